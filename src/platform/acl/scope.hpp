@@ -1,0 +1,32 @@
+#pragma once
+// A set of allowed and denied path patterns. Used by the file-system service and the asset protocol.
+//
+// A pattern is an absolute path, optionally ending in "/**" (the folder itself and everything below it) or "/*"
+// (the folder's direct children). Requested paths are made absolute, cleared of "." and "..", and resolved through
+// symlinks before matching, so neither "..", a symlink pointing out of a folder nor a tricky spelling escapes it.
+// Deny patterns win over allow patterns.
+//
+// Thread-safety: not synchronised; the owner guards it (the file-system service serialises on the main thread).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tavlo::acl {
+
+class PathScope {
+ public:
+  void allow(const std::string& pattern);
+  void deny(const std::string& pattern);
+  bool allows(const std::filesystem::path& requested) const;
+  const std::vector<std::string>& allowed_patterns() const { return allowed_; }
+
+  // The absolute, lexically normal and symlink-resolved form of a path (the parts that do not exist yet are
+  // kept as written, after ".." is folded).
+  static std::filesystem::path resolve(const std::filesystem::path& requested);
+
+ private:
+  std::vector<std::string> allowed_;
+  std::vector<std::string> denied_;
+};
+
+}  // namespace tavlo::acl
