@@ -28,7 +28,16 @@ const account = (
   lowest: number,
   highest: number,
   lossGuard: number,
-): DemoAccount => ({ key: demoKey(name), name, displayName, kind, size, firstDay, contracts: { lowest, highest }, lossGuard });
+): DemoAccount => ({
+  key: demoKey(name),
+  name,
+  displayName,
+  kind,
+  size,
+  firstDay,
+  contracts: { lowest, highest },
+  lossGuard,
+});
 
 export const demoAccounts: readonly DemoAccount[] = [
   account('PA-100K-01', 'Fondeada 100K', 'funded', 100_000, 0, 2, 4, 2_000),

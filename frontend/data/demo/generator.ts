@@ -52,6 +52,7 @@ const POINT_VALUE: Record<DemoRoot, number> = { MNQ: 2, MES: 5 };
 const FIRST_MINUTE = 571; // 9:31 New York
 const LAST_ENTRY_MINUTE = 900; // no entry from 15:00 on
 const OPENING_END_MINUTE = 600; // 10:00
+const FOMO_END_MINUTE = 580; // 9:40: only a rushed first entry counts as fomo
 const MINUTE_MS = 60_000;
 
 /** About five months of invented trading on the demo accounts, ending the day before `anchor`. Pure. */
@@ -100,7 +101,7 @@ export function generateDemo(anchor: string): DemoData {
             mistake = 'stop';
             points = -quarter(stop * r.uniform(1.6, 2.4));
           } else if (e < 0.6 && i >= 2) mistake = 'overtrade';
-          else if (e < 0.8 && i === 0 && minute < 580) mistake = 'fomo';
+          else if (e < 0.8 && i === 0 && minute < FOMO_END_MINUTE) mistake = 'fomo';
         }
       }
 
@@ -110,7 +111,9 @@ export function generateDemo(anchor: string): DemoData {
       const takers = demoAccounts.flatMap((account, n) => {
         if (account.firstDay > t || (account.kind === 'evaluation' && slump)) return [];
         const { lowest, highest } = account.contracts;
-        const contracts = Math.max(1, Math.round((lowest + Math.floor(q() * (highest - lowest + 1))) / (root === 'MES' ? 2 : 1)));
+        const mnqContracts = lowest + Math.floor(q() * (highest - lowest + 1));
+        // MES trades are sized at half the MNQ count.
+        const contracts = Math.max(1, Math.round(mnqContracts / (root === 'MES' ? 2 : 1)));
         return [{ n, account, contracts }];
       });
 
