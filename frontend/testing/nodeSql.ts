@@ -37,7 +37,7 @@ function toSqlite(value: SqlValue): unknown {
   if (typeof value === 'boolean') return value ? 1n : 0n;
   if (typeof value === 'number' && Number.isSafeInteger(value)) return BigInt(value);
   if (value === null || typeof value === 'number' || typeof value === 'string') return value;
-  throw `unsupported value type: ${typeof value}`;
+  throw `cannot bind a value of type ${Array.isArray(value) ? 'array' : typeof value}`;
 }
 
 function fromSqlite(row: Record<string, unknown>): SqlRow {
@@ -48,8 +48,19 @@ function fromSqlite(row: Record<string, unknown>): SqlRow {
   return row;
 }
 
+// better-sqlite3's own wording for what the host service words as below.
+const adapterMessages: Array<[RegExp, (match: RegExpMatchArray) => string]> = [
+  [/^Missing named parameter "(\d+)"$/, (match) => `missing value for $${match[1]}`],
+  [/contains more than one statement/, () => 'execute with values takes exactly one statement'],
+];
+
 function messageOf(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
+  const message = error instanceof Error ? error.message : String(error);
+  for (const [pattern, word] of adapterMessages) {
+    const match = message.match(pattern);
+    if (match) return word(match);
+  }
+  return message;
 }
 
 /** A SQL service whose databases are files in `dir` (the stand-in for the app data folder). */
@@ -60,7 +71,7 @@ export function createNodeSql(dir: string): NodeSql {
 
   const connection = (db: string) => {
     const handle = open.get(db);
-    if (!handle) throw `database ${db} not loaded`;
+    if (!handle) throw `database not loaded: ${db}`;
     return handle;
   };
 
