@@ -3,7 +3,7 @@
 import { posix } from 'node:path';
 import type { Page } from 'playwright-core';
 import type { SqlValue } from '../host/sql';
-import { FAKE_FOLDERS, FakeFiles } from './fakeFiles';
+import { FAKE_FOLDERS, FakeFiles } from './fakeHostFiles';
 import { createNodeSql, type NodeSql } from './nodeSql';
 
 type Args = Record<string, unknown>;
