@@ -57,10 +57,26 @@ export function assembleTrades(
     const pointValue = pointValueOf(trade.root);
     const toUsd = (points: number | undefined) =>
       points === undefined || pointValue === null ? null : roundTo(points * pointValue * trade.qty, 2);
+    // Spelled out rather than spread: one object shape keeps this loop fast over tens of thousands of trades.
     trades.push({
-      ...trade,
-      sourceAccount: trade.account,
+      id: trade.id,
       account,
+      sourceAccount: trade.account,
+      symbol: trade.symbol,
+      root: trade.root,
+      side: trade.side,
+      status: trade.status,
+      source: trade.source,
+      day: trade.day,
+      entryTime: trade.entryTime,
+      exitTime: trade.exitTime,
+      qty: trade.qty,
+      closedQty: trade.closedQty,
+      entryPrice: trade.entryPrice,
+      exitPrice: trade.exitPrice,
+      points: trade.points,
+      grossPnl: trade.grossPnl,
+      fills: trade.fills,
       commission,
       netPnl: trade.grossPnl === null ? null : roundTo(trade.grossPnl - commission, 2),
       mae: excursion?.mae ?? null,

@@ -1,3 +1,4 @@
+import { AccountSymbolMap } from './accountSymbolMap';
 import type { Excursion } from './types';
 
 /** What a trade and a history record share when they are the same position. */
@@ -24,25 +25,22 @@ interface Bucket<T> {
  * Every rebuild matches each trade and each history group; the index keeps that from growing quadratically.
  */
 export function entryMatcher<T extends EntryKey>(entries: readonly T[]): (probe: EntryKey) => T | null {
-  const grouped = new Map<string, number[]>();
-  entries.forEach((entry, index) => {
-    const key = `${entry.account}|${entry.symbol}`;
-    const list = grouped.get(key);
-    if (list) list.push(index);
-    else grouped.set(key, [index]);
-  });
-  const buckets = new Map<string, Bucket<T>>();
-  for (const [key, indexes] of grouped) {
-    indexes.sort((a, b) => entries[a].entryTime - entries[b].entryTime || a - b);
-    buckets.set(key, {
-      items: indexes.map((i) => entries[i]),
-      order: indexes,
-      times: indexes.map((i) => entries[i].entryTime),
-    });
+  const buckets = new AccountSymbolMap<Bucket<T>>();
+  const all: Bucket<T>[] = [];
+  const newBucket = () => {
+    const bucket: Bucket<T> = { items: [], order: [], times: [] };
+    all.push(bucket);
+    return bucket;
+  };
+  entries.forEach((entry, index) => buckets.obtain(entry.account, entry.symbol, newBucket).order.push(index));
+  for (const bucket of all) {
+    bucket.order.sort((a, b) => entries[a].entryTime - entries[b].entryTime || a - b);
+    bucket.items = bucket.order.map((i) => entries[i]);
+    bucket.times = bucket.items.map((item) => item.entryTime);
   }
 
   return (probe) => {
-    const bucket = buckets.get(`${probe.account}|${probe.symbol}`);
+    const bucket = buckets.get(probe.account, probe.symbol);
     if (!bucket) return null;
     const { items, order, times } = bucket;
     let best = -1;

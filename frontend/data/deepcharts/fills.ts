@@ -31,7 +31,17 @@ export function parseFills(fileName: string, text: string): Fill[] {
     const qty = parseDecimal(fields[4]);
     if (time === null || price === null || qty === null || qty === 0) continue;
     const symbol = fields[0];
-    fills.push({ ...name, symbol, root: symbolRoot(symbol), time, price, qty });
+    fills.push({
+      connection: name.connection,
+      accountName: name.accountName,
+      day: name.day,
+      account: name.account,
+      symbol,
+      root: symbolRoot(symbol),
+      time,
+      price,
+      qty,
+    });
   }
   return fills;
 }

@@ -1,3 +1,4 @@
+import { AccountSymbolMap } from './accountSymbolMap';
 import type { Instrument } from './instruments';
 import { direction, pointsAndGross } from './results';
 import type { Fill, Position, RawTrade } from './types';
@@ -14,6 +15,7 @@ function tradeOf(position: Position, status: RawTrade['status'], extra?: readonl
   const exitPrice = position.outQty > 0 ? position.outValue / position.outQty : null;
   const rawPoints = exitPrice === null ? 0 : (exitPrice - entryPrice) * position.outQty * direction(side);
   const closed = status === 'closed';
+  const { points, grossPnl } = pointsAndGross(rawPoints, first.root, extra);
   return {
     id: `${first.account}|${first.symbol}|${first.time}`,
     account: first.account,
@@ -29,13 +31,15 @@ function tradeOf(position: Position, status: RawTrade['status'], extra?: readonl
     closedQty: position.outQty,
     entryPrice,
     exitPrice,
-    ...pointsAndGross(rawPoints, first.root, extra),
+    points,
+    grossPnl,
     fills: position.fills,
   };
 }
 
 function addPart(position: Position, fill: Fill, qty: number): void {
-  position.fills.push({ ...fill, qty });
+  const { connection, accountName, day, account, symbol, root, time, price } = fill;
+  position.fills.push({ connection, accountName, day, account, symbol, root, time, price, qty });
   position.pos += qty;
 }
 
@@ -47,12 +51,18 @@ export function buildFillsTrades(fills: readonly Fill[], extra?: readonly Instru
   // Array sort is stable: fills of equal time keep the order of their files and lines. A quantity that is
   // not a finite non-zero number could never bring a position back to zero, so such a fill is left out.
   const ordered = fills.filter((f) => Number.isFinite(f.qty) && f.qty !== 0).sort((a, b) => a.time - b.time);
-  const positions = new Map<string, Position>();
+  // A slot holds the position under way; `slots` lists them in the order their account and symbol first appeared.
+  const slotOf = new AccountSymbolMap<{ position: Position }>();
+  const slots: { position: Position }[] = [];
+  const newSlot = () => {
+    const slot = { position: freshPosition() };
+    slots.push(slot);
+    return slot;
+  };
   const trades: RawTrade[] = [];
   for (const fill of ordered) {
-    const key = `${fill.account}|${fill.symbol}`;
-    let position = positions.get(key) ?? freshPosition();
-    positions.set(key, position);
+    const slot = slotOf.obtain(fill.account, fill.symbol, newSlot);
+    let position = slot.position;
     let q = fill.qty;
     while (q !== 0) {
       if (position.pos === 0 || Math.sign(position.pos) === Math.sign(q)) {
@@ -69,14 +79,12 @@ export function buildFillsTrades(fills: readonly Fill[], extra?: readonly Instru
         q -= part;
         if (position.pos === 0) {
           trades.push(tradeOf(position, 'closed', extra));
-          position = freshPosition();
-          positions.set(key, position);
+          position = slot.position = freshPosition();
         }
       }
     }
   }
-  // Map order is first appearance, which a replaced position keeps.
-  for (const position of positions.values()) {
+  for (const { position } of slots) {
     if (position.fills.length > 0) trades.push(tradeOf(position, 'open', extra));
   }
   return trades.sort((a, b) => a.entryTime - b.entryTime);

@@ -31,6 +31,7 @@ function tradeOf(group: readonly SidedExcursion[], day: string, exitTime: number
     rawPoints += (record.exitPrice - record.entryPrice) * record.qty * direction(first.side);
   }
   const root = symbolRoot(first.symbol);
+  const { points, grossPnl } = pointsAndGross(rawPoints, root, extra);
   return {
     id: `${first.account}|${first.symbol}|${first.entryTime}`,
     account: first.account,
@@ -46,7 +47,8 @@ function tradeOf(group: readonly SidedExcursion[], day: string, exitTime: number
     closedQty: qty,
     entryPrice: first.entryPrice,
     exitPrice: exitValue / qty,
-    ...pointsAndGross(rawPoints, root, extra),
+    points,
+    grossPnl,
     fills: [],
   };
 }
