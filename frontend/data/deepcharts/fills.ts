@@ -6,7 +6,7 @@ import type { Fill } from './types';
 const DECIMAL = /^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?$/;
 
 /** The finite number a field holds, or null when the field is not a plain decimal number. */
-export function parseDecimal(field: string): number | null {
+function parseDecimal(field: string): number | null {
   const text = field.trim();
   if (!DECIMAL.test(text)) return null;
   const value = Number(text);
