@@ -1,6 +1,6 @@
 import { appendFileSync, mkdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from 'vitest';
 import { FillsWatcher } from './fillsWatcher';
 import type { FolderScan } from './folderScan';
 import type { FolderFs } from './folderFs';
@@ -14,6 +14,10 @@ const A = 'Rithmic_ACC01_2025-03-14.fills';
 const B = 'Rithmic_ACC01_2025-03-17.fills';
 
 const watchers: FillsWatcher[] = [];
+let warn: MockInstance<typeof console.warn>;
+beforeEach(() => {
+  warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+});
 afterEach(() => {
   for (const watcher of watchers.splice(0)) watcher.stop();
   vi.restoreAllMocks();
@@ -151,6 +155,7 @@ describe('FillsWatcher history folder', () => {
     expect(last().history).toBe(state);
     expect(last().excursions).toHaveLength(excursions);
     expect(last().fills).toHaveLength(2);
+    expect(warn.mock.calls.map(([label]) => label)).toEqual(state === 'denied' ? ['DeepCharts history'] : []);
   });
 
   it('keeps the history read so far when the folder becomes unreadable, and stops reading it', async () => {
@@ -168,6 +173,7 @@ describe('FillsWatcher history folder', () => {
     expect(reports).toHaveLength(2);
     expect(last().history).toBe('denied');
     expect(last().excursions).toHaveLength(1);
+    expect(warn).toHaveBeenCalledWith('perf3', expect.any(Error));
 
     readDir.mockClear();
     await watcher.refresh();
