@@ -2,9 +2,9 @@
 import { appendFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, bench, describe } from 'vitest';
-import { buildRawTrades } from '../frontend/data/deepcharts/assembly';
+import type { Fill } from '../frontend/data/deepcharts/types';
 import { emptyAccount } from '../frontend/data/tavlo/accountList';
-import { rebuildTradingData } from '../frontend/data/tavlo/tradingData';
+import { TradeRebuilder } from '../frontend/data/tavlo/tradeRebuilder';
 import { FillsWatcher } from '../frontend/data/watcher/fillsWatcher';
 import type { FolderScan } from '../frontend/data/watcher/folderScan';
 import { nodeFolderFs } from '../frontend/data/watcher/nodeFolderFs';
@@ -56,9 +56,20 @@ function appendExecution() {
   appendFileSync(lastFile, roundTrips(START + (DAYS - 1) * DAY_MS + 12 * 3_600_000 + minute * 60_000, 1));
 }
 
-function rebuild() {
+// The provider keeps one rebuilder for the life of a folder; it builds again only the accounts that changed.
+const rebuilder = new TradeRebuilder();
+rebuilder.rebuild(scan!, rows);
+
+/** The last report with one more round trip in the last account's records, as a changed file gives it. */
+function scanWithOneMoreTrip() {
   const current = scan!;
-  return rebuildTradingData(buildRawTrades(current), current.excursions, rows);
+  const last = current.fills[current.fills.length - 1];
+  minute += 2;
+  const trip: Fill[] = [
+    { ...last, time: last.time + minute * 60_000, qty: 1 },
+    { ...last, time: last.time + (minute + 1) * 60_000, price: last.price + 2, qty: -1 },
+  ];
+  return (scan = { ...current, fills: [...current.fills, ...trip] });
 }
 
 describe(`folder of ${names.length} execution files and ${ACCOUNTS} history files`, () => {
@@ -67,13 +78,17 @@ describe(`folder of ${names.length} execution files and ${ACCOUNTS} history file
     await polled.refresh();
   });
 
-  bench('rebuild of trades and accounts after the change', () => {
-    rebuild();
+  bench('rebuild of trades and accounts after one changed file', () => {
+    rebuilder.rebuild(scanWithOneMoreTrip(), rows);
   });
 
   bench('whole refresh: poll cycle and rebuild', async () => {
     appendExecution();
     await polled.refresh();
-    rebuild();
+    rebuilder.rebuild(scan!, rows);
+  });
+
+  bench('full rebuild of every account (first load, or after an account edit)', () => {
+    new TradeRebuilder().rebuild(scan!, rows);
   });
 });

@@ -1,8 +1,6 @@
 import { listAccounts, upsertAccount, type AccountRow } from '../db/accounts';
 import { settingKeys } from '../db/keys';
 import { getSetting, setSetting } from '../db/settings';
-import { buildRawTrades } from '../deepcharts/assembly';
-import type { RawTrade } from '../deepcharts/types';
 import { FillsWatcher } from '../watcher/fillsWatcher';
 import { emptyScan, type FolderScan, type HistoryState } from '../watcher/folderScan';
 import type { FolderFs } from '../watcher/folderFs';
@@ -10,7 +8,7 @@ import { locateFillsDir } from '../watcher/locateFillsDir';
 import { joinPath } from '../watcher/paths';
 import { accountLabeller } from './accountLabel';
 import { rowOf } from './accountList';
-import { rebuildTradingData, type TradingData } from './tradingData';
+import { TradeRebuilder, type TradingData } from './tradeRebuilder';
 
 export const DEMO_FOLDER = 'Datos de demostración';
 export const READ_ERROR_ID = 'deepcharts-read-error';
@@ -73,7 +71,7 @@ export class TavloStore {
   private state: TavloState;
   private rows: AccountRow[] = [];
   private scan: FolderScan = emptyScan;
-  private raw: RawTrade[] = [];
+  private readonly rebuilder = new TradeRebuilder();
   private watcher: FillsWatcher | null = null;
   private disposed = false;
 
@@ -213,12 +211,11 @@ export class TavloStore {
 
   private setScan(scan: FolderScan, extra: Partial<TavloState> = {}): void {
     this.scan = scan;
-    this.raw = buildRawTrades(scan);
     this.apply({ ...this.rebuilt(), history: scan.history, ...extra });
   }
 
   private rebuilt(): TradingData {
-    return rebuildTradingData(this.raw, this.scan.excursions, this.rows);
+    return this.rebuilder.rebuild(this.scan, this.rows);
   }
 
   private apply(change: Partial<TavloState>): void {
