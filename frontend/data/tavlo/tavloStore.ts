@@ -128,7 +128,6 @@ export class TavloStore {
     await setSetting(settingKeys.deepchartsFolder.key, dir);
     // Another folder's trades must not stay on screen until the new one reports (an empty one never does).
     if (dir !== this.state.folder) this.setScan(emptyScan, { folder: dir });
-    else this.apply({ folder: dir });
     await this.watch(dir);
     this.env.notify({ color: 'teal', title: 'DeepCharts conectado', message: dir });
   };
@@ -151,8 +150,10 @@ export class TavloStore {
   private async loadDemo(): Promise<void> {
     try {
       const { generateDemo } = await import('../demo/generator');
-      const anchor = await getSetting(settingKeys.demoAnchor.key, localToday());
-      const demo = generateDemo(anchor ?? localToday());
+      const today = localToday();
+      // A stored null counts as no anchor.
+      const anchor = (await getSetting<string | null>(settingKeys.demoAnchor.key, today)) ?? today;
+      const demo = generateDemo(anchor);
       this.rows = await listAccounts();
       const scan = { fills: demo.fills, excursions: demo.excursions, covered: demo.covered, history: 'ok' as const };
       this.setScan(scan, { folder: DEMO_FOLDER, lastSync: Date.now() });
