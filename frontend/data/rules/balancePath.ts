@@ -1,5 +1,5 @@
 import type { RuleRow } from '../stats/results';
-import { cents } from './money';
+import { roundCents } from '../stats/rounding';
 import { touchesThreshold } from './breaches';
 import { initialThreshold, trailThreshold, type Drawdown } from './drawdown';
 import type { AccountRules, BalancePoint, Payout } from './types';
@@ -75,11 +75,11 @@ export function replayBalance(
     if (closesDay) {
       if (drawdown.type !== 'intraday') highWater = Math.max(highWater, balance);
       if (drawdown.type === 'eod') threshold = trailThreshold(threshold, highWater, drawdown);
-      history.push({ day: row.day, balance: cents(balance), threshold });
+      history.push({ day: row.day, balance: roundCents(balance), threshold });
     }
   }
 
   applyPayoutsBefore(null);
-  if (history.length > 0) history[history.length - 1].balance = cents(balance);
+  if (history.length > 0) history[history.length - 1].balance = roundCents(balance);
   return { balance, highWater, threshold, breachedOn, history, dayNets };
 }

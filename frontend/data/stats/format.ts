@@ -1,6 +1,8 @@
 // Spanish (es-ES) number and time texts, built by hand: the web view's formatter differs on details such as the
 // two-digit day, and a hand-built one is identical on every engine.
 
+import { scaledHalfUp } from './rounding';
+
 const MISSING = '—';
 
 function groupThousands(digits: string): string {
@@ -16,8 +18,8 @@ function groupThousands(digits: string): string {
 /** |value| with `decimals` decimals, halves away from zero; trailing zeros dropped unless `fixed`. */
 function formatAbs(value: number, decimals: number, fixed: boolean): string {
   const scale = 10 ** decimals;
-  // 15 significant digits first, so 1.005 is still a half and rounds to 1,01.
-  const scaled = Math.round(Number((Math.abs(value) * scale).toPrecision(15)));
+  // Half-up on the absolute value is half away from zero.
+  const scaled = scaledHalfUp(Math.abs(value), decimals);
   const whole = Math.floor(scaled / scale);
   let fraction = decimals > 0 ? String(scaled - whole * scale).padStart(decimals, '0') : '';
   if (!fixed) fraction = fraction.replace(/0+$/, '');

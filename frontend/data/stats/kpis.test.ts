@@ -20,6 +20,21 @@ describe('roundCents', () => {
   ])('%s -> %s', (value, expected) => {
     expect(roundCents(value)).toBe(expected);
   });
+
+  it('sends every half cent towards +infinity and leaves values just off it alone, up to a million dollars', () => {
+    const wrong: string[] = [];
+    const check = (text: string, expected: number) => {
+      if (roundCents(Number(text)) !== expected) wrong.push(text);
+    };
+    for (let k = 0; k < 100_000_000; k += 997) {
+      const text = `${Math.floor(k / 100)}.${String(k % 100).padStart(2, '0')}5`;
+      check(text, (k + 1) / 100);
+      check(`-${text}`, -k / 100);
+      check(`${text}`.replace(/5$/, '49'), k / 100);
+      check(`-${text}`.replace(/5$/, '51'), -(k + 1) / 100);
+    }
+    expect(wrong).toEqual([]);
+  });
 });
 
 describe('computeKpis', () => {

@@ -1,5 +1,5 @@
 import type { Trade } from '../deepcharts/types';
-import { dayMistakeKey, tradeMistakeKey } from './mistakeKeys';
+import { dayMistakeKey, normalizeRef, tradeMistakeKey } from './mistakeKeys';
 
 /** The trade fields the result rows read. */
 export type ResultTrade = Pick<
@@ -38,11 +38,36 @@ export function idealPnlOf(trade: Pick<ResultTrade, 'id'>, mistakes: MistakeMap)
   return mistakes.get(tradeMistakeKey(trade.id))?.ideal_pnl ?? null;
 }
 
-function dayIdeal(trade: ResultTrade, mistakes: MistakeMap): { key: string; mistake: ResultMistake } | null {
-  const key = dayMistakeKey(trade.day, trade.account);
-  const mistake = mistakes.get(key);
-  return mistake && mistake.ideal_pnl != null ? { key, mistake } : null;
+/** The ideal results of a mistakes map, indexed so that a trade is matched without building key texts. */
+interface IdealIndex {
+  /** day -> account -> day mistake with an ideal result */
+  days: Map<string, Map<string, ResultMistake>>;
+  /** trade reference -> ideal result */
+  trades: Map<string, number>;
 }
+
+const TRADE_KEY_PREFIX = tradeMistakeKey('');
+
+function indexIdeals(mistakes: MistakeMap): IdealIndex {
+  const index: IdealIndex = { days: new Map(), trades: new Map() };
+  for (const [key, mistake] of mistakes) {
+    if (mistake.ideal_pnl == null) continue;
+    if (key.startsWith(TRADE_KEY_PREFIX)) {
+      index.trades.set(key.slice(TRADE_KEY_PREFIX.length), mistake.ideal_pnl);
+    } else if (key === dayMistakeKey(mistake.day, mistake.account)) {
+      let accounts = index.days.get(mistake.day);
+      if (!accounts) index.days.set(mistake.day, (accounts = new Map()));
+      accounts.set(mistake.account, mistake);
+    }
+  }
+  return index;
+}
+
+const dayIdealOf = (trade: ResultTrade, index: IdealIndex): ResultMistake | undefined =>
+  index.days.get(trade.day)?.get(trade.account);
+
+const tradeIdealOf = (trade: ResultTrade, index: IdealIndex): number | undefined =>
+  index.trades.size > 0 ? index.trades.get(normalizeRef('trade', trade.id)) : undefined;
 
 /**
  * Walks trades with perfect mode applied: a trade row per trade, except that every trade of an account's day whose
@@ -60,18 +85,17 @@ function buildRows<R>(
     for (const trade of trades) rows.push(tradeRow(trade, trade.netPnl as number));
     return rows;
   }
-  const folded = new Map<string, { mistake: ResultMistake; exitTime: number }>();
+  const index = indexIdeals(mistakes);
+  const latestExit = new Map<ResultMistake, number>();
   for (const trade of trades) {
-    const day = dayIdeal(trade, mistakes);
-    if (day) {
-      const seen = folded.get(day.key);
-      const exitTime = Math.max(seen?.exitTime ?? 0, trade.exitTime ?? 0);
-      folded.set(day.key, { mistake: day.mistake, exitTime });
+    const dayMistake = dayIdealOf(trade, index);
+    if (dayMistake) {
+      latestExit.set(dayMistake, Math.max(latestExit.get(dayMistake) ?? 0, trade.exitTime ?? 0));
       continue;
     }
-    rows.push(tradeRow(trade, idealPnlOf(trade, mistakes) ?? (trade.netPnl as number)));
+    rows.push(tradeRow(trade, tradeIdealOf(trade, index) ?? (trade.netPnl as number)));
   }
-  for (const { mistake, exitTime } of folded.values()) {
+  for (const [mistake, exitTime] of latestExit) {
     rows.push(dayRow(mistake.day, exitTime, mistake.ideal_pnl as number));
   }
   return rows;
@@ -115,5 +139,6 @@ export function ruleRows(trades: readonly ResultTrade[], mistakes: MistakeMap, p
 
 /** True when perfect mode would change at least one of these trades' results. */
 export function hasIdealResults(trades: readonly ResultTrade[], mistakes: MistakeMap): boolean {
-  return trades.some((trade) => dayIdeal(trade, mistakes) != null || idealPnlOf(trade, mistakes) != null);
+  const index = indexIdeals(mistakes);
+  return trades.some((trade) => dayIdealOf(trade, index) != null || tradeIdealOf(trade, index) != null);
 }
