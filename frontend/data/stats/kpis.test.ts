@@ -67,7 +67,7 @@ describe('computeKpis', () => {
     ['a first loss', [-25.5, 10], { maxDrawdown: -25.5 }],
     ['no fall', [5, 5], { maxDrawdown: 0 }],
     ['half cents in the averages', [0.01, 0.02, -0.01, -0.02], { avgWin: 0.02, avgLoss: -0.01, profitFactor: 1 }],
-    ['rounded largest values', [0.005, -0.005], { largestWin: 0.005, largestLoss: -0.005 }],
+    ['largest values left unrounded', [0.005, -0.005], { largestWin: 0.005, largestLoss: -0.005 }],
     ['runs across a change of side', [1, -1, 1, 1, -1, -1, -1], { winRuns: [1, 2], lossRuns: [1, 3], maxLossStreak: 3 }],
   ])('%s', (_, results, expected) => {
     expect(computeKpis(rows(results))).toMatchObject(expected);
