@@ -77,7 +77,7 @@ class DesktopActionsTest : public ::testing::Test {
 
   const fs::path root = fs::temp_directory_path() / ("tavlo-desktop-" + std::to_string(::getpid()));
   const fs::path calls = root / "calls";
-  ScopedEnv path_{"PATH", (root / "bin").string() + ":" + std::getenv("PATH")};
+  ScopedEnv path_{"PATH", (root / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "")};
   ScopedEnv data_home_{"XDG_DATA_HOME", (root / "data").string()};
   tavlo::os::XdgOpener opener;
 };

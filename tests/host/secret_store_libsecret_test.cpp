@@ -122,18 +122,10 @@ TEST_F(LibsecretStoreTest, WritesReplacesReadsAndDeletesExactBytes) {
 }
 
 TEST_F(LibsecretStoreTest, FindsAnItemAnotherToolStoredUnderTheSameTarget) {
-  static const SecretSchema other = {.name = "org.example.OtherTool",
-                                     .flags = SECRET_SCHEMA_NONE,
-                                     .attributes = {{"target", SECRET_SCHEMA_ATTRIBUTE_STRING},
-                                                    {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-                                     .reserved = 0,
-                                     .reserved1 = nullptr,
-                                     .reserved2 = nullptr,
-                                     .reserved3 = nullptr,
-                                     .reserved4 = nullptr,
-                                     .reserved5 = nullptr,
-                                     .reserved6 = nullptr,
-                                     .reserved7 = nullptr};
+  // Another program's schema that knows the target attribute alone.
+  static const SecretSchema other = {"org.example.OtherTool", SECRET_SCHEMA_NONE,
+                                     {{"target", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                     0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
   GError* error = nullptr;
   ASSERT_TRUE(secret_password_store_sync(&other, SECRET_COLLECTION_DEFAULT, "other tool", "from-elsewhere", nullptr,
                                          &error, "target", entry.target().c_str(), nullptr))
