@@ -1,5 +1,5 @@
 import type { RuleRow } from '../stats/results';
-import { roundCents } from '../stats/rounding';
+import { roundCents } from '../deepcharts/rounding';
 import { touchesThreshold } from './breaches';
 import { initialThreshold, trailThreshold, type Drawdown } from './drawdown';
 import type { AccountRules, BalancePoint, Payout } from './types';

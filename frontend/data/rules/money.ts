@@ -1,4 +1,4 @@
-import { roundCents } from '../stats/rounding';
+import { roundCents } from '../deepcharts/rounding';
 
 // Money limits are judged to the cent: sums of cent amounts carry binary noise (0.1 + 0.2 = 0.30000000000000004),
 // which must not decide whether a balance touched a threshold or a day hit its loss limit. Amounts more than a cent

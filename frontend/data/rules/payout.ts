@@ -1,4 +1,4 @@
-import { roundHalfUp } from '../stats/rounding';
+import { roundTo } from '../deepcharts/rounding';
 import { consistencyState } from './consistency';
 import { atOrBelow } from './money';
 import type { AccountRules, DayNets, Payout, PayoutState } from './types';
@@ -31,7 +31,7 @@ export function payoutState(
     cap,
     available,
     goal: target + (capped ? cap : Math.max(min, available)),
-    pct: Math.min(100, roundHalfUp((available / whole) * 100, 0)),
+    pct: Math.min(100, roundTo((available / whole) * 100, 0)),
     min,
     ready: atOrBelow(Math.max(min, 0.01), available) && (consistency == null || consistency.ok),
     consistency,

@@ -1,7 +1,7 @@
 // Spanish (es-ES) number and time texts, built by hand: the web view's formatter differs on details such as the
 // two-digit day, and a hand-built one is identical on every engine.
 
-import { scaledHalfUp } from './rounding';
+import { scaledHalfUp } from '../deepcharts/rounding';
 
 const MISSING = '—';
 

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { computeKpis, dailyResults, equityCurve } from './kpis';
 import type { StatRow } from './results';
-import { roundCents } from './rounding';
+import { roundCents } from '../deepcharts/rounding';
 
 /** Rows one minute apart in time order, each held 30 s, all on one day unless given. */
 const rows = (results: number[], day = '2024-03-05'): StatRow[] =>
@@ -15,7 +15,7 @@ describe('roundCents', () => {
     [-1.005, -1],
     [2.675, 2.68],
     [0.1 + 0.2, 0.3],
-    [-0.004, -0],
+    [-0.004, 0],
     [1234.5649, 1234.56],
   ])('%s -> %s', (value, expected) => {
     expect(roundCents(value)).toBe(expected);

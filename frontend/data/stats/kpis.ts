@@ -1,5 +1,5 @@
 import type { StatRow } from './results';
-import { roundCents } from './rounding';
+import { roundCents } from '../deepcharts/rounding';
 
 export interface DailyResult {
   day: string;
