@@ -1,0 +1,77 @@
+import type { Excursion } from './types';
+
+/** What a trade and a history record share when they are the same position. */
+export interface EntryKey {
+  account: string;
+  symbol: string;
+  entryTime: number;
+  entryPrice: number;
+}
+
+const TIME_WINDOW_MS = 90_000;
+const PRICE_WINDOW = 0.5;
+
+interface Bucket<T> {
+  items: T[];
+  /** Position of each item in the original list, for ties. */
+  order: number[];
+  times: number[];
+}
+
+/**
+ * Indexes entries by account and symbol, sorted by entry time, and returns a lookup for the entry closest in
+ * time to a probe (at most 90 s and 0.5 price units away; on equal distance the one listed first).
+ * Every rebuild matches each trade and each history group; the index keeps that from growing quadratically.
+ */
+export function entryMatcher<T extends EntryKey>(entries: readonly T[]): (probe: EntryKey) => T | null {
+  const grouped = new Map<string, number[]>();
+  entries.forEach((entry, index) => {
+    const key = `${entry.account}|${entry.symbol}`;
+    const list = grouped.get(key);
+    if (list) list.push(index);
+    else grouped.set(key, [index]);
+  });
+  const buckets = new Map<string, Bucket<T>>();
+  for (const [key, indexes] of grouped) {
+    indexes.sort((a, b) => entries[a].entryTime - entries[b].entryTime || a - b);
+    buckets.set(key, {
+      items: indexes.map((i) => entries[i]),
+      order: indexes,
+      times: indexes.map((i) => entries[i].entryTime),
+    });
+  }
+
+  return (probe) => {
+    const bucket = buckets.get(`${probe.account}|${probe.symbol}`);
+    if (!bucket) return null;
+    const { items, order, times } = bucket;
+    let best = -1;
+    let bestDistance = Infinity;
+    for (let i = firstAtOrAfter(times, probe.entryTime - TIME_WINDOW_MS); i < times.length; i++) {
+      if (times[i] > probe.entryTime + TIME_WINDOW_MS) break;
+      if (Math.abs(items[i].entryPrice - probe.entryPrice) > PRICE_WINDOW) continue;
+      const distance = Math.abs(times[i] - probe.entryTime);
+      if (distance < bestDistance || (distance === bestDistance && order[i] < order[best])) {
+        best = i;
+        bestDistance = distance;
+      }
+    }
+    return best < 0 ? null : items[best];
+  };
+}
+
+function firstAtOrAfter(sorted: readonly number[], value: number): number {
+  let low = 0;
+  let high = sorted.length;
+  while (low < high) {
+    const mid = (low + high) >>> 1;
+    if (sorted[mid] < value) low = mid + 1;
+    else high = mid;
+  }
+  return low;
+}
+
+/** The history record that belongs to a trade, or null. */
+export function matchExcursion(excursions: readonly Excursion[], trade: EntryKey): Excursion | null {
+  return entryMatcher(excursions)(trade);
+}

@@ -1,0 +1,83 @@
+import type { Instrument } from './instruments';
+import { direction, pointsAndGross } from './results';
+import type { Fill, Position, RawTrade } from './types';
+
+function freshPosition(): Position {
+  return { fills: [], pos: 0, maxQty: 0, inQty: 0, inValue: 0, outQty: 0, outValue: 0 };
+}
+
+function tradeOf(position: Position, status: RawTrade['status'], extra?: readonly Instrument[]): RawTrade {
+  const first = position.fills[0];
+  const last = position.fills[position.fills.length - 1];
+  const side = first.qty > 0 ? 'long' : 'short';
+  const entryPrice = position.inValue / position.inQty;
+  const exitPrice = position.outQty > 0 ? position.outValue / position.outQty : null;
+  const rawPoints = exitPrice === null ? 0 : (exitPrice - entryPrice) * position.outQty * direction(side);
+  const closed = status === 'closed';
+  return {
+    id: `${first.account}|${first.symbol}|${first.time}`,
+    account: first.account,
+    symbol: first.symbol,
+    root: first.root,
+    side,
+    status,
+    source: 'fills',
+    day: closed ? last.day : first.day,
+    entryTime: first.time,
+    exitTime: closed ? last.time : null,
+    qty: position.maxQty,
+    closedQty: position.outQty,
+    entryPrice,
+    exitPrice,
+    ...pointsAndGross(rawPoints, first.root, extra),
+    fills: position.fills,
+  };
+}
+
+function addPart(position: Position, fill: Fill, qty: number): void {
+  position.fills.push({ ...fill, qty });
+  position.pos += qty;
+}
+
+/**
+ * Follows a signed position per account and symbol through the fills in time order. A trade closes when
+ * its position returns to zero; a fill that goes through zero closes one trade and opens the next.
+ */
+export function buildFillsTrades(fills: readonly Fill[], extra?: readonly Instrument[]): RawTrade[] {
+  // Array sort is stable: fills of equal time keep the order of their files and lines. A quantity that is
+  // not a finite non-zero number could never bring a position back to zero, so such a fill is left out.
+  const ordered = fills.filter((f) => Number.isFinite(f.qty) && f.qty !== 0).sort((a, b) => a.time - b.time);
+  const positions = new Map<string, Position>();
+  const trades: RawTrade[] = [];
+  for (const fill of ordered) {
+    const key = `${fill.account}|${fill.symbol}`;
+    let position = positions.get(key) ?? freshPosition();
+    positions.set(key, position);
+    let q = fill.qty;
+    while (q !== 0) {
+      if (position.pos === 0 || Math.sign(position.pos) === Math.sign(q)) {
+        addPart(position, fill, q);
+        position.inQty += Math.abs(q);
+        position.inValue += Math.abs(q) * fill.price;
+        position.maxQty = Math.max(position.maxQty, Math.abs(position.pos));
+        q = 0;
+      } else {
+        const part = Math.sign(q) * Math.min(Math.abs(q), Math.abs(position.pos));
+        addPart(position, fill, part);
+        position.outQty += Math.abs(part);
+        position.outValue += Math.abs(part) * fill.price;
+        q -= part;
+        if (position.pos === 0) {
+          trades.push(tradeOf(position, 'closed', extra));
+          position = freshPosition();
+          positions.set(key, position);
+        }
+      }
+    }
+  }
+  // Map order is first appearance, which a replaced position keeps.
+  for (const position of positions.values()) {
+    if (position.fills.length > 0) trades.push(tradeOf(position, 'open', extra));
+  }
+  return trades.sort((a, b) => a.entryTime - b.entryTime);
+}
