@@ -1,4 +1,4 @@
-import { tradingDay } from './tradingDay';
+import { tradingDay } from '../deepcharts/tradingDay';
 import type { NewsEvent } from './types';
 
 const halfDayMs = 43_200_000;

@@ -8,36 +8,30 @@ export interface NewsDb {
 
 const columns = ['id', 'title', 'currency', 'impact', 'time', 'all_day', 'forecast', 'previous', 'actual'] as const;
 
-// Well below SQLite's limit on bound values per statement (9 per row).
-const rowsPerStatement = 1000;
+// The rows travel as one JSON array in a single bound value: SQLite resolves "$n" names one by one against
+// all earlier ones, so a VALUES list of thousands of parameters costs seconds just to prepare, while this
+// statement stores a year of calendar in milliseconds and does it atomically. Rows apply in list order, so a
+// repeated id updates the row its earlier copy wrote.
+const upsertStatement =
+  `INSERT INTO news_events (${columns.join(', ')}) ` +
+  `SELECT ${columns.map((column) => `value->>'${column}'`).join(', ')} FROM json_each($1) WHERE true ORDER BY key ` +
+  'ON CONFLICT(id) DO UPDATE SET impact = excluded.impact, time = excluded.time, all_day = excluded.all_day, ' +
+  'forecast = excluded.forecast, previous = excluded.previous, ' +
+  'actual = COALESCE(excluded.actual, news_events.actual)';
 
 /**
- * Stores events as multi-row upserts. A stored title and currency stay; impact, time, all-day flag and both
+ * Stores events in one statement. A stored title and currency stay; impact, time, all-day flag and both
  * figures take the new values (an empty figure clears the stored one); an actual value survives a feed that
- * sends none. Within one statement a repeated id updates the row its earlier copy wrote.
+ * sends none.
  */
 export async function upsertNews(events: readonly NewsEvent[], db: NewsDb): Promise<void> {
-  for (let start = 0; start < events.length; start += rowsPerStatement) {
-    const chunk = events.slice(start, start + rowsPerStatement);
-    await db.execute(upsertStatement(chunk.length), chunk.flatMap(rowValues));
-  }
+  if (events.length === 0) return;
+  await db.execute(upsertStatement, [JSON.stringify(events.map(storedColumns))]);
 }
 
-function rowValues(event: NewsEvent): unknown[] {
-  return columns.map((column) => event[column]);
-}
-
-function upsertStatement(rowCount: number): string {
-  const rows = Array.from({ length: rowCount }, (_, row) => {
-    const first = row * columns.length + 1;
-    return `(${columns.map((_, i) => `$${first + i}`).join(', ')})`;
-  });
-  return (
-    `INSERT INTO news_events (${columns.join(', ')}) VALUES ${rows.join(', ')} ` +
-    'ON CONFLICT(id) DO UPDATE SET impact = excluded.impact, time = excluded.time, all_day = excluded.all_day, ' +
-    'forecast = excluded.forecast, previous = excluded.previous, ' +
-    'actual = COALESCE(excluded.actual, news_events.actual)'
-  );
+function storedColumns(event: NewsEvent): Pick<NewsEvent, (typeof columns)[number]> {
+  const { id, title, currency, impact, time, all_day, forecast, previous, actual } = event;
+  return { id, title, currency, impact, time, all_day, forecast, previous, actual };
 }
 
 /** Every stored event, oldest first; events at the same time in the order they were first stored. */
