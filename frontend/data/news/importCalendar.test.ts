@@ -1,5 +1,14 @@
-import { describe, expect, it } from 'vitest';
-import { missingColumnsMessage, normalizeNewsDate, parseNewsCsv, parseNewsHistory } from './importCalendar';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import {
+  importNewsHistory,
+  missingColumnsMessage,
+  normalizeNewsDate,
+  notAListMessage,
+  parseNewsCsv,
+  parseNewsHistory,
+} from './importCalendar';
+import { openNewsDb } from './newsDb.fixture';
+import { listNews } from './store';
 
 describe('normalizeNewsDate', () => {
   it.each([
@@ -69,5 +78,43 @@ describe('parseNewsHistory', () => {
     ['a JSON null', 'null'],
   ])('refuses %s', (_, text) => {
     expect(() => parseNewsHistory('cal.json', text)).toThrow();
+  });
+});
+
+describe('importNewsHistory', () => {
+  let db: Awaited<ReturnType<typeof openNewsDb>>;
+  beforeEach(async () => {
+    db = await openNewsDb();
+  });
+  afterEach(() => db.close());
+
+  const goodCsv =
+    'date,title,country,impact,forecast,previous\n' +
+    '2024-03-12 08:30:00-04,CPI m/m,USD,High,0.4%,0.3%\n' +
+    '2024-03-29,Good Friday,USD,Holiday,,\n';
+  const partlyBadJson = JSON.stringify([
+    { title: 'NFP', country: 'USD', date: '2024-03-08T08:30:00-05:00', impact: 'High', actual: '275K' },
+    { title: 'NFP', country: 'USD', date: 'soon', impact: 'High' },
+    { title: '', country: 'USD', date: '2024-03-08T08:30:00-05:00', impact: 'High' },
+    'not an event',
+  ]);
+
+  it.each([
+    ['a good CSV file', 'history.csv', goodCsv, ['USD|CPI m/m|2024-03-12', 'USD|Good Friday|2024-03-29']],
+    ['a partly bad JSON file', 'history.json', partlyBadJson, ['USD|NFP|2024-03-08']],
+  ])('stores %s once however often it is imported', async (_, path, text, ids) => {
+    expect(await importNewsHistory(path, text, db)).toBe(ids.length);
+    expect(await importNewsHistory(path, text, db)).toBe(ids.length);
+    expect((await listNews(db)).map((e) => e.id)).toEqual(ids);
+  });
+
+  it.each([
+    ['a CSV without the impact column', 'history.csv', 'date,title,country\n2024-03-12,CPI,USD', missingColumnsMessage],
+    ['a truncated JSON file', 'history.json', partlyBadJson.slice(0, 60), /JSON/],
+    ['a JSON object', 'history.json', '{"events": []}', notAListMessage],
+  ])('refuses %s with a clear message and stores nothing of it', async (_, path, text, message) => {
+    await importNewsHistory('history.csv', goodCsv, db);
+    await expect(importNewsHistory(path, text, db)).rejects.toThrow(message);
+    expect(await listNews(db)).toHaveLength(2);
   });
 });
