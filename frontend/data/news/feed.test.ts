@@ -1,8 +1,8 @@
 import { createServer, type IncomingHttpHeaders, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { fetchNewsFeed, newsFeedUrl, type NewsFetcher } from './feed';
-import { openNewsDb } from './newsDb.fixture';
+import { freshDbPerTest } from './nodeDb.fixture';
 import { listNews } from './store';
 
 // The calendar as a loopback server answers it; each test sets the reply.
@@ -35,11 +35,7 @@ const loopbackFetcher: NewsFetcher = async (url, request = {}) => {
   };
 };
 
-let db: Awaited<ReturnType<typeof openNewsDb>>;
-beforeEach(async () => {
-  db = await openNewsDb();
-});
-afterEach(() => db.close());
+freshDbPerTest();
 
 const week = [
   { title: 'CPI m/m', country: 'USD', date: '2024-03-12T08:30:00-04:00', impact: 'High', forecast: '0.4%', previous: '0.3%', actual: '' },
@@ -50,10 +46,10 @@ const week = [
 describe('fetchNewsFeed', () => {
   it('asks for JSON at the calendar address, stores the week and counts it', async () => {
     reply = { status: 200, body: JSON.stringify(week) };
-    expect(await fetchNewsFeed(db, loopbackFetcher)).toBe(2);
+    expect(await fetchNewsFeed(loopbackFetcher)).toBe(2);
     expect(seen.url).toBe(new URL(newsFeedUrl).pathname);
     expect(seen.headers?.accept).toBe('application/json');
-    expect((await listNews(db)).map((e) => [e.id, e.all_day])).toEqual([
+    expect((await listNews()).map((e) => [e.id, e.all_day])).toEqual([
       ['USD|CPI m/m|2024-03-12', 0],
       ['JPY|Bank Holiday|2024-03-20', 1],
     ]);
@@ -66,11 +62,11 @@ describe('fetchNewsFeed', () => {
     ['a body that is no list', 200, '{"events": []}', 'Calendario económico: la respuesta no es una lista de eventos'],
   ])('fails on %s and leaves the stored events as they were', async (_, status, body, message) => {
     reply = { status: 200, body: JSON.stringify(week) };
-    await fetchNewsFeed(db, loopbackFetcher);
-    const before = await listNews(db);
+    await fetchNewsFeed(loopbackFetcher);
+    const before = await listNews();
 
     reply = { status, body };
-    await expect(fetchNewsFeed(db, loopbackFetcher)).rejects.toThrow(message);
-    expect(await listNews(db)).toEqual(before);
+    await expect(fetchNewsFeed(loopbackFetcher)).rejects.toThrow(message);
+    expect(await listNews()).toEqual(before);
   });
 });

@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import {
   importNewsHistory,
   missingColumnsMessage,
@@ -7,7 +7,7 @@ import {
   parseNewsCsv,
   parseNewsHistory,
 } from './importCalendar';
-import { openNewsDb } from './newsDb.fixture';
+import { freshDbPerTest } from './nodeDb.fixture';
 import { listNews } from './store';
 
 describe('normalizeNewsDate', () => {
@@ -82,11 +82,7 @@ describe('parseNewsHistory', () => {
 });
 
 describe('importNewsHistory', () => {
-  let db: Awaited<ReturnType<typeof openNewsDb>>;
-  beforeEach(async () => {
-    db = await openNewsDb();
-  });
-  afterEach(() => db.close());
+  freshDbPerTest();
 
   const goodCsv =
     'date,title,country,impact,forecast,previous\n' +
@@ -103,9 +99,9 @@ describe('importNewsHistory', () => {
     ['a good CSV file', 'history.csv', goodCsv, ['USD|CPI m/m|2024-03-12', 'USD|Good Friday|2024-03-29']],
     ['a partly bad JSON file', 'history.json', partlyBadJson, ['USD|NFP|2024-03-08']],
   ])('stores %s once however often it is imported', async (_, path, text, ids) => {
-    expect(await importNewsHistory(path, text, db)).toBe(ids.length);
-    expect(await importNewsHistory(path, text, db)).toBe(ids.length);
-    expect((await listNews(db)).map((e) => e.id)).toEqual(ids);
+    expect(await importNewsHistory(path, text)).toBe(ids.length);
+    expect(await importNewsHistory(path, text)).toBe(ids.length);
+    expect((await listNews()).map((e) => e.id)).toEqual(ids);
   });
 
   it.each([
@@ -113,8 +109,8 @@ describe('importNewsHistory', () => {
     ['a truncated JSON file', 'history.json', partlyBadJson.slice(0, 60), /JSON/],
     ['a JSON object', 'history.json', '{"events": []}', notAListMessage],
   ])('refuses %s with a clear message and stores nothing of it', async (_, path, text, message) => {
-    await importNewsHistory('history.csv', goodCsv, db);
-    await expect(importNewsHistory(path, text, db)).rejects.toThrow(message);
-    expect(await listNews(db)).toHaveLength(2);
+    await importNewsHistory('history.csv', goodCsv);
+    await expect(importNewsHistory(path, text)).rejects.toThrow(message);
+    expect(await listNews()).toHaveLength(2);
   });
 });

@@ -1,6 +1,6 @@
 import { parseCsv } from './csv';
 import { normalizeNews } from './normalize';
-import { upsertNews, type NewsDb } from './store';
+import { upsertNews } from './store';
 import type { FeedItem, NewsEvent } from './types';
 
 export const missingColumnsMessage = 'El CSV necesita las columnas date, title, country e impact';
@@ -10,9 +10,9 @@ export const notAListMessage = 'El fichero JSON no contiene una lista de eventos
  * Imports a calendar history file (JSON when the name ends in ".json", else CSV) and returns how many events it
  * held, counting those already stored. A file that cannot be read as a calendar throws before anything is stored.
  */
-export async function importNewsHistory(path: string, text: string, db: NewsDb): Promise<number> {
+export async function importNewsHistory(path: string, text: string): Promise<number> {
   const events = parseNewsHistory(path, text);
-  await upsertNews(events, db);
+  await upsertNews(events);
   return events.length;
 }
 

@@ -1,14 +1,9 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { openNewsDb } from './newsDb.fixture';
+import { describe, expect, it } from 'vitest';
+import { freshDbPerTest } from './nodeDb.fixture';
 import { normalizeNews } from './normalize';
 import { listNews, upsertNews } from './store';
 
-type TestDb = Awaited<ReturnType<typeof openNewsDb>>;
-let db: TestDb;
-beforeEach(async () => {
-  db = await openNewsDb();
-});
-afterEach(() => db.close());
+freshDbPerTest();
 
 const cpi = (over: Record<string, unknown> = {}) => ({
   title: 'CPI m/m',
@@ -29,42 +24,40 @@ describe('upsertNews and listNews', () => {
       cpi({ title: 'A', date: '2024-03-12T12:30:00Z', forecast: '' }),
       cpi({ title: 'Holiday', impact: 'Holiday', date: '2024-03-11T00:00:00-04:00' }),
     ]);
-    await upsertNews(events, db);
-    const stored = await listNews(db);
+    await upsertNews(events);
+    const stored = await listNews();
     expect(stored.map((e) => e.title)).toEqual(['Holiday', 'B', 'A', 'Late']);
     expect(stored).toEqual([events[3], events[1], events[2], events[0]]);
   });
 
   it('keeps a known actual when the feed drops it, clears a figure sent empty, keeps title and currency', async () => {
-    await upsertNews(normalizeNews([cpi({ country: 'usd', title: 'CPI m/m' })]), db);
-    await upsertNews(
-      normalizeNews([cpi({ country: 'usd', title: 'CPI m/m ', impact: 'Medium', forecast: '', actual: '' })]),
-      db,
-    );
-    // The trailing space gives another id, so the row above is a second event; the same id updates in place.
-    await upsertNews(normalizeNews([cpi({ country: 'usd', impact: 'Low', forecast: '', previous: '0.2%', actual: '' })]), db);
-    const [first] = (await listNews(db)).filter((e) => e.id === 'usd|CPI m/m|2024-03-12');
-    expect(first).toMatchObject({ currency: 'USD', impact: 'Low', forecast: null, previous: '0.2%', actual: '0.5%' });
+    const [stored] = normalizeNews([cpi({ actual: '0.5%' })]);
+    await upsertNews([stored]);
+    const [refetched] = normalizeNews([cpi({ impact: 'Low', forecast: '', previous: '0.2%', actual: '' })]);
+    await upsertNews([{ ...refetched, title: 'Renamed', currency: 'EUR' }]);
+    expect(await listNews()).toEqual([
+      { ...stored, impact: 'Low', forecast: null, previous: '0.2%', actual: '0.5%' },
+    ]);
 
-    await upsertNews(normalizeNews([cpi({ country: 'usd', actual: '0.6%' })]), db);
-    expect((await listNews(db)).find((e) => e.id === first.id)?.actual).toBe('0.6%');
+    await upsertNews(normalizeNews([cpi({ actual: '0.6%' })]));
+    expect((await listNews())[0].actual).toBe('0.6%');
   });
 
   it('lets a later copy of an id in the same list win, as if stored one after the other', async () => {
-    await upsertNews(normalizeNews([cpi({ actual: '0.5%' }), cpi({ impact: 'Low', actual: '' })]), db);
-    expect(await listNews(db)).toMatchObject([{ impact: 'Low', actual: '0.5%' }]);
+    await upsertNews(normalizeNews([cpi({ actual: '0.5%' }), cpi({ impact: 'Low', actual: '' })]));
+    expect(await listNews()).toMatchObject([{ impact: 'Low', actual: '0.5%' }]);
   });
 
   it('stores a long list in one go', async () => {
     const items = Array.from({ length: 2500 }, (_, i) => cpi({ title: `Event ${i}`, date: new Date(Date.UTC(2024, 0, 1) + i * 60_000).toISOString() }));
-    await upsertNews(normalizeNews(items), db);
-    const stored = await listNews(db);
+    await upsertNews(normalizeNews(items));
+    const stored = await listNews();
     expect(stored).toHaveLength(2500);
     expect(stored[2499].title).toBe('Event 2499');
   });
 
   it('does nothing for an empty list', async () => {
-    await upsertNews([], db);
-    expect(await listNews(db)).toEqual([]);
+    await upsertNews([]);
+    expect(await listNews()).toEqual([]);
   });
 });

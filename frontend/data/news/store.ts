@@ -1,10 +1,5 @@
+import { getDb } from '../db/db';
 import type { NewsEvent } from './types';
-
-/** The two calls of the SQL service that the news store needs. */
-export interface NewsDb {
-  execute(query: string, values?: unknown[]): Promise<unknown>;
-  select<T>(query: string, values?: unknown[]): Promise<T[]>;
-}
 
 const columns = ['id', 'title', 'currency', 'impact', 'time', 'all_day', 'forecast', 'previous', 'actual'] as const;
 
@@ -24,8 +19,9 @@ const upsertStatement =
  * figures take the new values (an empty figure clears the stored one); an actual value survives a feed that
  * sends none.
  */
-export async function upsertNews(events: readonly NewsEvent[], db: NewsDb): Promise<void> {
+export async function upsertNews(events: readonly NewsEvent[]): Promise<void> {
   if (events.length === 0) return;
+  const db = await getDb();
   await db.execute(upsertStatement, [JSON.stringify(events.map(storedColumns))]);
 }
 
@@ -35,6 +31,7 @@ function storedColumns(event: NewsEvent): Pick<NewsEvent, (typeof columns)[numbe
 }
 
 /** Every stored event, oldest first; events at the same time in the order they were first stored. */
-export function listNews(db: NewsDb): Promise<NewsEvent[]> {
+export async function listNews(): Promise<NewsEvent[]> {
+  const db = await getDb();
   return db.select<NewsEvent>(`SELECT ${columns.join(', ')} FROM news_events ORDER BY time, rowid`);
 }
