@@ -1,16 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { feedItem as item } from './feedItem.fixture';
 import { normalizeNews } from './normalize';
-
-const item = (over: Record<string, unknown> = {}) => ({
-  title: 'CPI m/m',
-  country: 'USD',
-  date: '2024-03-12T08:30:00-04:00',
-  impact: 'High',
-  forecast: '0.4%',
-  previous: '0.3%',
-  actual: '',
-  ...over,
-});
 
 describe('normalizeNews', () => {
   it('builds the row from a feed item', () => {

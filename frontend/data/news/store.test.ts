@@ -1,20 +1,13 @@
 import { describe, expect, it } from 'vitest';
+import { feedItem } from './feedItem.fixture';
 import { freshDbPerTest } from './nodeDb.fixture';
 import { normalizeNews } from './normalize';
 import { listNews, upsertNews } from './store';
+import type { FeedItem } from './types';
 
 freshDbPerTest();
 
-const cpi = (over: Record<string, unknown> = {}) => ({
-  title: 'CPI m/m',
-  country: 'USD',
-  date: '2024-03-12T08:30:00-04:00',
-  impact: 'High',
-  forecast: '0.4%',
-  previous: '0.3%',
-  actual: '0.5%',
-  ...over,
-});
+const cpi = (over: FeedItem = {}) => feedItem({ actual: '0.5%', ...over });
 
 describe('upsertNews and listNews', () => {
   it('stores normalised rows and lists them by time, ties in the order stored', async () => {
