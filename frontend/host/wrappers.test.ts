@@ -1,0 +1,184 @@
+// Each wrapper must send the command name and argument shape that the host's services read.
+import { beforeAll, describe, expect, it } from 'vitest';
+
+interface Call {
+  cmd: string;
+  payload: unknown;
+  args?: Record<string, unknown>;
+}
+
+const calls: Call[] = [];
+let reply: (cmd: string, payload: unknown) => unknown = () => null;
+const fakeIpc = {
+  invoke(cmd: string, payload?: unknown, args?: Record<string, unknown>) {
+    calls.push(args === undefined ? { cmd, payload } : { cmd, payload, args });
+    try {
+      return Promise.resolve(reply(cmd, payload));
+    } catch (error) {
+      return Promise.reject(error);
+    }
+  },
+  onEvent(_name: string, _payload: unknown) {},
+};
+(globalThis as { window?: unknown }).window = { __TAVLO_IPC__: fakeIpc };
+
+let host: {
+  sql: typeof import('./sql');
+  fs: typeof import('./fs');
+  dialog: typeof import('./dialog');
+  path: typeof import('./path');
+  http: typeof import('./http');
+  process: typeof import('./process');
+  window: typeof import('./window');
+  app: typeof import('./app');
+  commands: typeof import('./commands');
+};
+
+beforeAll(async () => {
+  host = {
+    sql: await import('./sql'),
+    fs: await import('./fs'),
+    dialog: await import('./dialog'),
+    path: await import('./path'),
+    http: await import('./http'),
+    process: await import('./process'),
+    window: await import('./window'),
+    app: await import('./app'),
+    commands: await import('./commands'),
+  };
+});
+
+const nextTick = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+describe('wrappers send the wire shapes', () => {
+  const cases: Array<[string, () => Promise<unknown>, string, Record<string, unknown>]> = [
+    ['sql load', () => host.sql.hostSql.load('sqlite:tavlo.db'), 'plugin:sql|load', { db: 'sqlite:tavlo.db' }],
+    ['sql execute', () => host.sql.hostSql.execute('sqlite:a.db', 'DELETE FROM t WHERE k = $1', ['x']), 'plugin:sql|execute', { db: 'sqlite:a.db', query: 'DELETE FROM t WHERE k = $1', values: ['x'] }],
+    ['sql execute without values', () => host.sql.hostSql.execute('sqlite:a.db', 'VACUUM'), 'plugin:sql|execute', { db: 'sqlite:a.db', query: 'VACUUM', values: [] }],
+    ['sql select', () => host.sql.hostSql.select('sqlite:a.db', 'SELECT 1'), 'plugin:sql|select', { db: 'sqlite:a.db', query: 'SELECT 1', values: [] }],
+    ['sql close', () => host.sql.hostSql.close('sqlite:a.db'), 'plugin:sql|close', { db: 'sqlite:a.db' }],
+    ['sql close all', () => host.sql.hostSql.close(), 'plugin:sql|close', {}],
+    ['fs exists', () => host.fs.exists('attachments', { baseDir: 'AppData' }), 'plugin:fs|exists', { path: 'attachments', options: { baseDir: 'AppData' } }],
+    ['fs readDir', () => host.fs.readDir('/d'), 'plugin:fs|read_dir', { path: '/d' }],
+    ['fs stat', () => host.fs.stat('/d/f'), 'plugin:fs|stat', { path: '/d/f' }],
+    ['fs readTextFile', () => host.fs.readTextFile('/d/f'), 'plugin:fs|read_text_file', { path: '/d/f' }],
+    ['fs writeTextFile', () => host.fs.writeTextFile('x.json', '{}', { baseDir: 'AppData' }), 'plugin:fs|write_text_file', { path: 'x.json', contents: '{}', options: { baseDir: 'AppData' } }],
+    ['fs mkdir', () => host.fs.mkdir('a/b', { baseDir: 'AppData', recursive: true }), 'plugin:fs|mkdir', { path: 'a/b', options: { baseDir: 'AppData', recursive: true } }],
+    ['fs copyFile', () => host.fs.copyFile('/a', '/b'), 'plugin:fs|copy_file', { fromPath: '/a', toPath: '/b' }],
+    ['fs remove', () => host.fs.remove('/a', { recursive: true }), 'plugin:fs|remove', { path: '/a', options: { recursive: true } }],
+    ['fs rename', () => host.fs.rename('/a', '/b'), 'plugin:fs|rename', { oldPath: '/a', newPath: '/b' }],
+    ['dialog open', () => host.dialog.open({ title: 'T', directory: true, defaultPath: '/home' }), 'plugin:dialog|open', { title: 'T', directory: true, defaultPath: '/home' }],
+    ['dialog save', () => host.dialog.save({ defaultPath: 'card.png', filters: [{ name: 'PNG', extensions: ['png'] }] }), 'plugin:dialog|save', { defaultPath: 'card.png', filters: [{ name: 'PNG', extensions: ['png'] }] }],
+    ['path resolve_directory', () => host.path.documentDir(), 'plugin:path|resolve_directory', { directory: 'Document' }],
+    ['path resolve_directory with path', () => host.path.resolveDirectory('AppData', 'backups'), 'plugin:path|resolve_directory', { directory: 'AppData', path: 'backups' }],
+    ['path join', () => host.path.join('/a', 'b'), 'plugin:path|join', { paths: ['/a', 'b'] }],
+    ['path dirname', () => host.path.dirname('/a/b'), 'plugin:path|dirname', { path: '/a/b' }],
+    ['path basename', () => host.path.basename('/a/b'), 'plugin:path|basename', { path: '/a/b' }],
+    ['path extname', () => host.path.extname('/a/b.c'), 'plugin:path|extname', { path: '/a/b.c' }],
+    ['path normalize', () => host.path.normalize('/a/../b'), 'plugin:path|normalize', { path: '/a/../b' }],
+    ['path is_absolute', () => host.path.isAbsolute('a'), 'plugin:path|is_absolute', { path: 'a' }],
+    ['http fetch', () => host.http.httpFetch('https://x.test/w.json', { headers: { Accept: 'application/json' } }), 'plugin:http|fetch', { url: 'https://x.test/w.json', headers: [['Accept', 'application/json']] }],
+    ['http fetch plain', () => host.http.httpFetch('https://x.test/', { method: 'GET' }), 'plugin:http|fetch', { url: 'https://x.test/', method: 'GET' }],
+    ['process exit', () => host.process.exit(0), 'plugin:process|exit', { code: 0 }],
+    ['process restart', () => host.process.restart(), 'plugin:process|restart', {}],
+    ['window is_maximized', () => host.window.isMaximized(), 'plugin:window|is_maximized', {}],
+    ['window minimize', () => host.window.minimize(), 'plugin:window|minimize', {}],
+    ['window toggle_maximize', () => host.window.toggleMaximize(), 'plugin:window|toggle_maximize', {}],
+    ['window internal_toggle_maximize', () => host.window.internalToggleMaximize(), 'plugin:window|internal_toggle_maximize', {}],
+    ['window close', () => host.window.closeWindow(), 'plugin:window|close', {}],
+    ['window start_dragging', () => host.window.startDragging(), 'plugin:window|start_dragging', {}],
+    ['app version', () => host.app.getVersion(), 'plugin:app|version', {}],
+    ['app name', () => host.app.getName(), 'plugin:app|name', {}],
+    ['app identifier', () => host.app.getIdentifier(), 'plugin:app|identifier', {}],
+    ['launch_mode', () => host.commands.launchMode(), 'launch_mode', {}],
+    ['open_url', () => host.commands.openUrl('https://x.test/'), 'open_url', { url: 'https://x.test/' }],
+    ['secret_get', () => host.commands.secretGet('anthropic-api-key'), 'secret_get', { name: 'anthropic-api-key' }],
+    ['secret_set', () => host.commands.secretSet('anthropic-api-key', 'k'), 'secret_set', { name: 'anthropic-api-key', value: 'k' }],
+    ['secret_set deleting', () => host.commands.secretSet('anthropic-api-key'), 'secret_set', { name: 'anthropic-api-key' }],
+    ['secret_exists', () => host.commands.secretExists('smtp-password'), 'secret_exists', { name: 'smtp-password' }],
+    ['allow_deepcharts_history', () => host.commands.allowDeepchartsHistory('/dc/Hist Fills'), 'allow_deepcharts_history', { fillsDir: '/dc/Hist Fills' }],
+    ['open_data_folder', () => host.commands.openDataFolder(), 'open_data_folder', {}],
+    ['reset_shortcut_icon', () => host.commands.resetShortcutIcon(), 'reset_shortcut_icon', {}],
+    ['hello_available', () => host.commands.helloAvailable(), 'hello_available', {}],
+    ['hello_verify', () => host.commands.helloVerify('Desbloquear Tavlo'), 'hello_verify', { reason: 'Desbloquear Tavlo' }],
+    ['whisper_status', () => host.commands.whisperStatus(), 'whisper_status', {}],
+    ['whisper_install', () => host.commands.whisperInstall('turbo'), 'whisper_install', { modelId: 'turbo' }],
+    ['whisper_transcribe', () => host.commands.whisperTranscribe('turbo', 'es', 'p'), 'whisper_transcribe', { modelId: 'turbo', language: 'es', prompt: 'p' }],
+    ['whisper_remove_model', () => host.commands.whisperRemoveModel('turbo'), 'whisper_remove_model', { modelId: 'turbo' }],
+    ['voice_typing', () => host.commands.voiceTyping(), 'voice_typing', {}],
+  ];
+
+  it.each(cases)('%s', async (_label, call, cmd, args) => {
+    calls.length = 0;
+    reply = () => null;
+    await call();
+    expect(calls).toHaveLength(1);
+    expect(calls[0].cmd).toBe(cmd);
+    // Compare the JSON that goes on the wire, so a stray undefined key cannot hide.
+    expect(JSON.parse(JSON.stringify(calls[0].payload))).toStrictEqual(args);
+    expect(Object.values(calls[0].payload as object)).not.toContain(undefined);
+  });
+
+  it('sends writeFile as a bytes body with its arguments beside it', async () => {
+    calls.length = 0;
+    const bytes = new Uint8Array([1, 2, 3]);
+    await host.fs.writeFile('attachments/a.png', bytes, { baseDir: 'AppData' });
+    expect(calls).toEqual([
+      { cmd: 'plugin:fs|write_file', payload: bytes, args: { path: 'attachments/a.png', options: { baseDir: 'AppData' } } },
+    ]);
+  });
+
+  it('gives readFile bytes as a Uint8Array whether the host replies an ArrayBuffer or a Uint8Array', async () => {
+    for (const raw of [new Uint8Array([9, 8]).buffer, new Uint8Array([9, 8])]) {
+      reply = () => raw;
+      expect(Array.from(await host.fs.readFile('/f'))).toEqual([9, 8]);
+    }
+  });
+
+  it('passes the host error text through unchanged', async () => {
+    reply = () => {
+      throw 'forbidden path: /etc/passwd';
+    };
+    await expect(host.fs.readTextFile('/etc/passwd')).rejects.toBe('forbidden path: /etc/passwd');
+  });
+});
+
+describe('channels and events', () => {
+  it('watch pulls its channel until closed and unwatch stops the watch', async () => {
+    const batches: Array<unknown[] | null> = [
+      [{ kind: 'modify', paths: ['/f/a.fills'] }],
+      [{ kind: 'create', paths: ['/f/b.fills'] }, { kind: 'remove', paths: ['/f/c.fills'] }],
+      null,
+    ];
+    calls.length = 0;
+    reply = (cmd) => (cmd === 'plugin:fs|watch' ? { rid: 4, channel: 9 } : cmd === 'plugin:__channel|fetch' ? batches.shift() : null);
+    const events: unknown[] = [];
+    const unwatch = await host.fs.watch('/f', (event) => events.push(event));
+    for (let i = 0; i < 5; i++) await nextTick();
+    expect(events.map((e) => (e as { kind: string }).kind)).toEqual(['modify', 'create', 'remove']);
+    await unwatch();
+    expect(calls.map((c) => [c.cmd, c.payload])).toEqual([
+      ['plugin:fs|watch', { path: '/f', delayMs: 500 }],
+      ['plugin:__channel|fetch', { channel: 9 }],
+      ['plugin:__channel|fetch', { channel: 9 }],
+      ['plugin:__channel|fetch', { channel: 9 }],
+      ['plugin:fs|unwatch', { rid: 4 }],
+    ]);
+  });
+
+  it('dispatches host events to listeners until they unlisten', async () => {
+    calls.length = 0;
+    reply = (cmd) => (cmd === 'plugin:event|listen' ? 12 : null);
+    const sizes: unknown[] = [];
+    const stop = await host.window.onResized((size) => sizes.push(size));
+    fakeIpc.onEvent('window:resized', { width: 1440, height: 900, maximized: true });
+    fakeIpc.onEvent('other', {});
+    await stop();
+    fakeIpc.onEvent('window:resized', { width: 1, height: 1, maximized: false });
+    expect(sizes).toEqual([{ width: 1440, height: 900, maximized: true }]);
+    expect(calls.map((c) => [c.cmd, c.payload])).toEqual([
+      ['plugin:event|listen', { event: 'window:resized' }],
+      ['plugin:event|unlisten', { event: 'window:resized', id: 12 }],
+    ]);
+  });
+});
