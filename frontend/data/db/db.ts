@@ -1,0 +1,64 @@
+// The one shared handle of the journal database.
+import { isDesktop } from '../../host/bridge';
+import { hostSql, type SqlBackend, type SqlValue } from '../../host/sql';
+import { migrate } from './migrations';
+
+export interface QueryResult {
+  rowsAffected: number;
+  lastInsertId: number;
+}
+
+export interface Db {
+  execute(query: string, values?: SqlValue[]): Promise<QueryResult>;
+  select<T>(query: string, values?: SqlValue[]): Promise<T[]>;
+}
+
+function readDemoFlag(): boolean {
+  try {
+    return typeof localStorage !== 'undefined' && localStorage.getItem('tavloDemo') === '1';
+  } catch {
+    return false;
+  }
+}
+
+/** Demo mode; fixed for the page's life (switching it reloads the page). */
+export const isDemo: boolean = readDemoFlag();
+
+export const dbUrl = (demo: boolean) => (demo ? 'sqlite:tavlo-demo.db' : 'sqlite:tavlo.db');
+
+function handleOf(sql: SqlBackend, url: string): Db {
+  return {
+    async execute(query, values = []) {
+      const [rowsAffected, lastInsertId] = await sql.execute(url, query, values);
+      return { rowsAffected, lastInsertId };
+    },
+    select: (query, values = []) => sql.select(url, query, values),
+  };
+}
+
+/** Loads the database at `url` and brings its schema up to date. */
+export async function openDb(sql: SqlBackend, url = dbUrl(isDemo)): Promise<Db> {
+  await sql.load(url);
+  const db = handleOf(sql, url);
+  await migrate(db);
+  return db;
+}
+
+let backend: SqlBackend | undefined;
+let shared: Promise<Db> | undefined;
+
+/** Serves `getDb` from another SQL backend from now on (tests on nodeSql); undefined goes back to the host. */
+export function setSqlBackend(sql: SqlBackend | undefined): void {
+  backend = sql;
+  shared = undefined;
+}
+
+/** Whether the page can reach a database at all (false in a plain browser). */
+export const hasDb = () => isDesktop || backend !== undefined;
+
+/** The shared handle, opened and migrated once per page load; a failure stays until the page reloads. */
+export function getDb(): Promise<Db> {
+  if (!hasDb()) return Promise.reject(new Error('no database outside the desktop host'));
+  shared ??= openDb(backend ?? hostSql);
+  return shared;
+}
