@@ -48,6 +48,23 @@ describe('JournalProvider', () => {
       await act(() => result.current.ensureTag('ATR').then(() => undefined));
       expect(result.current.tags.map((tag) => tag.name)).toEqual(['ATR', 'POC']);
     });
+
+    it("creates today's day note when the window gains focus on a weekday", async () => {
+      vi.useFakeTimers({ toFake: ['Date'] });
+      vi.setSystemTime(new Date(2024, 2, 9, 12, 0));
+      try {
+        const { result } = renderHook(() => useJournal(), {
+          wrapper: ({ children }) => <JournalProvider reportFailure={() => undefined}>{children}</JournalProvider>,
+        });
+        await waitFor(() => expect(result.current.loaded).toBe(true));
+        expect(result.current.notes.day.size).toBe(0);
+        vi.setSystemTime(new Date(2024, 2, 11, 8, 0));
+        window.dispatchEvent(new Event('focus'));
+        await waitFor(() => expect([...result.current.notes.day.keys()]).toEqual(['2024-03-11']));
+      } finally {
+        vi.useRealTimers();
+      }
+    });
   });
 
   it('never loads without a database', async () => {

@@ -3,9 +3,9 @@
 import { addGalleryPhoto, hidePhoto, initAttachments, loadGalleryPhotos, updatePhotoTitle } from './attachments';
 import { numberTagColor, numberTagRanges } from './colors';
 import { migrateApiKey } from './migrateApiKey';
-import { deleteMistake, loadMistakes, mistakeKey, saveMistake } from './mistakes';
+import { deleteMistake, loadMistakes, saveMistake } from './mistakes';
 import { emptyNote, loadNotes, saveNote } from './notes';
-import { normalizeRef } from './refs';
+import { mistakeKey, normalizeRef } from './refs';
 import {
   createTagGroup,
   deleteTagGroup,

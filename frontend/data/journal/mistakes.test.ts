@@ -1,7 +1,8 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../db/db';
 import { openNodeDb } from '../../testing/nodeSqlDb';
-import { dayMistakeKey, deleteMistake, loadMistakes, mistakeKey, saveMistake, tradeMistakeKey } from './mistakes';
+import { deleteMistake, loadMistakes, saveMistake } from './mistakes';
+import { dayMistakeKey, mistakeKey, tradeMistakeKey } from './refs';
 import type { Mistake } from './types';
 
 let db: Db;

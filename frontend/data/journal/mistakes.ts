@@ -1,14 +1,6 @@
 import { getDb } from '../db/db';
-import { normalizeRef } from './refs';
+import { mistakeKey, normalizeRef } from './refs';
 import type { Mistake } from './types';
-
-export const dayMistakeKey = (day: string, account: string): string => `${day}|${account}`;
-
-/** Accepts a trade id or a trade reference. */
-export const tradeMistakeKey = (trade: string): string => `trade|${normalizeRef('trade', trade)}`;
-
-export const mistakeKey = (mistake: Mistake): string =>
-  mistake.trade == null ? dayMistakeKey(mistake.day, mistake.account) : tradeMistakeKey(mistake.trade);
 
 /** Every mistake by key: day mistakes first, then trade mistakes. */
 export async function loadMistakes(): Promise<Map<string, Mistake>> {
