@@ -1,0 +1,114 @@
+// Starts the real tavlo under WebKitWebDriver with throw-away XDG folders and talks plain WebDriver HTTP to it.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const TAVLO = process.env.TAVLO_EXE;
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export function tempEnv() {
+  const root = mkdtempSync(join(tmpdir(), 'tavlo-e2e-'));
+  const env = {
+    ...process.env,
+    XDG_DATA_HOME: join(root, 'data'),
+    XDG_STATE_HOME: join(root, 'state'),
+    XDG_CACHE_HOME: join(root, 'cache'),
+    TAVLO_WEBDRIVER: '1',
+  };
+  return { root, env, cleanup: () => rmSync(root, { recursive: true, force: true }) };
+}
+
+export class Session {
+  static async start(env) {
+    const port = await freePort();
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
+    const base = `http://127.0.0.1:${port}`;
+    for (let i = 0; ; i++) {
+      try {
+        await fetch(`${base}/status`);
+        break;
+      } catch (e) {
+        if (i > 100) throw e;
+        await sleep(50);
+      }
+    }
+    const session = new Session(base, driver);
+    const startedAt = Date.now();
+    const created = await session.request('POST', '/session', {
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: TAVLO, args: [] } } },
+    });
+    session.id = created.sessionId;
+    session.startedAt = startedAt;
+    return session;
+  }
+
+  constructor(base, driver) {
+    this.base = base;
+    this.driver = driver;
+  }
+
+  async request(method, path, body) {
+    const response = await fetch(`${this.base}${path}`, {
+      method,
+      headers: { 'Content-Type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const json = await response.json();
+    if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(json.value)}`);
+    return json.value;
+  }
+
+  // Runs an async function body in the page; it gets `done` as its last argument.
+  executeAsync(script, args = []) {
+    return this.request('POST', `/session/${this.id}/execute/async`, { script, args });
+  }
+
+  execute(script, args = []) {
+    return this.request('POST', `/session/${this.id}/execute/sync`, { script, args });
+  }
+
+  async waitFor(script, timeoutMs = 10000) {
+    const deadline = Date.now() + timeoutMs;
+    for (;;) {
+      const value = await this.execute(script).catch(() => null);
+      if (value) return value;
+      if (Date.now() > deadline) throw new Error(`timed out waiting for: ${script}`);
+      await sleep(50);
+    }
+  }
+
+  async stop() {
+    await this.request('DELETE', `/session/${this.id}`).catch(() => {});
+    this.driver.kill();
+    await new Promise((r) => (this.driver.exitCode !== null ? r() : this.driver.once('exit', r)));
+  }
+}
+
+// Runs `tavlo` directly and resolves with its exit code (null when it was still running after `timeoutMs`).
+export function runTavlo(args, env, timeoutMs) {
+  return new Promise((resolve) => {
+    const child = spawn(TAVLO, args, { env, stdio: 'ignore' });
+    const timer = setTimeout(() => {
+      child.kill('SIGKILL');
+      resolve(null);
+    }, timeoutMs);
+    child.once('exit', (code) => {
+      clearTimeout(timer);
+      resolve(code);
+    });
+  });
+}
