@@ -1,5 +1,7 @@
 #include "platform/ipc/router.hpp"
 
+#include "platform/ipc/arg_reader.hpp"
+
 namespace tavlo::ipc {
 namespace {
 
@@ -27,12 +29,12 @@ void Router::route(Invocation& call) {
     return;
   }
   if (command == acl::kChannelFetch) {
-    const Json& channel = call.args().is_object() ? call.args().value("channel", Json()) : Json();
-    if (!channel.is_number_unsigned()) {
-      call.respond(fail("invalid args `channel` for command `" + call.command + "`"));
+    auto channel = read_arg<std::uint32_t>(call, "channel");
+    if (!channel) {
+      call.respond(Error{channel.error()});
       return;
     }
-    channels_->fetch(channel.get<std::uint32_t>(), std::move(call.respond));
+    channels_->fetch(*channel, std::move(call.respond));
     return;
   }
   const std::string_view rest = command.substr(kPluginPrefix.size());
