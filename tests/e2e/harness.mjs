@@ -1,6 +1,6 @@
 // Starts the real tavlo under WebKitWebDriver with throw-away XDG folders and talks plain WebDriver HTTP to it.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -18,6 +18,23 @@ function freePort() {
   });
 }
 
+function childrenOf(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').split(' ').filter(Boolean).map(Number);
+  } catch {
+    return [];
+  }
+}
+
+// A zombie counts as gone.
+function isRunning(pid) {
+  try {
+    return !/^\d+ \(.*\) Z/.test(readFileSync(`/proc/${pid}/stat`, 'utf8'));
+  } catch {
+    return false;
+  }
+}
+
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 export function tempEnv() {
@@ -29,7 +46,18 @@ export function tempEnv() {
     XDG_CACHE_HOME: join(root, 'cache'),
     TAVLO_WEBDRIVER: '1',
   };
-  return { root, env, cleanup: () => rmSync(root, { recursive: true, force: true }) };
+  // The web view's helper processes may still be writing their caches while they end: retry, then leave it.
+  const cleanup = async () => {
+    for (let i = 0; i < 20; i++) {
+      try {
+        rmSync(root, { recursive: true, force: true });
+        return;
+      } catch {
+        await sleep(100);
+      }
+    }
+  };
+  return { root, env, cleanup };
 }
 
 export class Session {
@@ -91,8 +119,11 @@ export class Session {
     }
   }
 
+  // Ends the session and waits until the program the driver started (and so its web processes) has gone.
   async stop() {
+    const program = childrenOf(this.driver.pid);
     await this.request('DELETE', `/session/${this.id}`).catch(() => {});
+    for (let i = 0; i < 100 && program.some(isRunning); i++) await sleep(50);
     this.driver.kill();
     await new Promise((r) => (this.driver.exitCode !== null ? r() : this.driver.once('exit', r)));
   }

@@ -15,7 +15,7 @@ before(async () => {
 
 after(async () => {
   await session?.stop();
-  temp?.cleanup();
+  await temp?.cleanup();
 });
 
 test('the page comes from the embedded files with the security policy header', async () => {

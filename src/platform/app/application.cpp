@@ -74,6 +74,8 @@ class Application : public AppHandle {
 
     create_web_context();
     loop_ = g_main_loop_new(nullptr, FALSE);
+    // The windows exist before the loop handles anything, so an automation session never finds none.
+    create_windows();
     g_idle_add(&Application::on_ready, this);
     g_main_loop_run(loop_);
     g_main_loop_unref(loop_);
@@ -169,7 +171,6 @@ class Application : public AppHandle {
 
   static gboolean on_ready(gpointer data) {
     auto* self = static_cast<Application*>(data);
-    self->create_windows();
     if (self->setup_) {
       Status status = self->setup_(*self);
       if (!status) {

@@ -38,6 +38,8 @@ MainWindow::MainWindow(const app::WindowConfig& config, WebKitWebContext* contex
 
   g_signal_connect(web_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(web_view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  // A web view asked to close (by an automation session ending) closes its window like the title bar would.
+  g_signal_connect_swapped(web_view_, "close", G_CALLBACK(gtk_window_close), window_);
   g_signal_connect(window_, "size-allocate", G_CALLBACK(on_size_allocate), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);

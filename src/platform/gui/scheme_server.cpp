@@ -164,6 +164,7 @@ void SchemeServer::serve_ipc(WebKitURISchemeRequest* request) {
       finish_request(request, 204, "text/plain", "",
                      {kIpcHeaders[0],
                       {"Access-Control-Allow-Methods", "POST"},
+                      {"Access-Control-Max-Age", "86400"},
                       {"Access-Control-Allow-Headers",
                        "Content-Type, Tavlo-Callback, Tavlo-Error, Tavlo-Invoke-Key, Tavlo-Args"}});
       return;
