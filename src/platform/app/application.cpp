@@ -111,8 +111,13 @@ class Application : public AppHandle {
   }
 
   void restart() override {
+    // The running executable itself, whatever path or working folder it was started with.
+    gchar* self_path = g_file_read_link("/proc/self/exe", nullptr);
+    std::vector<std::string> args = args_;
+    if (self_path && !args.empty()) args[0] = self_path;
+    g_free(self_path);
     std::vector<char*> argv;
-    for (const auto& arg : args_) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     GError* error = nullptr;
     if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error)) {
