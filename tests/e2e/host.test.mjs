@@ -76,7 +76,10 @@ test('window events reach a listening page', async () => {
   await session.executeAsync(`
     const done = arguments[arguments.length - 1];
     window.__events = [];
-    window.addEventListener("tavlo:event", (e) => window.__events.push(e.detail));
+    // The page's bridge owns onEvent; record what the host delivers and pass it on.
+    const ipc = window.__TAVLO_IPC__;
+    const deliver = ipc.onEvent;
+    ipc.onEvent = (event, payload) => { window.__events.push({ event, payload }); deliver(event, payload); };
     window.__TAVLO_IPC__.invoke("plugin:event|listen", { event: "window:resized" }).then(done);`);
   await session.request('POST', `/session/${session.id}/window/rect`, { width: 1300, height: 800 });
   const event = await session.waitFor('return window.__events.find((e) => e.payload.width === 1300)');
