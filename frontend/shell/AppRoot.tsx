@@ -4,8 +4,9 @@ import { Notifications } from '@mantine/notifications';
 import 'dayjs/locale/es';
 import { JournalProvider } from '../data/journal/JournalProvider';
 import { NewsProvider } from '../data/news/NewsProvider';
+import { TavloProvider } from '../data/tavlo';
 import { AppShell } from './AppShell';
-import { LockGate, TavloProvider } from './slots';
+import { LockGate } from './slots';
 import { ThemeRoot } from './ThemeRoot';
 
 export function AppRoot() {

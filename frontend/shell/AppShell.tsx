@@ -3,6 +3,7 @@ import { AppShell as Layout, Center, Loader } from '@mantine/core';
 import { isDemo } from '../data/db/db';
 import { prefNames } from '../data/db/keys';
 import { usePref } from '../data/db/prefs';
+import { useTavlo } from '../data/tavlo';
 import { isDesktop } from '../host/bridge';
 import { MainArea } from './MainArea';
 import { NavBar } from './NavBar';
@@ -15,7 +16,6 @@ import {
   useIconCleanup,
   useMilestoneCount,
   useMistakeMigration,
-  useTavlo,
 } from './slots';
 import { useAccountsFirst } from './useAccountsFirst';
 import { useBackupCheck } from './useBackupCheck';

@@ -88,7 +88,7 @@ function badgeOf(item: NavItem, counts: NavCounts): ReactNode {
   const text = navBadge(item.id, counts);
   if (text === null) return undefined;
   return (
-    <Badge size="sm" color="teal" circle={item.id === 'dashboard'}>
+    <Badge size="sm" color="teal" tt="none" circle={item.id === 'dashboard'}>
       {text}
     </Badge>
   );

@@ -3,7 +3,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium, type Browser, type Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { openDb } from '../data/db/db';
+import { UPSERT_SETTING } from '../data/db/settings';
 import { createFakeHost, installFakeHost, type FakeHost } from '../testing/fakeHost';
+import { fillsText } from '../testing/fixtures/deepcharts';
 import { navItems } from './navItems';
 import { serveDist } from './serveDist';
 
@@ -86,5 +89,31 @@ describe('desktop with the fake host', () => {
     expect(await second.getByTestId('nav-bar').getAttribute('data-collapsed')).toBe('true');
     await second.screenshot({ path: join(tmpdir(), 'shell-collapsed.png') });
     await second.context().close();
+  });
+
+  it('stays on the dashboard with a connected folder and counts the open trades', async () => {
+    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'shell-')) });
+    const fillsDir = '/home/user/Documents/Deepchart/Hist Fills';
+    const at = Date.UTC(2025, 2, 14, 14, 30);
+    host.files.write(
+      `${fillsDir}/Rithmic_ACC01_2025-03-14.fills`,
+      fillsText([
+        { time: at, price: 21000, qty: 1 },
+        { time: at + 60_000, price: 21010, qty: -1 },
+        { time: at + 120_000, price: 21020, qty: 1 },
+      ]),
+    );
+    const db = await openDb(host.sql, 'sqlite:tavlo.db');
+    await db.execute(UPSERT_SETTING, ['deepcharts.folder', JSON.stringify(fillsDir)]);
+
+    const page = await openWithHost(host);
+    await expect.poll(() => page.getByTestId('nav-item-trades').textContent()).toBe('Trades1 abierto');
+    expect(await page.getByTestId('main-area').getAttribute('data-view')).toBe('dashboard');
+    await page.screenshot({ path: join(tmpdir(), 'shell-open-trade.png') });
+
+    await page.getByRole('button', { name: 'Contraer menú' }).click();
+    await page.getByTestId('nav-item-trades').hover();
+    await expect.poll(() => page.getByRole('tooltip').textContent()).toBe('Trades · 1 abierto');
+    await page.context().close();
   });
 });

@@ -1,7 +1,6 @@
 // The places in start-up and in the shell that other parts of the program fill. Until its part lands a slot renders
 // nothing (or, for a step or hook, does nothing); filling one is a change of its line here.
 import type { ComponentType, ReactNode } from 'react';
-import type { Trade } from '../data/deepcharts/types';
 
 const Nothing: ComponentType = () => null;
 const Passthrough = ({ children }: { children: ReactNode }) => <>{children}</>;
@@ -11,17 +10,10 @@ const Passthrough = ({ children }: { children: ReactNode }) => <>{children}</>;
 /** Demo seeding, loaded on demand: frontend/data/demo/seed.ts (ensureDemoSeed). */
 export const seedDemo = async (): Promise<void> => {};
 
-// Around and inside the providers
+// Around the providers
 
 /** frontend/shell/lock/LockGate.tsx; nothing inside it exists while the program is locked. */
 export const LockGate = Passthrough;
-/** frontend/data/tavlo/TavloProvider.tsx with useTavlo (branch provider). */
-export const TavloProvider = Passthrough;
-export const useTavlo = (): { ready: boolean; folder: string | null; trades: Trade[] } => ({
-  ready: true,
-  folder: null,
-  trades: [],
-});
 
 // The shell
 
