@@ -7,7 +7,7 @@ const Passthrough = ({ children }: { children: ReactNode }) => <>{children}</>;
 
 // Start-up
 
-/** Demo seeding, loaded on demand: frontend/data/demo/seed.ts (ensureDemoSeed). */
+/** Demo seeding, loaded on demand: () => import('../data/demo/seed').then((seed) => seed.ensureDemoSeed()). */
 export const seedDemo = async (): Promise<void> => {};
 
 // Around the providers
