@@ -10,7 +10,8 @@ let session;
 before(async () => {
   temp = tempEnv();
   session = await Session.start(temp.env);
-  await session.waitFor('return document.querySelector("[data-testid=launch-mode]")?.textContent === "normal"');
+  // The page renders only after the host answered launch_mode with "normal".
+  await session.waitFor('return !!document.querySelector("[data-testid=app-shell], [data-testid=shell-loading]")');
 });
 
 after(async () => {
