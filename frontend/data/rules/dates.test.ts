@@ -1,0 +1,31 @@
+import { describe, expect, it } from 'vitest';
+import { addDays, daysBetween, localDay } from './dates';
+
+describe('calendar days (Europe/Madrid)', () => {
+  it.each([
+    ['2024-03-25', 15, '2024-04-09'],
+    ['2024-03-30', 1, '2024-03-31'],
+    ['2024-03-31', 1, '2024-04-01'],
+    ['2024-10-27', 1, '2024-10-28'],
+    ['2024-03-01', -1, '2024-02-29'],
+    ['2024-12-31', 1, '2025-01-01'],
+    ['2024-03-05', 0, '2024-03-05'],
+  ])('addDays(%s, %i) = %s', (day, n, expected) => {
+    expect(addDays(day, n)).toBe(expected);
+  });
+
+  it.each([
+    ['2024-03-25', '2024-04-09', 15],
+    ['2024-04-09', '2024-03-25', -15],
+    ['2024-03-30', '2024-04-01', 2],
+    ['2024-10-26', '2024-10-28', 2],
+    ['2023-01-01', '2024-01-01', 365],
+  ])('daysBetween(%s, %s) = %i', (from, to, expected) => {
+    expect(daysBetween(from, to)).toBe(expected);
+  });
+
+  it('takes today from the local clock, not from UTC', () => {
+    expect(localDay(new Date('2024-03-05T23:30:00Z'))).toBe('2024-03-06');
+    expect(localDay(new Date('2024-07-01T21:59:59Z'))).toBe('2024-07-01');
+  });
+});

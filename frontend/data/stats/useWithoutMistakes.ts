@@ -1,0 +1,4 @@
+import { useSyncExternalStore } from 'react';
+import { getWithoutMistakes, subscribeWithoutMistakes } from './perfectMode';
+
+export const useWithoutMistakes = (): boolean => useSyncExternalStore(subscribeWithoutMistakes, getWithoutMistakes);
