@@ -141,6 +141,7 @@ describe('trades page', () => {
     await page.getByText('Todas las cuentas').click();
     const accountOptions = page.getByRole('option');
     expect(await accountOptions.allTextContents()).toEqual(['Apex 1', 'TOPSTEP-7 · tradovate']);
+    expect(await page.getByPlaceholder('Buscar…').filter({ visible: true }).count()).toBe(0);
     await page.screenshot({ path: `${SHOTS}/trades-accounts-open.png` });
     await accountOptions.first().click();
     await expect.poll(() => countText(page)).toBe(`${apex.length} trades`);
