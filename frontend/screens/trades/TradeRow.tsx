@@ -1,0 +1,87 @@
+import { Badge, Group, Table, Text, Tooltip } from '@mantine/core';
+import type { Trade } from '../../data/deepcharts/types';
+import { formatDateTime, formatMoney, formatNumber, pnlColor } from '../../data/stats/format';
+import { ratingColor } from '../../journal/ratingColors';
+
+export const ROW_HEIGHT = 38;
+
+const HISTORY_HINT =
+  'Trade antiguo que DeepCharts ya no guarda ejecución a ejecución. Tavlo lo recupera de su historial de cuenta: el resultado y el MAE/MFE son correctos, pero no verás las entradas y salidas parciales.';
+
+/** A tag of the trade's note as the row shows it. */
+export interface RowTag {
+  id: number;
+  label: string;
+  color: string;
+}
+
+export interface TradeRowProps {
+  trade: Trade;
+  accountLabel: string;
+  tags: RowTag[];
+  rating: number | null;
+  onOpen: (id: string) => void;
+}
+
+const oneLine = { whiteSpace: 'nowrap' } as const;
+
+function OpenBadge() {
+  return (
+    <Badge size="sm" variant="dot" color="teal">
+      Abierto
+    </Badge>
+  );
+}
+
+export function TradeRow({ trade, accountLabel, tags, rating, onOpen }: TradeRowProps) {
+  const open = trade.status === 'open';
+  const color = ratingColor(rating);
+  return (
+    <Table.Tr style={{ height: ROW_HEIGHT, cursor: 'pointer', ...oneLine }} onClick={() => onOpen(trade.id)}>
+      <Table.Td className="num">
+        <Group gap={6} wrap="nowrap">
+          {trade.day}
+          {trade.source === 'history' && (
+            <Tooltip label={HISTORY_HINT} multiline w={280}>
+              <Badge size="xs" variant="outline" color="gray">
+                historial
+              </Badge>
+            </Tooltip>
+          )}
+        </Group>
+      </Table.Td>
+      <Table.Td className="num">{formatDateTime(trade.entryTime)}</Table.Td>
+      <Table.Td>{accountLabel}</Table.Td>
+      <Table.Td>{trade.root}</Table.Td>
+      <Table.Td>
+        <Badge size="sm" variant="light" color={trade.side === 'long' ? 'teal' : 'red'}>
+          {trade.side === 'long' ? 'Long' : 'Short'}
+        </Badge>
+      </Table.Td>
+      <Table.Td className="num">{trade.qty}</Table.Td>
+      <Table.Td className="num">{formatNumber(trade.entryPrice)}</Table.Td>
+      <Table.Td className="num">{open ? <OpenBadge /> : formatNumber(trade.exitPrice)}</Table.Td>
+      <Table.Td>
+        <Group gap={4} wrap="nowrap" maw={260} style={{ overflow: 'hidden' }}>
+          {tags.map((tag) => (
+            <Badge key={tag.id} size="xs" variant="light" color={tag.color} style={{ flexShrink: 0 }}>
+              {tag.label}
+            </Badge>
+          ))}
+        </Group>
+      </Table.Td>
+      <Table.Td>
+        {color && (
+          <Badge size="sm" color={color}>
+            {rating}
+          </Badge>
+        )}
+      </Table.Td>
+      <Table.Td className="num">
+        <Text span size="sm" fw={700} c={pnlColor(trade.netPnl)}>
+          {open ? '—' : formatMoney(trade.netPnl)}
+        </Text>
+      </Table.Td>
+    </Table.Tr>
+  );
+}

@@ -1,0 +1,93 @@
+import { Card, Group, SegmentedControl, Stack, Text, Title } from '@mantine/core';
+import { useCallback, useMemo, useState } from 'react';
+import { prefNames } from '../../data/db/keys';
+import { usePref } from '../../data/db/prefs';
+import type { Trade } from '../../data/deepcharts/types';
+import { tagLabel } from '../../data/journal/tags';
+import type { Tag } from '../../data/journal/types';
+import { useJournal } from '../../data/journal/useJournal';
+import { useTavlo } from '../../data/tavlo';
+import { AssetFilter } from '../filters/AssetFilter';
+import { FilterSelect } from '../filters/FilterSelect';
+import { useAssetRoots } from '../filters/useAssetRoots';
+import { TradeDrawerSlot } from './tradeDrawerSlot';
+import { accountOptions, shownTrades, tradeCountText, type StatusFilter } from './tradeRows';
+import { TradeTable, type TradeNoteView } from './TradeTable';
+
+const STATUS_CHOICES: Array<{ value: StatusFilter; label: string }> = [
+  { value: 'all', label: 'Todos' },
+  { value: 'open', label: 'Abiertos' },
+  { value: 'closed', label: 'Cerrados' },
+];
+
+/** Every trade rebuilt from DeepCharts, filtered by status, asset and account; a row opens the trade's drawer. */
+export function TradesPage() {
+  const { folder, trades, accounts, accountLabel } = useTavlo();
+  const { tags, getNote, tagColorOf } = useJournal();
+  const roots = useAssetRoots();
+  const [chosenAccounts, setChosenAccounts] = usePref(prefNames.tradesAccounts.key, prefNames.tradesAccounts.fallback);
+  const [chosenAssets, setChosenAssets] = usePref(prefNames.tradesAssets.key, prefNames.tradesAssets.fallback);
+  const [status, setStatus] = useState<StatusFilter>('all');
+  const [selectedId, setSelectedId] = useState<string | null>(null);
+
+  const accountChoices = useMemo(() => accountOptions(accounts), [accounts]);
+  const shown = useMemo(
+    () => shownTrades(trades, accounts, roots, { accounts: chosenAccounts, assets: chosenAssets, status }),
+    [trades, accounts, roots, chosenAccounts, chosenAssets, status],
+  );
+  // Looked up on every redraw so the drawer follows refreshes and closes when its trade is gone.
+  const selected = selectedId === null ? null : (trades.find((t) => t.id === selectedId) ?? null);
+
+  const tagsById = useMemo(() => new Map<number, Tag>(tags.map((tag) => [tag.id, tag])), [tags]);
+  const noteOf = useCallback(
+    (trade: Trade): TradeNoteView => {
+      const note = getNote('trade', trade.id);
+      const rowTags = note.tagIds.flatMap((id) => {
+        const tag = tagsById.get(id);
+        if (!tag) return [];
+        const value = note.tagValues[id];
+        return [{ id, label: tagLabel(tag, value), color: tagColorOf(tag, value) }];
+      });
+      return { tags: rowTags, rating: note.rating };
+    },
+    [getNote, tagColorOf, tagsById],
+  );
+
+  return (
+    <Stack gap="md">
+      <Group justify="space-between" align="center" wrap="wrap">
+        <Group gap="sm" align="baseline">
+          <Title order={2}>Trades</Title>
+          <Text c="dimmed" data-testid="trade-count">
+            {tradeCountText(shown.length)}
+          </Text>
+        </Group>
+        <Group gap="sm">
+          <SegmentedControl
+            data={STATUS_CHOICES}
+            value={status}
+            onChange={(value) => setStatus(value as StatusFilter)}
+          />
+          <AssetFilter value={chosenAssets} onChange={setChosenAssets} />
+          <FilterSelect
+            data={accountChoices}
+            value={chosenAccounts}
+            onChange={setChosenAccounts}
+            placeholder="Todas las cuentas"
+            w={260}
+          />
+        </Group>
+      </Group>
+
+      {folder == null ? (
+        <Card withBorder>
+          <Text c="dimmed">Conecta DeepCharts en Cuentas para ver tus trades.</Text>
+        </Card>
+      ) : (
+        <TradeTable trades={shown} accountLabel={accountLabel} noteOf={noteOf} onOpen={setSelectedId} />
+      )}
+
+      <TradeDrawerSlot trade={selected} onClose={() => setSelectedId(null)} />
+    </Stack>
+  );
+}

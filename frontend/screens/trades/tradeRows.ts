@@ -1,0 +1,45 @@
+// Which trades the trades page lists, and in what order.
+import type { AccountRow } from '../../data/db/accounts';
+import type { Trade } from '../../data/deepcharts/types';
+import type { FilterOption } from '../filters/filterOptions';
+import { keepPresent } from '../filters/keepPresent';
+
+export type StatusFilter = 'all' | 'open' | 'closed';
+
+export type ListedAccount = Pick<AccountRow, 'key' | 'merged_into' | 'hidden'> & { label: string };
+
+export interface TradeFilters {
+  /** Stored account keys; those no longer offered are ignored. */
+  accounts: readonly string[];
+  /** Stored roots; those no longer offered are ignored. */
+  assets: readonly string[];
+  status: StatusFilter;
+}
+
+/** The accounts a user can pick: neither merged nor hidden, in the provider's order. */
+export function accountOptions(accounts: readonly ListedAccount[]): FilterOption[] {
+  return accounts.filter((a) => !a.merged_into && a.hidden === 0).map((a) => ({ value: a.key, label: a.label }));
+}
+
+/** Trades of visible accounts matching the filters, newest entry first (ties keep the provider's order). */
+export function shownTrades(
+  trades: readonly Trade[],
+  accounts: readonly ListedAccount[],
+  roots: readonly string[],
+  filters: TradeFilters,
+): Trade[] {
+  const hidden = new Set(accounts.filter((a) => a.hidden !== 0).map((a) => a.key));
+  const chosenAccounts = new Set(keepPresent(filters.accounts, accountOptions(accounts).map((o) => o.value)));
+  const chosenRoots = new Set(keepPresent(filters.assets, roots));
+  return trades
+    .filter(
+      (t) =>
+        !hidden.has(t.account) &&
+        (chosenAccounts.size === 0 || chosenAccounts.has(t.account)) &&
+        (filters.status === 'all' || t.status === filters.status) &&
+        (chosenRoots.size === 0 || chosenRoots.has(t.root)),
+    )
+    .sort((a, b) => b.entryTime - a.entryTime);
+}
+
+export const tradeCountText = (count: number): string => `${count} ${count === 1 ? 'trade' : 'trades'}`;
