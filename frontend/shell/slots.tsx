@@ -1,6 +1,10 @@
 // The places in start-up and in the shell that other parts of the program fill. Until its part lands a slot renders
 // nothing (or, for a step or hook, does nothing); filling one is a change of its line here.
 import type { ComponentType, ReactNode } from 'react';
+import { TradesPage as Trades } from '../screens/trades/TradesPage';
+import { markDataUrl } from './mark';
+import { TitleBar as WindowTitleBar } from './titlebar/TitleBar';
+import { useIconCleanup as cleanUpIcons } from './titlebar/useIconCleanup';
 
 const Nothing: ComponentType = () => null;
 const Passthrough = ({ children }: { children: ReactNode }) => <>{children}</>;
@@ -17,14 +21,14 @@ export const LockGate = Passthrough;
 
 // The shell
 
-export const TitleBar: ComponentType = Nothing; // frontend/shell/titlebar/TitleBar.tsx
-/** The navigation header's mark: markDataUrl('white-black') of frontend/shell/mark.ts. */
-export const navMarkUrl: string | null = null;
+export const TitleBar: ComponentType = WindowTitleBar;
+/** The navigation header's mark. */
+export const navMarkUrl: string | null = markDataUrl('white-black');
 export const UpdateBanner: ComponentType = Nothing; // frontend/shell/update/UpdateBanner.tsx
 export const DemoBadge: ComponentType = Nothing; // frontend/shell/demo/DemoBadge.tsx
 export const DemoDialog: ComponentType = Nothing; // frontend/shell/demo/DemoDialog.tsx
-/** One-time clean-up of the legacy icon preferences: frontend/shell/mark.ts (useIconCleanup). */
-export const useIconCleanup = (_isDesktop: boolean): void => {};
+/** One-time clean-up of the legacy icon preferences. */
+export const useIconCleanup: (isDesktop: boolean) => void = cleanUpIcons;
 /** Moves older day-level mistakes onto their trade: frontend/journal/useMistakeMigration.ts. */
 export const useMistakeMigration = (): void => {};
 /** Unseen account milestones: frontend/screens/status/useMilestones.ts. */
@@ -35,7 +39,7 @@ export const backupIfDue: (() => Promise<unknown>) | null = null;
 // The page of each view
 
 export const DashboardPage: ComponentType = Nothing; // frontend/screens/dashboard/DashboardPage.tsx
-export const TradesPage: ComponentType = Nothing; // frontend/screens/trades/TradesPage.tsx
+export const TradesPage: ComponentType = Trades;
 export const JournalPage: ComponentType = Nothing; // frontend/journal/JournalPage.tsx
 export const NotebooksPage: ComponentType = Nothing; // frontend/journal/notebook/NotebooksPage.tsx
 export const NewsPage: ComponentType = Nothing; // frontend/screens/news/NewsPage.tsx
