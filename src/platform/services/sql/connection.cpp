@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/services/sql/parameters.hpp"
 #include "platform/services/sql/statement.hpp"
 
 namespace tavlo::services::sql {
@@ -84,11 +85,15 @@ Result<T> Connection::settle(Result<T> outcome) {
 }
 
 Result<Json> Connection::execute(const std::string& query, const Json& values) {
-  return settle(run_execute(query, values));
+  auto numbered = numbered_parameters(query);
+  if (!numbered) return fail(numbered.error());
+  return settle(run_execute(*numbered, values));
 }
 
 Result<Json> Connection::select(const std::string& query, const Json& values) {
-  return settle(run_select(query, values));
+  auto numbered = numbered_parameters(query);
+  if (!numbered) return fail(numbered.error());
+  return settle(run_select(*numbered, values));
 }
 
 Result<Json> Connection::run_execute(const std::string& query, const Json& values) {

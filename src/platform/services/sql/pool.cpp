@@ -41,6 +41,8 @@ void ConnectionPool::run(Task task) {
     if (!stopping_) {
       waiting_.push_back({std::move(task), Clock::now() + limits_.acquire_timeout});
       task = nullptr;
+      // Handed to a free connection right here; the pool's thread only watches deadlines.
+      dispatch_locked();
     }
   }
   if (task) {
@@ -110,6 +112,7 @@ void ConnectionPool::start_on(Slot& slot, Task task) {
       slot.busy = false;
       slot.broken = broken;
       slot.last_used = Clock::now();
+      if (!stopping_) dispatch_locked();
     }
     changed_.notify_all();
   });

@@ -1,22 +1,9 @@
 #include "platform/services/sql/statement.hpp"
 
-#include <charconv>
-#include <cstring>
-
 #include "platform/services/utf8.hpp"
 
 namespace tavlo::services::sql {
 namespace {
-
-// "$12" -> 12; anything else (":name", "?", "@x", "$0") -> 0.
-std::size_t parameter_number(const char* name) {
-  if (!name || name[0] != '$') return 0;
-  const char* digits = name + 1;
-  const char* end = digits + std::strlen(digits);
-  std::size_t number = 0;
-  const auto [stop, error] = std::from_chars(digits, end, number);
-  return error == std::errc() && stop == end && digits != end ? number : 0;
-}
 
 int bind_value(sqlite3_stmt* statement, int index, const Json& value) {
   switch (value.type()) {
@@ -46,15 +33,12 @@ int bind_value(sqlite3_stmt* statement, int index, const Json& value) {
 }  // namespace
 
 Status Statement::bind(const Json& values) const {
+  // Queries reach here as "?n" only (see parameters.hpp), so index n is $n; the highest index is the count.
   const int count = sqlite3_bind_parameter_count(handle_);
+  if (static_cast<std::size_t>(count) > values.size()) return fail("missing value for $" + std::to_string(count));
   for (int index = 1; index <= count; ++index) {
-    const char* name = sqlite3_bind_parameter_name(handle_, index);
-    const std::size_t number = parameter_number(name);
-    if (number == 0) return fail(std::string("parameters must be written $1 to $n, not ") + (name ? name : "?"));
-    if (number > values.size()) return fail("missing value for $" + std::to_string(number));
-    const Json& value = values[number - 1];
-    const int rc = bind_value(handle_, index, value);
-    if (rc == SQLITE_MISMATCH) return fail("cannot bind an array or object to $" + std::to_string(number));
+    const int rc = bind_value(handle_, index, values[index - 1]);
+    if (rc == SQLITE_MISMATCH) return fail("cannot bind an array or object to $" + std::to_string(index));
     if (rc != SQLITE_OK) return fail(sqlite3_errmsg(sqlite3_db_handle(handle_)));
   }
   return ok();

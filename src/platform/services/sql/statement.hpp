@@ -1,5 +1,5 @@
 #pragma once
-// One prepared SQLite statement: $n binding by number and rows read as JSON objects.
+// One prepared SQLite statement: binding by number and rows read as JSON objects.
 #include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
@@ -25,7 +25,7 @@ class Statement {
   explicit operator bool() const { return handle_ != nullptr; }
   sqlite3_stmt* get() const { return handle_; }
 
-  // Binds `$n` to values[n-1]; a statement may use each number any number of times and in any order.
+  // Binds parameter n to values[n-1]; a statement may use each number any number of times and in any order.
   Status bind(const Json& values) const;
   // The current row keyed by column name.
   Json row() const;
