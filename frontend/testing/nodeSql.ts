@@ -33,6 +33,33 @@ function bindingOf(values: SqlValue[]): Record<string, unknown> {
   return bound;
 }
 
+/** Refuses parameters other than $1..$n ("?", ":a", "@a", "$a") outside literals, quoted names and comments. */
+function checkParameterStyle(query: string): void {
+  for (let i = 0; i < query.length; i++) {
+    const c = query[i];
+    const closer = c === "'" || c === '"' || c === '`' ? c : c === '[' ? ']' : null;
+    if (closer) {
+      i = query.indexOf(closer, i + 1);
+      if (i < 0) return;
+      continue;
+    }
+    if (c === '-' && query[i + 1] === '-') {
+      i = query.indexOf('\n', i);
+      if (i < 0) return;
+      continue;
+    }
+    if (c === '/' && query[i + 1] === '*') {
+      i = query.indexOf('*/', i + 2);
+      if (i < 0) return;
+      i += 1;
+      continue;
+    }
+    if (c === '?' || c === ':' || c === '@' || (c === '$' && !/[0-9]/.test(query[i + 1] ?? ''))) {
+      throw 'parameters must be written $1 to $n';
+    }
+  }
+}
+
 function toSqlite(value: SqlValue): unknown {
   if (typeof value === 'boolean') return value ? 1n : 0n;
   if (typeof value === 'number' && Number.isSafeInteger(value)) return BigInt(value);
@@ -126,6 +153,7 @@ export function createNodeSql(dir: string): NodeSql {
           const after = counters(handle);
           return [after.total - before, after.last] as [number, number];
         }
+        checkParameterStyle(query);
         const result = handle.prepare(query).run(bindingOf(values));
         return [result.changes, Number(result.lastInsertRowid)] as [number, number];
       });
@@ -133,6 +161,7 @@ export function createNodeSql(dir: string): NodeSql {
 
     select<T = SqlRow>(db: string, query: string, values: SqlValue[] = []) {
       return call(db, (handle) => {
+        checkParameterStyle(query);
         const statement = handle.prepare(query);
         const binding = bindingOf(values);
         if (!statement.reader) {

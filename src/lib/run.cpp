@@ -5,16 +5,49 @@
 #include "lib/context_thread.hpp"
 #include "lib/dispatcher.hpp"
 #include "platform/app/application.hpp"
+#include "platform/os/folders.hpp"
+#include "platform/services/dialog/dialog_service.hpp"
+#include "platform/services/fs/fs_service.hpp"
+#include "platform/services/http/http_service.hpp"
+#include "platform/services/path/path_service.hpp"
 #include "platform/services/process_service.hpp"
+#include "platform/services/sql/sql_service.hpp"
 
 namespace tavlo::lib {
+namespace {
+
+// The URL patterns the capability allows the HTTP service to fetch.
+std::vector<std::string> http_scope(const app::Manifest& manifest) {
+  std::vector<std::string> allowed;
+  for (const auto& capability : manifest.capabilities) {
+    allowed.insert(allowed.end(), capability.http_scope.allow.begin(), capability.http_scope.allow.end());
+  }
+  return allowed;
+}
+
+}  // namespace
 
 int run(std::vector<std::string> args) {
   app::AppBuilder builder;
 
-  // Platform services, in this order. The dialog, SQL, file-system, HTTP, updater and persisted-scope services
-  // join here as they are built, each as: builder.service([](app::AppHandle& app) { return make_unique<...>(...); });
+  // Platform services, in this order. The persisted scope is part of the application itself: it is restored when
+  // the application is built, before any service or page can ask for a path.
+  builder.service([](app::AppHandle& app) {
+    return std::make_unique<services::dialog::DialogService>([&app] { return app.window("main"); },
+                                                             app.persisted_scope());
+  });
+  builder.service([](app::AppHandle& app) {
+    return std::make_unique<services::sql::SqlService>(os::app_data_dir(), app.blocking_executor());
+  });
+  builder.service([](app::AppHandle& app) {
+    return std::make_unique<services::fs::FsService>(app.fs_scope(), app.channels());
+  });
+  builder.service([](app::AppHandle& app) {
+    return std::make_unique<services::http::HttpService>(http_scope(app.manifest()), os::local_data_dir() / ".cookies",
+                                                         app.blocking_executor());
+  });
   builder.service([](app::AppHandle& app) { return std::make_unique<services::ProcessService>(app); });
+  builder.service([](app::AppHandle&) { return std::make_unique<services::path::PathService>(); });
 
   builder.invoke_handler(invoke_handler);
   builder.setup(setup_hook);

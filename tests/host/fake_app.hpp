@@ -2,9 +2,12 @@
 // An application handle for unit tests: tasks and blocking work run on plain threads, there is no window.
 #include <future>
 #include <thread>
+#include <unistd.h>
+#include <string>
 
 #include "platform/app/app_handle.hpp"
 #include "platform/ipc/channel_hub.hpp"
+#include "platform/services/scope/persisted_scope.hpp"
 
 namespace tavlo::testing {
 
@@ -19,6 +22,7 @@ class FakeApp : public app::AppHandle {
   }
   ipc::ChannelHub& channels() override { return *channels_; }
   acl::PathScope& fs_scope() override { return scope_; }
+  services::scope::PersistedScope& persisted_scope() override { return persisted_; }
   GtkWindow* window(std::string_view) override { return nullptr; }
   void emit(const std::string&, const ipc::Json&) override {}
   void exit(int code) override { exit_code = code; }
@@ -31,6 +35,8 @@ class FakeApp : public app::AppHandle {
   std::vector<std::string> args_;
   std::shared_ptr<ipc::LocalChannelHub> channels_ = std::make_shared<ipc::LocalChannelHub>();
   acl::PathScope scope_;
+  services::scope::PersistedScope persisted_{
+      scope_, std::filesystem::temp_directory_path() / ("tavlo-fake-scope-" + std::to_string(::getpid()))};
 };
 
 // Collects the replies of one request.

@@ -47,6 +47,25 @@ TEST_F(ScopeTest, MatchesFoldersTheirContentAndRefusesEscapes) {
   }
 }
 
+TEST_F(ScopeTest, RefusesPathsWithANulByte) {
+  // Checked as data/attachments, opened as outside/secret.txt.
+  const std::string tricky = (root / "outside" / "secret.txt").string() + std::string(1, '\0') +
+                             "/../../../data/attachments";
+  EXPECT_TRUE(scope.allows(root / "outside/secret.txt/../../data/attachments"));
+  EXPECT_FALSE(scope.allows(tricky));
+}
+
+TEST_F(ScopeTest, KnowsWhichFoldersHoldADeniedPath) {
+  scope.deny((root / "data" / "whisper" / "bin").string() + "/**");
+  EXPECT_TRUE(scope.holds_denied(root / "data" / "whisper"));
+  EXPECT_TRUE(scope.holds_denied(root / "data" / "whisper" / "bin"));
+  EXPECT_TRUE(scope.holds_denied(root / "data"));
+  EXPECT_TRUE(scope.holds_denied(root / "data" / "attachments" / ".." / ".persisted-scope"));
+  EXPECT_FALSE(scope.holds_denied(root / "data" / "whisper" / "models"));
+  EXPECT_FALSE(scope.holds_denied(root / "data" / "attachments"));
+  EXPECT_FALSE(scope.holds_denied(root / "data" / "whisp"));
+}
+
 TEST_F(ScopeTest, SingleStarAllowsDirectChildrenOnly) {
   PathScope children;
   children.allow((root / "data").string() + "/*");

@@ -53,11 +53,23 @@ void PathScope::allow(const std::string& pattern) {
 void PathScope::deny(const std::string& pattern) { denied_.push_back(normalise_pattern(pattern)); }
 
 bool PathScope::allows(const fs::path& requested) const {
-  if (requested.empty()) return false;
+  // The OS stops reading a path at a NUL byte, so the checked path and the opened one would differ.
+  if (requested.empty() || requested.native().find('\0') != std::string::npos) return false;
   const std::string path = resolve(requested).string();
   const auto hit = [&](const std::string& pattern) { return matches(pattern, path); };
   if (std::any_of(denied_.begin(), denied_.end(), hit)) return false;
   return std::any_of(allowed_.begin(), allowed_.end(), hit);
+}
+
+bool PathScope::holds_denied(const fs::path& requested) const {
+  const std::string path = resolve(requested).string();
+  return std::any_of(denied_.begin(), denied_.end(), [&](const std::string& pattern) {
+    std::string folder = pattern;
+    for (const std::string suffix : {"/**", "/*"}) {
+      if (folder.ends_with(suffix)) folder.resize(folder.size() - suffix.size());
+    }
+    return folder == path || path == "/" || folder.starts_with(path + "/");
+  });
 }
 
 }  // namespace tavlo::acl

@@ -18,6 +18,9 @@ class PathScope {
   void allow(const std::string& pattern);
   void deny(const std::string& pattern);
   bool allows(const std::filesystem::path& requested) const;
+  // True when a denied path is the requested path itself or lies below it: moving such a folder would carry the
+  // denied path along (or bring a new one into its place).
+  bool holds_denied(const std::filesystem::path& requested) const;
   const std::vector<std::string>& allowed_patterns() const { return allowed_; }
 
   // The absolute, lexically normal and symlink-resolved form of a path (the parts that do not exist yet are

@@ -15,6 +15,10 @@
 
 typedef struct _GtkWindow GtkWindow;
 
+namespace tavlo::services::scope {
+class PersistedScope;
+}
+
 namespace tavlo::app {
 
 class AppHandle {
@@ -32,6 +36,8 @@ class AppHandle {
 
   // The file-system service's scope: the manifest's fs scope, widened at run time by granted folders.
   virtual acl::PathScope& fs_scope() = 0;
+  // The widenings of fs_scope() that are kept across starts (restored before the page can call anything).
+  virtual services::scope::PersistedScope& persisted_scope() = 0;
   // Null when there is no window of that label (yet).
   virtual GtkWindow* window(std::string_view label) = 0;
   virtual void emit(const std::string& event, const ipc::Json& payload) = 0;

@@ -10,6 +10,8 @@
 
 #include "platform/acl/command_acl.hpp"
 #include "platform/acl/scope_variables.hpp"
+#include "platform/os/folders.hpp"
+#include "platform/services/scope/persisted_scope.hpp"
 #include "platform/app/task_runtime.hpp"
 #include "platform/assets/csp.hpp"
 #include "platform/gui/main_window.hpp"
@@ -57,6 +59,7 @@ class Application : public AppHandle {
         channels_(std::make_shared<ipc::LocalChannelHub>()),
         router_(acl::CommandAcl(context_.manifest.capabilities), channels_),
         fs_scope_(fs_scope_from(context_.manifest)),
+        persisted_scope_(fs_scope_, os::app_data_dir() / ".persisted-scope"),
         automation_(automation_requested()) {}
 
   ~Application() override {
@@ -88,6 +91,7 @@ class Application : public AppHandle {
   BlockingExecutor blocking_executor() override { return runtime_.blocking_executor(); }
   ipc::ChannelHub& channels() override { return *channels_; }
   acl::PathScope& fs_scope() override { return fs_scope_; }
+  services::scope::PersistedScope& persisted_scope() override { return persisted_scope_; }
 
   GtkWindow* window(std::string_view label) override {
     for (const auto& w : windows_) {
@@ -212,6 +216,7 @@ class Application : public AppHandle {
   ipc::EventBus events_;
   ipc::Router router_;
   acl::PathScope fs_scope_;
+  services::scope::PersistedScope persisted_scope_;
   bool automation_;
   SetupHook setup_;
   std::string injected_script_;

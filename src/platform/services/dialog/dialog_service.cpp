@@ -1,0 +1,137 @@
+#include "platform/services/dialog/dialog_service.hpp"
+
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavlo::services::dialog {
+namespace {
+
+namespace fs = std::filesystem;
+using ipc::Json;
+
+struct Picker {
+  bool directory = false;
+  bool multiple = false;
+  scope::PersistedScope* scope;
+  ipc::Responder respond;
+};
+
+std::string text_arg(const Json& args, const char* key) {
+  const auto it = args.find(key);
+  return it != args.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// "csv" -> "*.[cC][sS][vV]": GTK 3's patterns are case-sensitive, file names on disk are not always lower case.
+std::string extension_pattern(const std::string& extension) {
+  if (extension == "*") return "*";
+  std::string pattern = "*.";
+  for (const unsigned char c : extension) {
+    if (std::isalpha(c)) {
+      pattern += '[';
+      pattern += static_cast<char>(std::tolower(c));
+      pattern += static_cast<char>(std::toupper(c));
+      pattern += ']';
+    } else {
+      pattern += static_cast<char>(c);
+    }
+  }
+  return pattern;
+}
+
+void add_filters(GtkFileChooser* chooser, const Json& args) {
+  const auto filters = args.find("filters");
+  if (filters == args.end() || !filters->is_array()) return;
+  for (const Json& filter : *filters) {
+    if (!filter.is_object()) continue;
+    GtkFileFilter* gtk_filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(gtk_filter, text_arg(filter, "name").c_str());
+    for (const Json& extension : filter.value("extensions", Json::array())) {
+      if (extension.is_string()) gtk_file_filter_add_pattern(gtk_filter, extension_pattern(extension).c_str());
+    }
+    gtk_file_chooser_add_filter(chooser, gtk_filter);  // takes the floating reference
+  }
+}
+
+// A folder opens as the start folder; a file path opens its folder with the file named (save) or selected (open).
+void apply_default_path(GtkFileChooser* chooser, const std::string& default_path, bool save) {
+  if (default_path.empty()) return;
+  std::error_code ec;
+  const fs::path path(default_path);
+  if (fs::is_directory(path, ec)) {
+    gtk_file_chooser_set_current_folder(chooser, path.c_str());
+    return;
+  }
+  if (fs::is_directory(path.parent_path(), ec)) gtk_file_chooser_set_current_folder(chooser, path.parent_path().c_str());
+  if (save) {
+    gtk_file_chooser_set_current_name(chooser, path.filename().c_str());
+  } else if (fs::exists(path, ec)) {
+    gtk_file_chooser_set_filename(chooser, path.c_str());
+  }
+}
+
+std::vector<std::string> chosen_paths(GtkFileChooser* chooser) {
+  std::vector<std::string> paths;
+  GSList* names = gtk_file_chooser_get_filenames(chooser);
+  for (GSList* at = names; at; at = at->next) {
+    paths.emplace_back(static_cast<char*>(at->data));
+    g_free(at->data);
+  }
+  g_slist_free(names);
+  return paths;
+}
+
+void on_response(GtkNativeDialog* native, gint response, gpointer data) {
+  std::unique_ptr<Picker> picker(static_cast<Picker*>(data));
+  const std::vector<std::string> paths =
+      response == GTK_RESPONSE_ACCEPT ? chosen_paths(GTK_FILE_CHOOSER(native)) : std::vector<std::string>();
+  g_object_unref(native);  // the signal emission holds its own reference until we return
+  if (paths.empty()) return picker->respond(ipc::Value(Json(nullptr)));
+
+  for (const auto& path : paths) {
+    const Status granted =
+        picker->directory ? picker->scope->grant_folder(path, true) : picker->scope->grant_file(path);
+    if (!granted) return picker->respond(fail(granted.error()));
+  }
+  if (picker->multiple) return picker->respond(ipc::Value(Json(paths)));
+  picker->respond(ipc::Value(Json(paths.front())));
+}
+
+}  // namespace
+
+DialogService::DialogService(std::function<GtkWindow*()> parent, scope::PersistedScope& scope)
+    : parent_(std::move(parent)), scope_(scope) {}
+
+bool DialogService::handle(std::string_view command, ipc::Invocation& call) {
+  if (command != "open" && command != "save") return false;
+  const Json& args = call.args();
+  const bool save = command == "save";
+  auto picker = std::make_unique<Picker>();
+  picker->directory = !save && args.value("directory", false);
+  picker->multiple = !save && args.value("multiple", false);
+  picker->scope = &scope_;
+  picker->respond = call.respond;
+
+  const GtkFileChooserAction action = save                ? GTK_FILE_CHOOSER_ACTION_SAVE
+                                      : picker->directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
+                                                          : GTK_FILE_CHOOSER_ACTION_OPEN;
+  const std::string title = text_arg(args, "title");
+  GtkFileChooserNative* native =
+      gtk_file_chooser_native_new(title.empty() ? nullptr : title.c_str(), parent_ ? parent_() : nullptr, action,
+                                  nullptr, nullptr);
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(native), TRUE);
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
+  gtk_file_chooser_set_select_multiple(chooser, picker->multiple);
+  gtk_file_chooser_set_do_overwrite_confirmation(chooser, save);
+  gtk_file_chooser_set_local_only(chooser, TRUE);
+  add_filters(chooser, args);
+  apply_default_path(chooser, text_arg(args, "defaultPath"), save);
+
+  g_signal_connect(native, "response", G_CALLBACK(on_response), picker.release());
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(native));
+  return true;
+}
+
+}  // namespace tavlo::services::dialog

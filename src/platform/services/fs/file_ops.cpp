@@ -1,0 +1,157 @@
+#include "platform/services/fs/file_ops.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "platform/services/utf8.hpp"
+
+namespace tavlo::services::fs {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+Error os_error(int code) {
+  return fail(std::system_category().message(code) + " (os error " + std::to_string(code) + ")");
+}
+Error os_error(const std::error_code& ec) { return os_error(ec.value()); }
+Error last_os_error() { return os_error(errno); }
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+Result<std::string> read_all(const Path& path) {
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.fd < 0) return last_os_error();
+  struct stat info{};
+  if (::fstat(file.fd, &info) != 0) return last_os_error();
+  if (S_ISDIR(info.st_mode)) return os_error(EISDIR);
+  std::string content;
+  content.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+    if (got == 0) return content;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return last_os_error();
+    }
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace
+
+Result<Json> exists(const Path& path) {
+  std::error_code ec;
+  const bool found = stdfs::exists(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) return os_error(ec);
+  return Json(found);
+}
+
+Result<Json> read_dir(const Path& path) {
+  std::error_code ec;
+  stdfs::directory_iterator it(path, ec);
+  if (ec) return os_error(ec);
+  Json entries = Json::array();
+  for (; it != stdfs::directory_iterator(); it.increment(ec)) {
+    const auto type = it->symlink_status(ec).type();
+    if (ec) return os_error(ec);
+    entries.push_back({{"name", valid_utf8(it->path().filename().string())},
+                       {"isFile", type == stdfs::file_type::regular},
+                       {"isDirectory", type == stdfs::file_type::directory},
+                       {"isSymlink", type == stdfs::file_type::symlink}});
+  }
+  if (ec) return os_error(ec);
+  return entries;
+}
+
+Result<Json> stat(const Path& path) {
+  struct stat info{};
+  if (::stat(path.c_str(), &info) != 0) return last_os_error();
+  const std::int64_t mtime_ms =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000;
+  return Json{{"size", static_cast<std::int64_t>(info.st_size)},
+              {"mtime", mtime_ms},
+              {"isFile", S_ISREG(info.st_mode)},
+              {"isDirectory", S_ISDIR(info.st_mode)}};
+}
+
+Result<Json> read_text_file(const Path& path) {
+  auto content = read_all(path);
+  if (!content) return fail(content.error());
+  return Json(valid_utf8(*content));
+}
+
+Result<ipc::Bytes> read_file(const Path& path) {
+  auto content = read_all(path);
+  if (!content) return fail(content.error());
+  return ipc::Bytes(content->begin(), content->end());
+}
+
+Status write_file(const Path& path, const void* data, std::size_t size) {
+  Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+  if (file.fd < 0) return last_os_error();
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t written = ::write(file.fd, bytes, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return last_os_error();
+    }
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  if (::close(std::exchange(file.fd, -1)) != 0) return last_os_error();
+  return ok();
+}
+
+Status make_dir(const Path& path, bool recursive) {
+  if (recursive) {
+    std::error_code ec;
+    stdfs::create_directories(path, ec);
+    if (ec) return os_error(ec);
+    return ok();
+  }
+  if (::mkdir(path.c_str(), 0777) != 0) return last_os_error();
+  return ok();
+}
+
+Status copy_file(const Path& from, const Path& to) {
+  std::error_code ec;
+  stdfs::copy_file(from, to, stdfs::copy_options::overwrite_existing, ec);
+  if (ec) return os_error(ec);
+  return ok();
+}
+
+Status remove(const Path& path, bool recursive) {
+  struct stat info{};
+  if (::lstat(path.c_str(), &info) != 0) return last_os_error();
+  if (S_ISDIR(info.st_mode)) {
+    if (recursive) {
+      std::error_code ec;
+      stdfs::remove_all(path, ec);
+      if (ec) return os_error(ec);
+      return ok();
+    }
+    if (::rmdir(path.c_str()) != 0) return last_os_error();
+    return ok();
+  }
+  if (::unlink(path.c_str()) != 0) return last_os_error();
+  return ok();
+}
+
+Status rename(const Path& from, const Path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return last_os_error();
+  return ok();
+}
+
+}  // namespace tavlo::services::fs

@@ -1,0 +1,31 @@
+#pragma once
+// The file operations behind plugin:fs, on paths that already passed the scope. Failures carry the system's
+// message followed by " (os error N)".
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/ipc/invocation.hpp"
+#include "platform/result.hpp"
+
+namespace tavlo::services::fs {
+
+using Path = std::filesystem::path;
+using ipc::Json;
+
+Result<Json> exists(const Path& path);
+// [{name, isFile, isDirectory, isSymlink}] in the order of the listing; links are described, not followed.
+Result<Json> read_dir(const Path& path);
+// {size, mtime (epoch ms), isFile, isDirectory}, following links.
+Result<Json> stat(const Path& path);
+// UTF-8 text; invalid bytes read as U+FFFD.
+Result<Json> read_text_file(const Path& path);
+Result<ipc::Bytes> read_file(const Path& path);
+// Creates or replaces the file.
+Status write_file(const Path& path, const void* data, std::size_t size);
+Status make_dir(const Path& path, bool recursive);
+Status copy_file(const Path& from, const Path& to);
+Status remove(const Path& path, bool recursive);
+Status rename(const Path& from, const Path& to);
+
+}  // namespace tavlo::services::fs

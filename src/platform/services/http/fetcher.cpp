@@ -1,0 +1,149 @@
+#include "platform/services/http/fetcher.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <system_error>
+
+#include "platform/services/utf8.hpp"
+
+namespace tavlo::services::http {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kMaxRedirects = 10;
+
+void lock_cookies(CURL*, curl_lock_data, curl_lock_access, void* mutex) { static_cast<std::mutex*>(mutex)->lock(); }
+void unlock_cookies(CURL*, curl_lock_data, void* mutex) { static_cast<std::mutex*>(mutex)->unlock(); }
+
+std::size_t append_body(char* data, std::size_t size, std::size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
+  return size * count;
+}
+
+bool is_redirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+std::string trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+}  // namespace
+
+struct Fetcher::Response {
+  long status = 0;
+  std::string status_text;
+  std::vector<std::pair<std::string, std::string>> headers;  // names in lower case
+  std::string body;
+  std::string redirect_to;
+
+  // Header lines of one response; a new status line (after "100 Continue", say) starts over.
+  static std::size_t on_header(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& response = *static_cast<Response*>(self);
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+      response.headers.clear();
+      const auto code_end = line.find(' ', line.find(' ') + 1);
+      response.status_text = code_end == line.npos ? "" : trim(line.substr(code_end + 1));
+    } else if (const auto colon = line.find(':'); colon != line.npos) {
+      std::string name(line.substr(0, colon));
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+      response.headers.emplace_back(std::move(name), valid_utf8(trim(line.substr(colon + 1))));
+    }
+    return size * count;
+  }
+};
+
+Fetcher::Fetcher(UrlScope scope, std::filesystem::path cookie_file)
+    : scope_(std::move(scope)), cookie_file_(std::move(cookie_file)), share_(nullptr) {
+  // Process-wide set-up that is not thread-safe, so it is done before any transfer thread exists.
+  static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+  (void)initialised;
+  share_ = curl_share_init();
+  curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+  curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, lock_cookies);
+  curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, unlock_cookies);
+  curl_share_setopt(share_, CURLSHOPT_USERDATA, &cookie_mutex_);
+}
+
+Fetcher::~Fetcher() { curl_share_cleanup(share_); }
+
+Result<Json> Fetcher::fetch(FetchRequest request) {
+  std::string url = request.url;
+  for (int hop = 0;; ++hop) {
+    if (!scope_.allows(url)) return fail("url not allowed: " + url);
+    auto response = perform(url, request);
+    if (!response) return fail(response.error());
+    if (is_redirect(response->status) && !response->redirect_to.empty()) {
+      if (hop == kMaxRedirects) return fail("too many redirects: " + request.url);
+      url = response->redirect_to;
+      if (response->status == 303 || (response->status <= 302 && request.method == "POST")) request.method = "GET";
+      continue;
+    }
+    Json headers = Json::array();
+    for (auto& [name, value] : response->headers) headers.push_back(Json::array({name, value}));
+    return Json{{"status", response->status},
+                {"statusText", response->status_text},
+                {"url", url},
+                {"headers", std::move(headers)},
+                {"body", valid_utf8(response->body)}};
+  }
+}
+
+Result<Fetcher::Response> Fetcher::perform(const std::string& url, const FetchRequest& request) {
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+  if (!handle) return fail("could not start an HTTP request");
+  CURL* curl = handle.get();
+  Response response;
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+  for (const auto& [name, value] : request.headers) {
+    headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
+  }
+  std::error_code ignored;
+  std::filesystem::create_directories(cookie_file_.parent_path(), ignored);
+
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+  // A stalled transfer (under 1 byte/s for a minute) fails instead of hanging the call forever.
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tavlo");
+  if (request.method == "HEAD") {
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  } else if (request.method != "GET") {
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  }
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_body);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Response::on_header);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
+  curl_easy_setopt(curl, CURLOPT_SHARE, share_);
+  curl_easy_setopt(curl, CURLOPT_COOKIEFILE, cookie_file_.c_str());
+  curl_easy_setopt(curl, CURLOPT_COOKIEJAR, cookie_file_.c_str());
+
+  const CURLcode code = curl_easy_perform(curl);
+  if (code != CURLE_OK) return fail(std::string(curl_easy_strerror(code)) + ": " + url);
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+  char* location = nullptr;
+  if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+    response.redirect_to = location;
+  }
+  {
+    // The cookie jar is written when the handle is cleaned up.
+    std::lock_guard lock(cookie_file_mutex_);
+    handle.reset();
+  }
+  return response;
+}
+
+}  // namespace tavlo::services::http

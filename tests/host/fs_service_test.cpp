@@ -1,0 +1,157 @@
+// The file-system service on real files: operations, OS errors, scope attacks.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/os/folders.hpp"
+#include "platform/services/fs/fs_scope.hpp"
+#include "platform/services/fs/fs_service.hpp"
+#include "service_test_support.hpp"
+#include "test_channels.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tavlo::acl::PathScope;
+using tavlo::services::fs::FsService;
+using namespace tavlo::test;
+
+class FsServiceTest : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    app = tavlo::os::app_data_dir();
+    fs::create_directories(app / "whisper" / "bin");
+    fs::create_directories(root / "outside");
+    std::ofstream(root / "outside" / "secret.txt") << "secret";
+    scope = tavlo::services::fs::app_data_scope(app);
+    service = std::make_unique<FsService>(scope, channels);
+  }
+  std::string in_app(const std::string& name) const { return (app / name).string(); }
+  Reply fs_call(std::string_view command, Json args) { return call(*service, command, std::move(args)); }
+
+  fs::path app;
+  PathScope scope;
+  TestChannels channels;
+  std::unique_ptr<FsService> service;
+};
+
+TEST_F(FsServiceTest, FileOperationsRoundTrip) {
+  const std::string folder = in_app("backups");
+  EXPECT_TRUE(fs_call("mkdir", {{"path", folder}}).ok);
+  EXPECT_TRUE(fs_call("write_text_file", {{"path", folder + "/a.txt"}, {"contents", "hola ñ"}}).ok);
+  EXPECT_EQ(fs_call("read_text_file", {{"path", folder + "/a.txt"}}).json, "hola ñ");
+  EXPECT_EQ(fs_call("exists", {{"path", folder + "/a.txt"}}).json, true);
+  EXPECT_EQ(fs_call("exists", {{"path", folder + "/none.txt"}}).json, false);
+
+  const Reply stat = fs_call("stat", {{"path", folder + "/a.txt"}});
+  EXPECT_EQ(stat.json["size"], 7);
+  EXPECT_EQ(stat.json["isFile"], true);
+  EXPECT_EQ(stat.json["isDirectory"], false);
+  const auto mtime = fs::last_write_time(folder + "/a.txt");
+  EXPECT_EQ(stat.json["mtime"].get<std::int64_t>(),
+            std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::file_clock::to_sys(mtime).time_since_epoch())
+                .count());
+
+  EXPECT_TRUE(fs_call("copy_file", {{"fromPath", folder + "/a.txt"}, {"toPath", folder + "/b.txt"}}).ok);
+  EXPECT_TRUE(fs_call("rename", {{"oldPath", folder + "/b.txt"}, {"newPath", folder + "/c.txt"}}).ok);
+  EXPECT_TRUE(fs_call("mkdir", {{"path", folder + "/x/y"}, {"options", {{"recursive", true}}}}).ok);
+  fs::create_symlink(folder + "/a.txt", folder + "/link");
+  Json listing = fs_call("read_dir", {{"path", folder}}).json;
+  std::sort(listing.begin(), listing.end(), [](const Json& a, const Json& b) { return a["name"] < b["name"]; });
+  EXPECT_EQ(listing, Json::parse(R"([
+    {"name":"a.txt","isFile":true,"isDirectory":false,"isSymlink":false},
+    {"name":"c.txt","isFile":true,"isDirectory":false,"isSymlink":false},
+    {"name":"link","isFile":false,"isDirectory":false,"isSymlink":true},
+    {"name":"x","isFile":false,"isDirectory":true,"isSymlink":false}])"));
+
+  EXPECT_TRUE(fs_call("remove", {{"path", folder + "/c.txt"}}).ok);
+  EXPECT_TRUE(fs_call("remove", {{"path", folder + "/x"}, {"options", {{"recursive", true}}}}).ok);
+  EXPECT_FALSE(fs::exists(folder + "/c.txt"));
+  EXPECT_FALSE(fs::exists(folder + "/x"));
+}
+
+TEST_F(FsServiceTest, BytesTravelUntouchedBothWays) {
+  const tavlo::ipc::Bytes picture = {0x89, 'P', 'N', 'G', 0, 0xff, 0x10, 0};
+  tavlo::ipc::Invocation write;
+  write.body = picture;
+  write.bytes_args = {{"path", "attachments/p.png"}, {"options", {{"baseDir", "AppData"}}}};
+  fs::create_directories(app / "attachments");
+  std::promise<Reply> done;
+  write.respond = [&](tavlo::Result<tavlo::ipc::Value> outcome) {
+    Reply reply;
+    reply.ok = outcome.ok();
+    if (!outcome) reply.error = outcome.error();
+    done.set_value(reply);
+  };
+  ASSERT_TRUE(service->handle("write_file", write));
+  const Reply written = done.get_future().get();
+  EXPECT_TRUE(written.ok) << written.error;
+  const Reply read = fs_call("read_file", {{"path", in_app("attachments/p.png")}});
+  EXPECT_EQ(read.bytes, picture);
+  // As text, through a base folder: invalid bytes read as U+FFFD.
+  const std::string as_text("\xEF\xBF\xBDPNG\0\xEF\xBF\xBD\x10\0", 12);
+  EXPECT_EQ(fs_call("read_text_file", {{"path", "attachments/p.png"}, {"options", {{"baseDir", "AppData"}}}}).json,
+            as_text);
+}
+
+TEST_F(FsServiceTest, OsFailuresCarryTheSystemMessageAndNumber) {
+  fs::create_directories(app / "full");
+  std::ofstream(app / "full" / "f") << "x";
+  EXPECT_EQ(fs_call("read_text_file", {{"path", in_app("missing.txt")}}).error,
+            "No such file or directory (os error 2)");
+  EXPECT_EQ(fs_call("mkdir", {{"path", in_app("full")}}).error, "File exists (os error 17)");
+  EXPECT_EQ(fs_call("remove", {{"path", in_app("full")}}).error, "Directory not empty (os error 39)");
+  EXPECT_EQ(fs_call("read_dir", {{"path", in_app("full/f")}}).error, "Not a directory (os error 20)");
+  EXPECT_EQ(fs_call("remove", {{"path", in_app("gone")}}).error, "No such file or directory (os error 2)");
+}
+
+TEST_F(FsServiceTest, PathsOutsideTheScopeAreRefused) {
+  fs::create_symlink(root / "outside", app / "link-out");
+  const std::string outside = (root / "outside" / "secret.txt").string();
+  const struct {
+    const char* command;
+    Json args;
+  } attacks[] = {
+      {"read_text_file", {{"path", outside}}},
+      {"read_text_file", {{"path", in_app("../../outside/secret.txt")}}},
+      {"read_text_file", {{"path", in_app("attachments/../../../outside/secret.txt")}}},
+      {"read_text_file", {{"path", in_app("link-out/secret.txt")}}},
+      {"read_text_file", {{"path", "../../outside/secret.txt"}, {"options", {{"baseDir", "AppData"}}}}},
+      {"read_text_file", {{"path", "outside/secret.txt"}}},  // relative without a base folder
+      {"read_text_file", {{"path", outside + std::string(1, '\0') + "/../../../data/com.morvenlab.tavlo"}}},
+      {"exists", {{"path", "/etc/passwd"}}},
+      {"read_dir", {{"path", in_app("..")}}},
+      {"write_text_file", {{"path", in_app(".persisted-scope")}, {"contents", "{}"}}},
+      {"read_text_file", {{"path", in_app("attachments/../.persisted-scope")}}},
+      {"write_text_file", {{"path", in_app("whisper/bin/whisper-cli")}, {"contents", "#!/bin/sh"}}},
+      {"mkdir", {{"path", in_app("whisper/bin/sub")}}},
+      {"copy_file", {{"fromPath", in_app("x")}, {"toPath", in_app("whisper/bin/whisper-cli")}}},
+      {"copy_file", {{"fromPath", outside}, {"toPath", in_app("stolen.txt")}}},
+      {"rename", {{"oldPath", in_app("fake")}, {"newPath", in_app("whisper")}}},  // would bring a new bin/
+      {"rename", {{"oldPath", in_app("whisper")}, {"newPath", in_app("w2")}}},
+      {"remove", {{"path", app.string()}, {"options", {{"recursive", true}}}}},
+      {"watch", {{"path", (root / "outside").string()}, {"delayMs", 500}}},
+  };
+  for (const auto& attack : attacks) {
+    const Reply reply = fs_call(attack.command, attack.args);
+    EXPECT_FALSE(reply.ok) << attack.command << " " << attack.args.dump();
+    EXPECT_TRUE(reply.error.starts_with("forbidden path: ")) << attack.command << ": " << reply.error;
+  }
+  EXPECT_EQ(fs_call("exists", {{"path", "/etc/passwd"}}).error, "forbidden path: /etc/passwd");
+  EXPECT_FALSE(fs::exists(app / ".persisted-scope"));
+  EXPECT_FALSE(fs::exists(app / "stolen.txt"));
+  EXPECT_TRUE(fs::exists(app / "whisper" / "bin"));
+}
+
+TEST_F(FsServiceTest, EncodedSeparatorsAreJustCharactersOfAName) {
+  const std::string tricky = in_app("..%2F..%2Foutside%2Fsecret.txt");
+  EXPECT_EQ(fs_call("exists", {{"path", tricky}}).json, false);
+  EXPECT_TRUE(fs_call("write_text_file", {{"path", tricky}, {"contents", "x"}}).ok);
+  EXPECT_TRUE(fs::exists(app / "..%2F..%2Foutside%2Fsecret.txt"));
+  std::ifstream secret(root / "outside" / "secret.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "secret");
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The HTTP service against a small server on 127.0.0.1: the URL scope on the first request and on every redirect.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <fstream>
+#include <map>
+
+#include "platform/services/http/http_service.hpp"
+#include "service_test_support.hpp"
+
+namespace {
+
+using namespace tavlo::test;
+using tavlo::services::http::HttpService;
+
+// Answers GET requests from a table of paths; remembers every path asked for and the Cookie header it came with.
+class LoopbackServer {
+ public:
+  struct Answer {
+    int status;
+    std::string extra_headers;  // "Name: value\r\n" lines
+    std::string body;
+  };
+
+  explicit LoopbackServer(std::map<std::string, Answer> answers) : answers_(std::move(answers)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 16);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~LoopbackServer() {
+    stopping_ = true;
+    thread_.join();
+    ::close(listener_);
+  }
+  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int port() const { return port_; }
+  std::vector<std::string> asked() {
+    std::lock_guard lock(mutex_);
+    return asked_;
+  }
+  std::string last_cookie() {
+    std::lock_guard lock(mutex_);
+    return last_cookie_;
+  }
+
+ private:
+  void serve() {
+    while (!stopping_) {
+      pollfd ready{listener_, POLLIN, 0};
+      if (::poll(&ready, 1, 50) <= 0) continue;
+      const int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) continue;
+      std::string request;
+      char buffer[4096];
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+        if (got <= 0) break;
+        request.append(buffer, static_cast<std::size_t>(got));
+      }
+      const auto path_start = request.find(' ') + 1;
+      const std::string path = request.substr(path_start, request.find(' ', path_start) - path_start);
+      std::string cookie;
+      if (const auto at = request.find("\r\nCookie: "); at != std::string::npos) {
+        cookie = request.substr(at + 10, request.find("\r\n", at + 10) - at - 10);
+      }
+      {
+        std::lock_guard lock(mutex_);
+        asked_.push_back(path);
+        last_cookie_ = cookie;
+      }
+      const auto found = answers_.find(path);
+      const Answer answer = found != answers_.end() ? found->second : Answer{404, "", "not here"};
+      const std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " Reason Here\r\n" +
+                                answer.extra_headers + "Content-Length: " + std::to_string(answer.body.size()) +
+                                "\r\nConnection: close\r\n\r\n" + answer.body;
+      ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+      ::close(client);
+    }
+  }
+
+  std::map<std::string, Answer> answers_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_ = false;
+  std::mutex mutex_;
+  std::vector<std::string> asked_;
+  std::string last_cookie_;
+  std::thread thread_;
+};
+
+class HttpServiceTest : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    cookies = root / "state" / "com.morvenlab.tavlo" / ".cookies";
+    service = make_service();
+  }
+  std::unique_ptr<HttpService> make_service() {
+    return std::make_unique<HttpService>(std::vector<std::string>{server.base() + "/*"}, cookies,
+                                         thread_executor());
+  }
+  Reply fetch(const std::string& path, Json headers = Json::array()) {
+    return call(*service, "fetch", Json{{"url", server.base() + path}, {"headers", std::move(headers)}});
+  }
+
+  LoopbackServer server{{
+      {"/calendar.json", {200, "Content-Type: application/json\r\nX-Feed: weekly\r\n", R"([{"title":"CPI"}])"}},
+      {"/moved", {301, "Location: /calendar.json\r\n", ""}},
+      {"/hop1", {302, "Location: /hop2\r\n", ""}},
+      {"/hop2", {307, "Location: /calendar.json\r\n", ""}},
+      {"/away", {302, "Location: http://localhost:1/stolen\r\n", ""}},
+      {"/loop", {302, "Location: /loop\r\n", ""}},
+      {"/busy", {503, "", "later"}},
+      {"/set-cookie", {200, "Set-Cookie: session=abc123; Path=/; Max-Age=3600\r\n", "ok"}},
+      {"/echo-cookie", {200, "", "echo"}},
+  }};
+  std::filesystem::path cookies;
+  std::unique_ptr<HttpService> service;
+};
+
+TEST_F(HttpServiceTest, FetchesAUrlInScopeWithItsHeadersAndBody) {
+  const Reply reply = fetch("/calendar.json", Json::array({Json::array({"Accept", "application/json"})}));
+  ASSERT_TRUE(reply.ok) << reply.error;
+  EXPECT_EQ(reply.json["status"], 200);
+  EXPECT_EQ(reply.json["statusText"], "Reason Here");
+  EXPECT_EQ(reply.json["url"], server.base() + "/calendar.json");
+  EXPECT_EQ(reply.json["body"], R"([{"title":"CPI"}])");
+  EXPECT_NE(std::find(reply.json["headers"].begin(), reply.json["headers"].end(), Json::array({"x-feed", "weekly"})),
+            reply.json["headers"].end());
+  EXPECT_EQ(fetch("/busy").json["status"], 503);  // an HTTP failure status is a reply, not an error
+}
+
+TEST_F(HttpServiceTest, RefusesUrlsOutsideTheScopeWithoutContactingThem) {
+  const struct {
+    std::string url;
+  } refused[] = {
+      {"http://localhost:" + std::to_string(server.port()) + "/calendar.json"},
+      {"https://127.0.0.1:" + std::to_string(server.port()) + "/calendar.json"},
+      {server.base() + "@localhost/calendar.json"},
+      {"http://127.0.0.1:" + std::to_string(server.port() + 1) + "/calendar.json"},
+      {"file:///etc/passwd"},
+      {"not a url"},
+  };
+  for (const auto& c : refused) {
+    const Reply reply = call(*service, "fetch", Json{{"url", c.url}});
+    EXPECT_FALSE(reply.ok) << c.url;
+    EXPECT_EQ(reply.error, "url not allowed: " + c.url);
+  }
+  EXPECT_TRUE(server.asked().empty());
+}
+
+TEST_F(HttpServiceTest, FollowsRedirectsInsideTheScopeAndStopsAtOneThatLeavesIt) {
+  const Reply moved = fetch("/hop1");
+  ASSERT_TRUE(moved.ok) << moved.error;
+  EXPECT_EQ(moved.json["status"], 200);
+  EXPECT_EQ(moved.json["url"], server.base() + "/calendar.json");
+
+  EXPECT_EQ(fetch("/away").error, "url not allowed: http://localhost:1/stolen");
+  const Reply loop = fetch("/loop");
+  EXPECT_TRUE(loop.error.starts_with("too many redirects")) << loop.error;
+  const auto asked = server.asked();
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "/loop"), 11);  // the request and ten redirects
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "/stolen"), 0);
+}
+
+TEST_F(HttpServiceTest, KeepsCookiesInTheCookieFileAcrossInstances) {
+  ASSERT_TRUE(fetch("/set-cookie").ok);
+  ASSERT_TRUE(fetch("/echo-cookie").ok);
+  EXPECT_EQ(server.last_cookie(), "session=abc123");
+  service.reset();
+  std::ifstream jar(cookies);
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(jar), {}).find("abc123"), std::string::npos);
+
+  service = make_service();
+  ASSERT_TRUE(fetch("/echo-cookie").ok);
+  EXPECT_EQ(server.last_cookie(), "session=abc123");
+}
+
+TEST_F(HttpServiceTest, RefusesHeadersThatWouldInjectLines) {
+  const Reply reply = fetch("/calendar.json", Json::array({Json::array({"Accept", "x\r\nX-Evil: 1"})}));
+  EXPECT_FALSE(reply.ok);
+  EXPECT_TRUE(server.asked().empty());
+  EXPECT_FALSE(call(*service, "fetch", Json{{"url", server.base() + "/"}, {"method", "GET /x"}}).ok);
+}
+
+}  // namespace
