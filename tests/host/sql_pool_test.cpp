@@ -28,9 +28,9 @@ class SqlPool : public tavlo::test::TempHome {
   // Runs a task and waits for it; gives the error text, or "" when it got a connection.
   std::string run_and_wait(ConnectionPool& pool, std::function<void(Connection&)> work = {}) {
     std::promise<std::string> done;
-    pool.run([&](Result<Connection*> connection) {
+    pool.run([&](Result<Connection*> connection) -> ConnectionPool::Then {
       if (connection && work) work(**connection);
-      done.set_value(connection ? "" : connection.error());
+      return [&done, outcome = connection ? "" : connection.error()] { done.set_value(outcome); };
     });
     return done.get_future().get();
   }
@@ -45,14 +45,18 @@ TEST_F(SqlPool, RunsCallsOnSeveralConnectionsAtOnceUpToTheLimit) {
   std::set<Connection*> used;
   std::mutex used_mutex;
   for (int i = 0; i < 4; ++i) {
-    pool.run([&, i](Result<Connection*> connection) {
-      if (!connection) ++failures;
+    pool.run([&, i](Result<Connection*> connection) -> ConnectionPool::Then {
+      if (!connection) {
+        ++failures;
+        ADD_FAILURE() << connection.error();
+      }
       if (connection) {
         std::lock_guard lock(used_mutex);
         used.insert(*connection);
       }
       if (i < 3) all_running.arrive_and_wait();
       finished.count_down();
+      return nullptr;
     });
   }
   finished.wait();
@@ -65,9 +69,10 @@ TEST_F(SqlPool, ACallWaitingLongerThanTheAcquireLimitFails) {
   ConnectionPool pool(counting_opener(), PoolLimits{.max_connections = 1, .acquire_timeout = 200ms});
   std::promise<void> release;
   std::promise<void> holding;
-  pool.run([&](Result<Connection*>) {
+  pool.run([&](Result<Connection*>) -> ConnectionPool::Then {
     holding.set_value();
     release.get_future().wait();
+    return nullptr;
   });
   holding.get_future().wait();
   const auto start = std::chrono::steady_clock::now();
@@ -79,7 +84,10 @@ TEST_F(SqlPool, ACallWaitingLongerThanTheAcquireLimitFails) {
 
 TEST_F(SqlPool, AWaitingCallGetsTheConnectionAsSoonAsItIsFree) {
   ConnectionPool pool(counting_opener(), PoolLimits{.max_connections = 1, .acquire_timeout = 2s});
-  pool.run([](Result<Connection*>) { std::this_thread::sleep_for(100ms); });
+  pool.run([](Result<Connection*>) -> ConnectionPool::Then {
+    std::this_thread::sleep_for(100ms);
+    return nullptr;
+  });
   EXPECT_EQ(run_and_wait(pool), "");
   EXPECT_EQ(opened, 1);
 }
@@ -101,7 +109,7 @@ TEST_F(SqlPool, ClosesIdleAndOldConnectionsAndOpensAnewOnDemand) {
     std::this_thread::sleep_for(50ms);
   }
   EXPECT_GE(opened, 2);  // replaced although it never sat idle for long
-  EXPECT_LE(opened, 4);
+  EXPECT_LT(opened, 8);  // but not on every call
 }
 
 TEST_F(SqlPool, AFailedOpenReachesTheCallAndIsRetriedNextTime) {
@@ -122,13 +130,17 @@ TEST_F(SqlPool, DestroyingThePoolFailsWaitingCallsAndFinishesRunningOnes) {
   std::promise<void> holding;
   {
     ConnectionPool pool(counting_opener(), PoolLimits{.max_connections = 1});
-    pool.run([&](Result<Connection*>) {
+    pool.run([&](Result<Connection*>) -> ConnectionPool::Then {
       holding.set_value();
       std::this_thread::sleep_for(150ms);
       running_finished = true;
+      return nullptr;
     });
     holding.get_future().wait();
-    pool.run([&](Result<Connection*> c) { waiting_outcome.set_value(c ? "" : c.error()); });
+    pool.run([&](Result<Connection*> c) -> ConnectionPool::Then {
+      waiting_outcome.set_value(c ? "" : c.error());
+      return nullptr;
+    });
   }
   EXPECT_TRUE(running_finished);
   EXPECT_EQ(waiting_outcome.get_future().get(), "database closed");

@@ -1,5 +1,6 @@
 #include "platform/services/sql/connection.hpp"
 
+#include <mutex>
 #include <system_error>
 
 #include "platform/services/sql/parameters.hpp"
@@ -69,8 +70,12 @@ Result<std::unique_ptr<Connection>> Connection::open(const std::filesystem::path
   if (rc != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (auto done = run(db, "PRAGMA foreign_keys = ON"); !done) return fail(done.error());
-  // The journal mode is stored in the file, so it is only chosen when the file is created.
+  // The journal mode is stored in the file, so it is only chosen when the file is created. Switching needs the
+  // file to itself (no busy wait), so connections opening a new file at once take turns; for the later ones the
+  // switch is a no-op.
   if (is_new) {
+    static std::mutex creating;
+    std::lock_guard lock(creating);
     if (auto done = run(db, "PRAGMA journal_mode = WAL"); !done) return fail(done.error());
   }
   return connection;

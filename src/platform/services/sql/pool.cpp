@@ -6,6 +6,14 @@
 
 namespace tavlo::services::sql {
 
+namespace {
+
+void finish(const ConnectionPool::Task& task, Error error) {
+  if (auto then = task(std::move(error))) then();
+}
+
+}  // namespace
+
 struct ConnectionPool::Slot {
   std::unique_ptr<Connection> connection;  // opened by the first task, touched only on `worker`
   Clock::time_point created = Clock::now();
@@ -31,7 +39,7 @@ ConnectionPool::~ConnectionPool() {
   }
   changed_.notify_all();
   manager_.join();
-  for (auto& waiting : abandoned) waiting.task(fail("database closed"));
+  for (auto& waiting : abandoned) finish(waiting.task, fail("database closed"));
   slots_.clear();  // each slot's worker finishes its running task, then closes its connection
 }
 
@@ -46,7 +54,7 @@ void ConnectionPool::run(Task task) {
     }
   }
   if (task) {
-    task(fail("database closed"));
+    finish(task, fail("database closed"));
     return;
   }
   changed_.notify_all();
@@ -61,7 +69,7 @@ void ConnectionPool::manage() {
     auto retired = take_retired_locked(now);
     if (!expired.empty() || !retired.empty()) {
       lock.unlock();
-      for (auto& task : expired) task(fail("timed out waiting for a database connection"));
+      for (auto& task : expired) finish(task, fail("timed out waiting for a database connection"));
       retired.clear();
       lock.lock();
       continue;
@@ -97,16 +105,17 @@ void ConnectionPool::start_on(Slot& slot, Task task) {
   slot.busy = true;
   slot.worker.post([this, &slot, task = std::move(task)] {
     bool broken = false;
+    Then then;
     if (!slot.connection) {
       auto opened = open_();
       if (opened) {
         slot.connection = std::move(*opened);
       } else {
         broken = true;
-        task(fail(opened.error()));
+        then = task(fail(opened.error()));
       }
     }
-    if (!broken) task(slot.connection.get());
+    if (!broken) then = task(slot.connection.get());
     {
       std::lock_guard lock(mutex_);
       slot.busy = false;
@@ -115,6 +124,7 @@ void ConnectionPool::start_on(Slot& slot, Task task) {
       if (!stopping_) dispatch_locked();
     }
     changed_.notify_all();
+    if (then) then();
   });
 }
 

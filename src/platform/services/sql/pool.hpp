@@ -4,7 +4,9 @@
 // without use or once it is older than `max_lifetime` (after its current call).
 //
 // Thread-safety: `run` may be called from any thread. Tasks run on the connections' threads; a task that cannot
-// get a connection is called with the error instead (on the pool's own thread or a worker thread).
+// get a connection is called with the error instead (on the pool's own thread or a worker thread). A task returns
+// what to do once its connection is back in the pool (the reply), so a caller that waits for the reply and sends
+// the next call finds the same connection free.
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -29,7 +31,8 @@ struct PoolLimits {
 class ConnectionPool {
  public:
   using Opener = std::function<Result<std::unique_ptr<Connection>>()>;
-  using Task = std::function<void(Result<Connection*>)>;
+  using Then = std::function<void()>;
+  using Task = std::function<Then(Result<Connection*>)>;
 
   ConnectionPool(Opener open, PoolLimits limits);
   // Fails the tasks still waiting, lets running ones finish, closes every connection.

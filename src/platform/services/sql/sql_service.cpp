@@ -58,9 +58,9 @@ void SqlService::load(ipc::Invocation& call) {
                                             limits_);
   }
   // Opening one connection proves the file can be used (and creates it).
-  pool->run([respond = call.respond, db = *db](Result<Connection*> connection) {
-    if (!connection) return respond(fail(connection.error()));
-    respond(ipc::Value(Json(db)));
+  pool->run([respond = call.respond, db = *db](Result<Connection*> connection) -> ConnectionPool::Then {
+    if (!connection) return [respond, error = connection.error()] { respond(fail(error)); };
+    return [respond, db] { respond(ipc::Value(Json(db))); };
   });
 }
 
@@ -76,9 +76,11 @@ void SqlService::query(ipc::Invocation& call, bool is_select) {
   const auto pool = pools_.find(*db);
   if (pool == pools_.end()) return call.respond(fail("database not loaded: " + *db));
   pool->second->run([respond = call.respond, query = *query, values = std::move(values),
-                     is_select](Result<Connection*> connection) {
-    if (!connection) return respond(fail(connection.error()));
-    respond(to_value(is_select ? (*connection)->select(query, values) : (*connection)->execute(query, values)));
+                     is_select](Result<Connection*> connection) -> ConnectionPool::Then {
+    if (!connection) return [respond, error = connection.error()] { respond(fail(error)); };
+    auto reply = std::make_shared<Result<ipc::Value>>(
+        to_value(is_select ? (*connection)->select(query, values) : (*connection)->execute(query, values)));
+    return [respond, reply] { respond(std::move(*reply)); };
   });
 }
 
