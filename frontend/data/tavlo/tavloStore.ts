@@ -1,0 +1,229 @@
+import { listAccounts, upsertAccount, type AccountRow } from '../db/accounts';
+import { settingKeys } from '../db/keys';
+import { getSetting, setSetting } from '../db/settings';
+import { buildRawTrades } from '../deepcharts/assembly';
+import type { RawTrade } from '../deepcharts/types';
+import { FillsWatcher } from '../watcher/fillsWatcher';
+import { emptyScan, type FolderScan, type HistoryState } from '../watcher/folderScan';
+import type { FolderFs } from '../watcher/folderFs';
+import { locateFillsDir } from '../watcher/locateFillsDir';
+import { joinPath } from '../watcher/paths';
+import { accountLabeller } from './accountLabel';
+import { rowOf } from './accountList';
+import { rebuildTradingData, type TradingData } from './tradingData';
+
+export const DEMO_FOLDER = 'Datos de demostración';
+export const READ_ERROR_ID = 'deepcharts-read-error';
+
+export interface TavloState extends TradingData {
+  /** False on the desktop until the first load has ended, successful or not. */
+  ready: boolean;
+  folder: string | null;
+  lastSync: number | null;
+  history: HistoryState;
+}
+
+export interface Notice {
+  id?: string;
+  color: 'red' | 'teal' | 'yellow';
+  title: string;
+  message: string;
+  /** False keeps it until the user closes it. */
+  autoClose?: false;
+}
+
+/** What the provider needs from its surroundings; the app passes the host's, tests their own. */
+export interface TavloEnv {
+  desktop: boolean;
+  demo: boolean;
+  fs: FolderFs;
+  /** The folder dialog; null when the user cancels. The pick joins the file scope with its subfolders. */
+  pickFolder(options: { title: string; defaultPath?: string }): Promise<string | null>;
+  documentDir(): Promise<string>;
+  notify(notice: Notice): void;
+  /** The watcher's poll interval, shortened by tests. */
+  pollMs?: number;
+}
+
+export function initialTavloState(desktop: boolean): TavloState {
+  return {
+    ready: !desktop,
+    folder: null,
+    lastSync: null,
+    history: 'missing',
+    trades: [],
+    accounts: [],
+    accountLabel: accountLabeller([]),
+  };
+}
+
+const errorText = (error: unknown) => String(error);
+
+function localToday(): string {
+  const now = new Date();
+  const pad = (n: number) => String(n).padStart(2, '0');
+  return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
+}
+
+/**
+ * The trading data behind `TavloProvider`: the account rows, the connected folder with its watcher, and the
+ * trades and accounts rebuilt from both. Every change reaches `onState` as a new state object.
+ */
+export class TavloStore {
+  private state: TavloState;
+  private rows: AccountRow[] = [];
+  private scan: FolderScan = emptyScan;
+  private raw: RawTrade[] = [];
+  private watcher: FillsWatcher | null = null;
+  private disposed = false;
+
+  constructor(
+    private readonly env: TavloEnv,
+    private readonly onState: (state: TavloState) => void,
+  ) {
+    this.state = initialTavloState(env.desktop);
+  }
+
+  getState(): TavloState {
+    return this.state;
+  }
+
+  /** The first load; outside the desktop there is nothing to load. */
+  async start(): Promise<void> {
+    if (!this.env.desktop) return;
+    if (this.env.demo) await this.loadDemo();
+    else await this.loadFolder();
+    this.apply({ ready: true });
+  }
+
+  /** Stops the watcher; nothing reaches `onState` afterwards. */
+  dispose(): void {
+    this.disposed = true;
+    this.stopWatcher();
+  }
+
+  connectFolder = async (): Promise<void> => {
+    if (this.env.demo) {
+      this.env.notify({
+        color: 'yellow',
+        title: 'Modo demo',
+        message: 'En el modo demo los datos son inventados y no se lee DeepCharts.',
+      });
+      return;
+    }
+    if (!this.env.desktop) return;
+    const defaultPath = await this.env.documentDir().then(
+      (documents) => joinPath(documents, 'Deepchart'),
+      () => undefined,
+    );
+    const picked = await this.env.pickFolder({ title: 'Elige la carpeta Deepchart (en Documentos)', defaultPath });
+    if (picked === null) return;
+    const dir = await locateFillsDir(this.env.fs, picked);
+    if (dir === null) {
+      this.env.notify({
+        color: 'red',
+        title: 'No encuentro ficheros de ejecuciones',
+        message: 'Elige la carpeta "Deepchart" de Documentos o su subcarpeta "Hist Fills".',
+      });
+      return;
+    }
+    await setSetting(settingKeys.deepchartsFolder.key, dir);
+    // Another folder's trades must not stay on screen until the new one reports (an empty one never does).
+    if (dir !== this.state.folder) this.setScan(emptyScan, { folder: dir });
+    else this.apply({ folder: dir });
+    await this.watch(dir);
+    this.env.notify({ color: 'teal', title: 'DeepCharts conectado', message: dir });
+  };
+
+  disconnectFolder = async (): Promise<void> => {
+    if (this.env.demo || !this.env.desktop) return;
+    this.stopWatcher();
+    this.setScan(emptyScan, { folder: null });
+    await setSetting(settingKeys.deepchartsFolder.key, null);
+  };
+
+  /** Stores the whole row, then puts it last in the rows in memory; a failed write changes nothing. */
+  updateAccount = async (row: AccountRow): Promise<void> => {
+    const stored = rowOf(row);
+    await upsertAccount(stored);
+    this.rows = [...this.rows.filter((r) => r.key !== stored.key), stored];
+    this.apply(this.rebuilt());
+  };
+
+  private async loadDemo(): Promise<void> {
+    try {
+      const { generateDemo } = await import('../demo/generator');
+      const anchor = await getSetting(settingKeys.demoAnchor.key, localToday());
+      const demo = generateDemo(anchor ?? localToday());
+      this.rows = await listAccounts();
+      const scan = { fills: demo.fills, excursions: demo.excursions, covered: demo.covered, history: 'ok' as const };
+      this.setScan(scan, { folder: DEMO_FOLDER, lastSync: Date.now() });
+    } catch (error) {
+      console.warn('demo data', error);
+    }
+  }
+
+  private async loadFolder(): Promise<void> {
+    try {
+      this.rows = await listAccounts();
+      this.apply(this.rebuilt());
+      const folder = await getSetting(settingKeys.deepchartsFolder.key, null);
+      if (folder) {
+        this.apply({ folder });
+        await this.watch(folder);
+      }
+    } catch (error) {
+      this.env.notify({ color: 'red', title: 'No se pudo abrir la carpeta de DeepCharts', message: errorText(error) });
+    }
+  }
+
+  private async watch(folder: string): Promise<void> {
+    this.stopWatcher();
+    const watcher = new FillsWatcher(
+      folder,
+      (scan) => this.setScan(scan, { lastSync: Date.now() }),
+      (error) => this.readError(error),
+      this.env.fs,
+      { pollMs: this.env.pollMs },
+    );
+    this.watcher = watcher;
+    await watcher.start();
+    if (this.watcher === watcher) this.apply({ lastSync: Date.now() });
+  }
+
+  private stopWatcher(): void {
+    this.watcher?.stop();
+    this.watcher = null;
+  }
+
+  private readError(error: unknown): void {
+    console.error('DeepCharts folder', error);
+    const text = errorText(error);
+    // The fixed id keeps one notification on screen while the poll fails every few seconds.
+    this.env.notify({
+      id: READ_ERROR_ID,
+      color: 'red',
+      title: 'No puedo leer la carpeta de DeepCharts',
+      message: text.includes('forbidden')
+        ? 'Vuelve a elegirla en Cuentas → Cambiar carpeta para dar permiso de lectura.'
+        : text,
+      autoClose: false,
+    });
+  }
+
+  private setScan(scan: FolderScan, extra: Partial<TavloState> = {}): void {
+    this.scan = scan;
+    this.raw = buildRawTrades(scan);
+    this.apply({ ...this.rebuilt(), history: scan.history, ...extra });
+  }
+
+  private rebuilt(): TradingData {
+    return rebuildTradingData(this.raw, this.scan.excursions, this.rows);
+  }
+
+  private apply(change: Partial<TavloState>): void {
+    if (this.disposed) return;
+    this.state = { ...this.state, ...change };
+    this.onState(this.state);
+  }
+}

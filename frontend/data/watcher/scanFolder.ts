@@ -1,0 +1,51 @@
+import type { FolderFs } from './folderFs';
+import { joinPath } from './paths';
+
+/** What the watcher remembers of one file. */
+export interface ScanEntry<T> {
+  /** Epoch milliseconds, 0 when the file system gives none. */
+  mtime: number;
+  size: number;
+  items: T[];
+}
+
+/** File name to entry, in the order the files were first seen. */
+export type ScanCache<T> = Map<string, ScanEntry<T>>;
+
+export type ParseFile<T> = (name: string, path: string) => Promise<T[]>;
+
+/**
+ * Brings `cache` up to date with the files of `dir` that end with `extension`: re-reads only the files whose
+ * modification time or size changed, forgets the vanished ones. Tells whether anything changed.
+ * A failed listing, metadata read or file read rejects; entries replaced before it stay replaced.
+ */
+export async function scanFolder<T>(
+  fs: FolderFs,
+  dir: string,
+  extension: string,
+  cache: ScanCache<T>,
+  parse: ParseFile<T>,
+): Promise<boolean> {
+  const names = (await fs.readDir(dir))
+    .filter((entry) => entry.isFile && entry.name.toLowerCase().endsWith(extension))
+    .map((entry) => entry.name);
+  let changed = false;
+  // One file after the other: the host's file service is shared with the rest of the page.
+  for (const name of names) {
+    const path = joinPath(dir, name);
+    const meta = await fs.stat(path);
+    const mtime = meta.mtime ?? 0;
+    const known = cache.get(name);
+    if (known && known.mtime === mtime && known.size === meta.size) continue;
+    const items = meta.size === 0 ? [] : await parse(name, path);
+    cache.set(name, { mtime, size: meta.size, items });
+    changed = true;
+  }
+  const kept = new Set(names);
+  for (const name of cache.keys()) {
+    if (kept.has(name)) continue;
+    cache.delete(name);
+    changed = true;
+  }
+  return changed;
+}
