@@ -33,7 +33,7 @@ export function AccountsPage() {
   };
 
   return (
-    <Stack gap="md" p="lg">
+    <Stack gap="md">
       <Title order={2}>Cuentas</Title>
       <DeepChartsCard
         folder={folder}
