@@ -1,26 +1,27 @@
-import { createRoot } from 'react-dom/client';
-import { MantineProvider, Stack, Title, Text } from '@mantine/core';
 import '@mantine/core/styles.css';
-import { useEffect, useState } from 'react';
-import { isDesktop, invoke } from './host/bridge';
+import '@mantine/dates/styles.css';
+import '@mantine/notifications/styles.css';
+import { StrictMode } from 'react';
+import { createRoot } from 'react-dom/client';
+import { isDemo } from './data/db/db';
+import { restorePrefs } from './data/db/prefs';
+import { isDesktop } from './host/bridge';
+import { AppRoot } from './shell/AppRoot';
+import { fetchLaunchMode } from './shell/hostCommands';
+import { seedDemo } from './shell/slots';
+import { startUp } from './shell/startup';
 
-// Minimal start page until the app shell lands: shows the product name and the launch mode.
-function Start() {
-  const [mode, setMode] = useState<string>(isDesktop ? '…' : 'navegador');
-  useEffect(() => {
-    if (!isDesktop) return;
-    invoke<string>('launch_mode').then(setMode, (e) => setMode(`error: ${String(e)}`));
-  }, []);
-  return (
-    <Stack p="xl">
-      <Title>Tavlo</Title>
-      <Text data-testid="launch-mode">{mode}</Text>
-    </Stack>
-  );
-}
-
-createRoot(document.getElementById('root')!).render(
-  <MantineProvider defaultColorScheme="dark">
-    <Start />
-  </MantineProvider>,
-);
+void startUp({
+  isDesktop,
+  isDemo,
+  restorePrefs,
+  seedDemo,
+  fetchLaunchMode,
+  exit: (code) => import('./host/process').then((process) => process.exit(code)),
+  render: () =>
+    createRoot(document.getElementById('root')!).render(
+      <StrictMode>
+        <AppRoot />
+      </StrictMode>,
+    ),
+});

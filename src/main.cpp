@@ -1,2 +1,15 @@
-// Process entry: placeholder until the start-up routine lands.
-int main() { return 0; }
+// Process entry: hands the arguments to the start-up routine and exits with the code it returns.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "lib/run.hpp"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  const int code = tavlo::lib::run(std::move(args));
+  // Worker threads may still be blocked in system calls; they are abandoned rather than joined.
+  std::fflush(nullptr);
+  std::_Exit(code);
+}

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { dayMistakeKey, normalizeRef, tradeMistakeKey } from './mistakeKeys';
+import { dayMistakeKey, normalizeRef, tradeMistakeKey } from '../journal/refs';
 import { hasIdealResults, idealPnlOf, ruleRows, statRows, type ResultMistake, type ResultTrade } from './results';
 
 let seq = 0;

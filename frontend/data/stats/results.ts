@@ -1,5 +1,5 @@
 import type { Trade } from '../deepcharts/types';
-import { dayMistakeKey, normalizeRef, tradeMistakeKey } from './mistakeKeys';
+import { dayMistakeKey, normalizeRef, tradeMistakeKey } from '../journal/refs';
 
 /** The trade fields the result rows read. */
 export type ResultTrade = Pick<

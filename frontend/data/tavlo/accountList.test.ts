@@ -3,7 +3,7 @@ import type { AccountRow } from '../db/accounts';
 import type { RawTrade } from '../deepcharts/types';
 import { accountLabeller, defaultAccountLabel } from './accountLabel';
 import { buildAccountList, emptyAccount } from './accountList';
-import { rebuildTradingData } from './tradingData';
+import { assembleTrades } from '../deepcharts/assembly';
 
 let clock = Date.UTC(2025, 2, 3, 15);
 
@@ -78,7 +78,8 @@ describe('buildAccountList', () => {
   it('counts merged and removed accounts under their own files while the trades follow the merge', () => {
     const raw = [trade('live/a', '2025-03-03'), trade('live/b', '2025-03-04'), trade('live/gone', '2025-03-05')];
     const rows = [row('live/a', { merged_into: 'live/b' }), row('live/gone', { hidden: 2 })];
-    const { trades, accounts } = rebuildTradingData(raw, [], rows);
+    const trades = assembleTrades(raw, [], rows);
+    const accounts = buildAccountList(raw, rows, defaultAccountLabel);
     expect(trades.map((t) => [t.account, t.sourceAccount])).toEqual([
       ['live/b', 'live/a'],
       ['live/b', 'live/b'],

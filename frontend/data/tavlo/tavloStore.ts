@@ -1,8 +1,6 @@
 import { listAccounts, upsertAccount, type AccountRow } from '../db/accounts';
 import { settingKeys } from '../db/keys';
 import { getSetting, setSetting } from '../db/settings';
-import { buildRawTrades } from '../deepcharts/assembly';
-import type { RawTrade } from '../deepcharts/types';
 import { FillsWatcher } from '../watcher/fillsWatcher';
 import { emptyScan, type FolderScan, type HistoryState } from '../watcher/folderScan';
 import type { FolderFs } from '../watcher/folderFs';
@@ -10,7 +8,7 @@ import { locateFillsDir } from '../watcher/locateFillsDir';
 import { joinPath } from '../watcher/paths';
 import { accountLabeller } from './accountLabel';
 import { rowOf } from './accountList';
-import { rebuildTradingData, type TradingData } from './tradingData';
+import { TradeRebuilder, type TradingData } from './tradeRebuilder';
 
 export const DEMO_FOLDER = 'Datos de demostración';
 export const READ_ERROR_ID = 'deepcharts-read-error';
@@ -73,7 +71,7 @@ export class TavloStore {
   private state: TavloState;
   private rows: AccountRow[] = [];
   private scan: FolderScan = emptyScan;
-  private raw: RawTrade[] = [];
+  private readonly rebuilder = new TradeRebuilder();
   private watcher: FillsWatcher | null = null;
   private disposed = false;
 
@@ -130,7 +128,6 @@ export class TavloStore {
     await setSetting(settingKeys.deepchartsFolder.key, dir);
     // Another folder's trades must not stay on screen until the new one reports (an empty one never does).
     if (dir !== this.state.folder) this.setScan(emptyScan, { folder: dir });
-    else this.apply({ folder: dir });
     await this.watch(dir);
     this.env.notify({ color: 'teal', title: 'DeepCharts conectado', message: dir });
   };
@@ -153,8 +150,10 @@ export class TavloStore {
   private async loadDemo(): Promise<void> {
     try {
       const { generateDemo } = await import('../demo/generator');
-      const anchor = await getSetting(settingKeys.demoAnchor.key, localToday());
-      const demo = generateDemo(anchor ?? localToday());
+      const today = localToday();
+      // A stored null counts as no anchor.
+      const anchor = (await getSetting<string | null>(settingKeys.demoAnchor.key, today)) ?? today;
+      const demo = generateDemo(anchor);
       this.rows = await listAccounts();
       const scan = { fills: demo.fills, excursions: demo.excursions, covered: demo.covered, history: 'ok' as const };
       this.setScan(scan, { folder: DEMO_FOLDER, lastSync: Date.now() });
@@ -213,12 +212,11 @@ export class TavloStore {
 
   private setScan(scan: FolderScan, extra: Partial<TavloState> = {}): void {
     this.scan = scan;
-    this.raw = buildRawTrades(scan);
     this.apply({ ...this.rebuilt(), history: scan.history, ...extra });
   }
 
   private rebuilt(): TradingData {
-    return rebuildTradingData(this.raw, this.scan.excursions, this.rows);
+    return this.rebuilder.rebuild(this.scan, this.rows);
   }
 
   private apply(change: Partial<TavloState>): void {

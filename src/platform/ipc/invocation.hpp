@@ -27,15 +27,13 @@ using Responder = std::function<void(Result<Value>)>;
 struct Invocation {
   std::string command;       // full name as received, e.g. "launch_mode" or "plugin:sql|select"
   Body body;
+  Json bytes_args = Json::object();         // for a bytes payload: the JSON arguments that travelled in the Tavlo-Args header
   std::string window_label;  // label of the window whose web view sent the request
   Responder respond;
 
   bool is_bytes() const { return std::holds_alternative<Bytes>(body); }
-  // The JSON arguments; an empty object for a bytes payload.
-  const Json& args() const {
-    static const Json empty = Json::object();
-    return is_bytes() ? empty : std::get<Json>(body);
-  }
+  // The JSON arguments: the body, or for a bytes payload the Tavlo-Args object (empty when none was sent).
+  const Json& args() const { return is_bytes() ? bytes_args : std::get<Json>(body); }
   const Bytes& bytes() const {
     static const Bytes none;
     return is_bytes() ? std::get<Bytes>(body) : none;

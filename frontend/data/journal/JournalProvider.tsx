@@ -1,0 +1,40 @@
+import { notifications } from '@mantine/notifications';
+import { useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from 'react';
+import { hasDb } from '../db/db';
+import { createJournalStore, type ReportFailure } from './journalStore';
+import { JournalContext, type JournalContextValue } from './useJournal';
+
+const TODAY_CHECK_MS = 15 * 60 * 1000;
+
+const showFailure: ReportFailure = (title, error) =>
+  notifications.show({ color: 'red', title, message: typeof error === 'string' ? error : String(error) });
+
+/** Holds the whole journal for the screens; loads it once per mount when a database is reachable. */
+export function JournalProvider({ children, reportFailure = showFailure }: { children: ReactNode; reportFailure?: ReportFailure }) {
+  const [store] = useState(() => createJournalStore(reportFailure));
+  const state = useSyncExternalStore(store.subscribe, store.getState);
+  const active = hasDb();
+
+  useEffect(() => {
+    if (active) void store.start();
+  }, [store, active]);
+
+  // Today's day note also appears when the app stays open across midnight or a weekend.
+  useEffect(() => {
+    if (!active || !state.loaded) return;
+    const check = () => void store.ensureToday();
+    window.addEventListener('focus', check);
+    const timer = window.setInterval(check, TODAY_CHECK_MS);
+    return () => {
+      window.removeEventListener('focus', check);
+      window.clearInterval(timer);
+    };
+  }, [store, active, state.loaded]);
+
+  const value = useMemo<JournalContextValue>(() => {
+    const { loaded, tags, notes, mistakes, groups, photos } = state;
+    return { loaded, tags, notes, mistakes, groups, photos, ...store.operations };
+  }, [store, state]);
+
+  return <JournalContext.Provider value={value}>{children}</JournalContext.Provider>;
+}

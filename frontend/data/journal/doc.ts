@@ -1,0 +1,62 @@
+// The rich-text document of notes and notebook pages: a JSON tree whose root has type "doc".
+
+export interface DocNode {
+  type: string;
+  attrs?: Record<string, unknown>;
+  content?: DocNode[];
+  text?: string;
+  [other: string]: unknown;
+}
+
+/** A deep copy in which every picture's text source is replaced by `map` of it. */
+export function mapDocImages(node: DocNode, map: (src: string) => string): DocNode {
+  const copy: DocNode = structuredClone(node);
+  const visit = (current: DocNode) => {
+    if (current.type === 'image' && typeof current.attrs?.src === 'string') {
+      current.attrs.src = map(current.attrs.src);
+    }
+    current.content?.forEach(visit);
+  };
+  visit(copy);
+  return copy;
+}
+
+/** The picture sources and the plain text (one line per top-level block that has text) of a stored document. */
+export function docImagesAndText(json: string | null): { images: string[]; text: string } {
+  const images: string[] = [];
+  const lines: string[] = [];
+  if (!json) return { images, text: '' };
+  const doc = JSON.parse(json) as DocNode;
+  for (const block of doc.content ?? []) {
+    let line = '';
+    let hasText = false;
+    const visit = (node: DocNode) => {
+      if (node.type === 'image' && typeof node.attrs?.src === 'string') images.push(node.attrs.src);
+      if (node.type === 'text' && typeof node.text === 'string') {
+        line += node.text;
+        hasText = true;
+      }
+      node.content?.forEach(visit);
+    };
+    visit(block);
+    if (hasText) lines.push(line);
+  }
+  return { images, text: lines.join('\n') };
+}
+
+/**
+ * One document from two notes of one trade: the older's blocks, a horizontal rule, the newer's. Either missing
+ * gives the other; content that is not valid JSON keeps the older alone.
+ */
+export function mergeDocs(older: string | null, newer: string | null): string | null {
+  if (!newer) return older;
+  if (!older) return newer;
+  try {
+    const first = JSON.parse(older) as DocNode;
+    const second = JSON.parse(newer) as DocNode;
+    const content = [...(first.content ?? []), { type: 'horizontalRule' }, ...(second.content ?? [])];
+    return JSON.stringify({ type: 'doc', content });
+  } catch {
+    return older;
+  }
+}

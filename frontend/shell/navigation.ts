@@ -1,0 +1,33 @@
+// Which view fills the content area. In memory only: the page address never changes and every start opens the
+// dashboard.
+import { useSyncExternalStore } from 'react';
+
+export type ViewId = 'dashboard' | 'trades' | 'journal' | 'notebook' | 'news' | 'accounts' | 'settings';
+
+export interface ViewState {
+  view: ViewId;
+  /** The day "YYYY-MM-DD" that the journal is asked to open. */
+  journalDay: string | null;
+  /** Grows by one at every navigation, so asking twice for the same day is seen twice. */
+  seq: number;
+}
+
+const subscribers = new Set<() => void>();
+let current: ViewState = { view: 'dashboard', journalDay: null, seq: 0 };
+
+export const viewState = {
+  get: (): ViewState => current,
+  subscribe(notify: () => void): () => void {
+    subscribers.add(notify);
+    return () => subscribers.delete(notify);
+  },
+};
+
+/** Shows `view`; a navigation to the view already shown still makes a new record. */
+export function navigate(view: ViewId, options: { journalDay?: string } = {}): void {
+  current = { view, journalDay: options.journalDay ?? null, seq: current.seq + 1 };
+  for (const notify of subscribers) notify();
+}
+
+/** The current navigation record; the same object until the next navigation. */
+export const useView = (): ViewState => useSyncExternalStore(viewState.subscribe, viewState.get);

@@ -1,0 +1,43 @@
+// The places in start-up and in the shell that other parts of the program fill. Until its part lands a slot renders
+// nothing (or, for a step or hook, does nothing); filling one is a change of its line here.
+import type { ComponentType, ReactNode } from 'react';
+
+const Nothing: ComponentType = () => null;
+const Passthrough = ({ children }: { children: ReactNode }) => <>{children}</>;
+
+// Start-up
+
+/** Demo seeding, loaded on demand: () => import('../data/demo/seed').then((seed) => seed.ensureDemoSeed()). */
+export const seedDemo = async (): Promise<void> => {};
+
+// Around the providers
+
+/** frontend/shell/lock/LockGate.tsx; nothing inside it exists while the program is locked. */
+export const LockGate = Passthrough;
+
+// The shell
+
+export const TitleBar: ComponentType = Nothing; // frontend/shell/titlebar/TitleBar.tsx
+/** The navigation header's mark: markDataUrl('white-black') of frontend/shell/mark.ts. */
+export const navMarkUrl: string | null = null;
+export const UpdateBanner: ComponentType = Nothing; // frontend/shell/update/UpdateBanner.tsx
+export const DemoBadge: ComponentType = Nothing; // frontend/shell/demo/DemoBadge.tsx
+export const DemoDialog: ComponentType = Nothing; // frontend/shell/demo/DemoDialog.tsx
+/** One-time clean-up of the legacy icon preferences: frontend/shell/mark.ts (useIconCleanup). */
+export const useIconCleanup = (_isDesktop: boolean): void => {};
+/** Moves older day-level mistakes onto their trade: frontend/journal/useMistakeMigration.ts. */
+export const useMistakeMigration = (): void => {};
+/** Unseen account milestones: frontend/screens/status/useMilestones.ts. */
+export const useMilestoneCount = (): number => 0;
+/** The backup when due (12 hours by default): frontend/data/backup/backup.ts (backupIfDue). */
+export const backupIfDue: (() => Promise<unknown>) | null = null;
+
+// The page of each view
+
+export const DashboardPage: ComponentType = Nothing; // frontend/screens/dashboard/DashboardPage.tsx
+export const TradesPage: ComponentType = Nothing; // frontend/screens/trades/TradesPage.tsx
+export const JournalPage: ComponentType = Nothing; // frontend/journal/JournalPage.tsx
+export const NotebooksPage: ComponentType = Nothing; // frontend/journal/notebook/NotebooksPage.tsx
+export const NewsPage: ComponentType = Nothing; // frontend/screens/news/NewsPage.tsx
+export const AccountsPage: ComponentType = Nothing; // frontend/screens/accounts/AccountsPage.tsx
+export const SettingsPage: ComponentType = Nothing; // frontend/shell/settings/SettingsPage.tsx

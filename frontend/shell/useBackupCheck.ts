@@ -1,0 +1,22 @@
+import { notifications } from '@mantine/notifications';
+import { useEffect } from 'react';
+import { backupIfDue } from './slots';
+
+export const backupCheckIntervalMs = 3_600_000;
+
+const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
+
+/** While `active`: a backup when one is due, at once and every hour; a failure is shown and the next hour retries. */
+export function useBackupCheck(active: boolean): void {
+  useEffect(() => {
+    if (!active || !backupIfDue) return;
+    const runBackup = backupIfDue;
+    const check = () =>
+      void runBackup().catch((error: unknown) =>
+        notifications.show({ color: 'orange', title: 'Copia de seguridad pendiente', message: errorText(error) }),
+      );
+    check();
+    const timer = window.setInterval(check, backupCheckIntervalMs);
+    return () => window.clearInterval(timer);
+  }, [active]);
+}

@@ -1,0 +1,25 @@
+#include "lib/command_table.hpp"
+
+#include <vector>
+
+#include "lib/launch_mode.hpp"
+#include "lib/own_commands.hpp"
+
+namespace tavlo::lib {
+
+// One row per command: its name, where it runs (in_place: main thread; on_task: task runtime and blocking pool),
+// its body, and the JSON keys of the body's keyed parameters in order. See command_row.hpp.
+std::span<const CommandRow> command_table() {
+  static const std::vector<CommandRow> rows = {
+      in_place("open_url", open_url_command, {"url"}),
+      in_place("secret_get", secret_get_command, {"name"}),
+      in_place("secret_set", secret_set_command, {"name", "value"}),
+      in_place("secret_exists", secret_exists_command, {"name"}),
+      in_place("launch_mode", launch_mode_command),
+      in_place("open_data_folder", open_data_folder_command),
+      in_place("reset_shortcut_icon", reset_shortcut_icon_command),
+  };
+  return rows;
+}
+
+}  // namespace tavlo::lib

@@ -1,0 +1,60 @@
+#include "lib/instance_lock.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#include "platform/os/folders.hpp"
+
+namespace tavlo::lib {
+namespace {
+
+constexpr int kAttempts = 5;
+constexpr auto kRetryDelay = std::chrono::milliseconds(10);
+
+// Another process may hold the lock for the instant of its own probe (exclusive) or its own start (shared);
+// a few short retries tell that apart from a lock held for a process's life.
+enum class LockOutcome { kTaken, kBusy, kFailed };
+
+LockOutcome lock_with_retries(int fd, int operation) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(kRetryDelay);
+    if (flock(fd, operation | LOCK_NB) == 0) return LockOutcome::kTaken;
+    if (errno != EWOULDBLOCK && errno != EINTR) return LockOutcome::kFailed;
+  }
+  return LockOutcome::kBusy;
+}
+
+bool interactive_instance_running(const std::filesystem::path& lock_file) {
+  const int fd = open(lock_file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (lock_with_retries(fd, LOCK_EX) == LockOutcome::kBusy) return true;  // left open: the process is about to end
+  close(fd);  // also releases the probe's own lock
+  return false;
+}
+
+void hold_interactive_lock(const std::filesystem::path& lock_file) {
+  std::error_code ec;
+  std::filesystem::create_directories(lock_file.parent_path(), ec);
+  const int fd = open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  // Held until the process ends; the descriptor is never closed.
+  if (lock_with_retries(fd, LOCK_SH) != LockOutcome::kTaken) close(fd);
+}
+
+}  // namespace
+
+std::filesystem::path instance_lock_path() { return os::local_data_dir() / kInstanceLockName; }
+
+bool instance_lock(bool scheduled, const std::filesystem::path& lock_file) {
+  if (scheduled) return interactive_instance_running(lock_file);
+  hold_interactive_lock(lock_file);
+  return false;
+}
+
+}  // namespace tavlo::lib

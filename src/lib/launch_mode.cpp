@@ -1,0 +1,13 @@
+#include "lib/launch_mode.hpp"
+
+#include <algorithm>
+
+namespace tavlo::lib {
+
+bool launch_mode(const std::vector<std::string>& args) {
+  return std::find(args.begin(), args.end(), "--scheduled") != args.end();
+}
+
+std::string launch_mode_command(app::AppHandle& app) { return launch_mode(app.args()) ? "scheduled" : "normal"; }
+
+}  // namespace tavlo::lib

@@ -1,0 +1,16 @@
+#pragma once
+// The two launch modes: "scheduled" when the scheduled-analysis task started us with "--scheduled", else "normal".
+#include <string>
+#include <vector>
+
+#include "platform/app/app_handle.hpp"
+
+namespace tavlo::lib {
+
+// True (scheduled) as soon as one argument, the program path included, is exactly "--scheduled".
+bool launch_mode(const std::vector<std::string>& args);
+
+// The command: "scheduled" or "normal".
+std::string launch_mode_command(app::AppHandle& app);
+
+}  // namespace tavlo::lib

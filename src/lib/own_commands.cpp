@@ -1,0 +1,40 @@
+#include "lib/own_commands.hpp"
+
+#include "lib/credentials.hpp"
+#include "lib/desktop_actions.hpp"
+#include "platform/os/opener_xdg.hpp"
+#include "platform/os/secret_store_libsecret.hpp"
+
+namespace tavlo::lib {
+namespace {
+
+// Both backends are stateless, so one shared instance each serves every call.
+os::SecretStore& secret_store() {
+  static os::LibsecretStore store;
+  return store;
+}
+
+os::Opener& opener() {
+  static os::XdgOpener xdg;
+  return xdg;
+}
+
+}  // namespace
+
+Result<nlohmann::json> secret_get_command(const std::string& name) { return secret_get(secret_store(), name); }
+
+Result<nlohmann::json> secret_set_command(const std::string& name, const std::optional<std::string>& value) {
+  return secret_set(secret_store(), name, value);
+}
+
+Result<nlohmann::json> secret_exists_command(const std::string& name) { return secret_exists(secret_store(), name); }
+
+Result<nlohmann::json> open_url_command(const std::string& url) { return open_url(opener(), url); }
+
+Result<nlohmann::json> open_data_folder_command(app::AppHandle&) { return open_data_folder(opener()); }
+
+Result<nlohmann::json> reset_shortcut_icon_command(app::AppHandle&) {
+  return reset_shortcut_icon(user_shortcut_places());
+}
+
+}  // namespace tavlo::lib

@@ -1,0 +1,21 @@
+#pragma once
+// The program's own commands as the command table calls them: each binds a command body to the platform
+// backend it works on (the Secret Service, the desktop opener).
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/app/app_handle.hpp"
+#include "platform/result.hpp"
+
+namespace tavlo::lib {
+
+Result<nlohmann::json> secret_get_command(const std::string& name);
+Result<nlohmann::json> secret_set_command(const std::string& name, const std::optional<std::string>& value);
+Result<nlohmann::json> secret_exists_command(const std::string& name);
+
+Result<nlohmann::json> open_url_command(const std::string& url);
+Result<nlohmann::json> open_data_folder_command(app::AppHandle& app);
+Result<nlohmann::json> reset_shortcut_icon_command(app::AppHandle& app);
+
+}  // namespace tavlo::lib

@@ -1,0 +1,200 @@
+#include "platform/gui/scheme_server.hpp"
+
+#include <libsoup/soup.h>
+
+#include <atomic>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/assets/asset_lookup.hpp"
+#include "platform/assets/asset_protocol.hpp"
+#include "platform/gui/scheme_response.hpp"
+#include "platform/ipc/ipc_request.hpp"
+
+namespace tavlo::gui {
+namespace {
+
+const HeaderList kIpcHeaders = {{"Access-Control-Allow-Origin", std::string(ipc::kAppOrigin)}};
+
+std::string origin_of(const char* uri) {
+  if (!uri) return {};
+  GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr);
+  if (!parsed) return {};
+  std::string origin = std::string(g_uri_get_scheme(parsed)) + "://" + (g_uri_get_host(parsed) ? g_uri_get_host(parsed) : "");
+  if (g_uri_get_port(parsed) > 0) origin += ":" + std::to_string(g_uri_get_port(parsed));
+  g_uri_unref(parsed);
+  return origin;
+}
+
+std::string header(SoupMessageHeaders* headers, const char* name) {
+  const char* value = headers ? soup_message_headers_get_one(headers, name) : nullptr;
+  return value ? value : "";
+}
+
+ipc::Bytes read_body(WebKitURISchemeRequest* request) {
+  ipc::Bytes body;
+  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
+  if (!stream) return body;
+  std::uint8_t chunk[16 * 1024];
+  for (;;) {
+    const gssize n = g_input_stream_read(stream, chunk, sizeof chunk, nullptr, nullptr);
+    if (n <= 0) break;
+    body.insert(body.end(), chunk, chunk + n);
+  }
+  g_object_unref(stream);
+  return body;
+}
+
+// Sends a command's outcome to the page; callable once from any thread. A responder that is dropped unused
+// still answers, so no request of our own page is left hanging.
+class PendingReply {
+ public:
+  explicit PendingReply(WebKitURISchemeRequest* request) : request_(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request))) {}
+  ~PendingReply() {
+    if (!done_.load()) deliver(fail("the command ended without a reply"));
+    g_object_unref(request_);
+  }
+  void deliver(Result<ipc::Value> outcome) {
+    if (done_.exchange(true)) return;
+    auto* job = new Job{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request_)), std::move(outcome)};
+    g_main_context_invoke(nullptr, &PendingReply::finish, job);
+  }
+
+ private:
+  struct Job {
+    WebKitURISchemeRequest* request;
+    Result<ipc::Value> outcome;
+  };
+  static gboolean finish(gpointer data) {
+    std::unique_ptr<Job> job(static_cast<Job*>(data));
+    if (!job->outcome) {
+      finish_request(job->request, 400, "application/json", ipc::Json(job->outcome.error()).dump(), kIpcHeaders);
+    } else if (auto* bytes = std::get_if<ipc::Bytes>(&*job->outcome)) {
+      finish_request(job->request, 200, "application/octet-stream", std::string(bytes->begin(), bytes->end()),
+                     kIpcHeaders);
+    } else {
+      const auto& json = std::get<ipc::Json>(*job->outcome);
+      finish_request(job->request, 200, "application/json",
+                     json.dump(-1, ' ', false, ipc::Json::error_handler_t::replace), kIpcHeaders);
+    }
+    g_object_unref(job->request);
+    return G_SOURCE_REMOVE;
+  }
+
+  WebKitURISchemeRequest* request_;
+  std::atomic<bool> done_{false};
+};
+
+void finish_error(WebKitURISchemeRequest* request, int status, const std::string& text) {
+  finish_request(request, status, "text/plain", text, {});
+}
+
+}  // namespace
+
+SchemeServer::~SchemeServer() {
+  for (auto* request : dropped_) g_object_unref(request);
+}
+
+void SchemeServer::install(WebKitWebContext* context) {
+  webkit_web_context_register_uri_scheme(context, "tavlo", &SchemeServer::on_app, this, nullptr);
+  webkit_web_context_register_uri_scheme(context, "ipc", &SchemeServer::on_ipc, this, nullptr);
+  webkit_web_context_register_uri_scheme(context, "asset", &SchemeServer::on_asset, this, nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  for (const char* scheme : {"tavlo", "ipc", "asset"}) {
+    webkit_security_manager_register_uri_scheme_as_secure(security, scheme);
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);
+  }
+}
+
+void SchemeServer::on_app(WebKitURISchemeRequest* request, gpointer self) {
+  static_cast<SchemeServer*>(self)->serve_app(request);
+}
+void SchemeServer::on_ipc(WebKitURISchemeRequest* request, gpointer self) {
+  static_cast<SchemeServer*>(self)->serve_ipc(request);
+}
+void SchemeServer::on_asset(WebKitURISchemeRequest* request, gpointer self) {
+  static_cast<SchemeServer*>(self)->serve_asset(request);
+}
+
+void SchemeServer::serve_app(WebKitURISchemeRequest* request) {
+  if (origin_of(webkit_uri_scheme_request_get_uri(request)) != ipc::kAppOrigin) {
+    finish_error(request, 404, "not found");
+    return;
+  }
+  const assets::EmbeddedAsset* asset = assets::find_asset(config_.assets, webkit_uri_scheme_request_get_path(request));
+  if (!asset) {
+    finish_error(request, 404, "not found");
+    return;
+  }
+  auto content = assets::decompress(*asset);
+  if (!content) {
+    finish_error(request, 500, content.error());
+    return;
+  }
+  const std::string_view type = assets::mime_type(asset->key);
+  HeaderList headers;
+  if (type == "text/html") {
+    headers.emplace_back("Content-Security-Policy",
+                         assets::csp_header(config_.csp, config_.script_hashes, assets::new_nonce()));
+  }
+  finish_request(request, 200, type, std::move(*content), headers);
+}
+
+void SchemeServer::serve_ipc(WebKitURISchemeRequest* request) {
+  SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+  WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
+  ipc::IpcRequestIn in;
+  const char* method = webkit_uri_scheme_request_get_http_method(request);
+  in.method = method ? method : "";
+  in.path = webkit_uri_scheme_request_get_path(request);
+  in.origin = header(headers, "Origin");
+  in.page_origin = view ? origin_of(webkit_web_view_get_uri(view)) : "";
+  in.key = header(headers, "Tavlo-Invoke-Key");
+  in.content_type = header(headers, "Content-Type");
+  in.tavlo_args = header(headers, "Tavlo-Args");
+  in.body = read_body(request);
+
+  ipc::IpcRequestOut out = ipc::read_ipc_request(in, config_.invoke_key);
+  switch (out.disposition) {
+    case ipc::Disposition::kDrop:
+      dropped_.push_back(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));
+      return;
+    case ipc::Disposition::kPreflight:
+      finish_request(request, 204, "text/plain", "",
+                     {kIpcHeaders[0],
+                      {"Access-Control-Allow-Methods", "POST"},
+                      {"Access-Control-Max-Age", "86400"},
+                      {"Access-Control-Allow-Headers",
+                       "Content-Type, Tavlo-Callback, Tavlo-Error, Tavlo-Invoke-Key, Tavlo-Args"}});
+      return;
+    case ipc::Disposition::kReject:
+      finish_request(request, 400, "application/json", ipc::Json(out.error).dump(), kIpcHeaders);
+      return;
+    case ipc::Disposition::kInvoke:
+      break;
+  }
+  auto reply = std::make_shared<PendingReply>(request);
+  ipc::Invocation call{std::move(out.command), std::move(out.body), std::move(out.bytes_args),
+                       config_.window_label(view),
+                       [reply](Result<ipc::Value> outcome) { reply->deliver(std::move(outcome)); }};
+  config_.route(call);
+}
+
+void SchemeServer::serve_asset(WebKitURISchemeRequest* request) {
+  auto file = assets::asset_file(config_.asset_scope, webkit_uri_scheme_request_get_path(request));
+  if (!file) {
+    finish_error(request, 403, file.error());
+    return;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    finish_error(request, 404, "not found");
+    return;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  finish_request(request, 200, assets::mime_type(file->filename().string()), content.str(), {{"Access-Control-Allow-Origin", std::string(ipc::kAppOrigin)}});
+}
+
+}  // namespace tavlo::gui

@@ -1,0 +1,52 @@
+#pragma once
+// The three URI schemes of the web view: tavlo:// (the embedded front end), ipc:// (commands) and asset://
+// (pictures in the asset scope). Handlers run on the main thread; replies to ipc requests may come from any
+// thread and are marshalled back to it.
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/acl/scope.hpp"
+#include "platform/assets/asset_table.hpp"
+#include "platform/assets/csp.hpp"
+#include "platform/ipc/invocation.hpp"
+
+namespace tavlo::gui {
+
+struct SchemeConfig {
+  std::span<const assets::EmbeddedAsset> assets;
+  assets::CspDirectives csp;
+  std::vector<std::string> script_hashes;  // of the scripts injected into every page
+  acl::PathScope asset_scope;
+  std::string invoke_key;
+  std::function<std::string(WebKitWebView*)> window_label;  // label of the window holding a web view
+  std::function<void(ipc::Invocation&)> route;
+};
+
+class SchemeServer {
+ public:
+  explicit SchemeServer(SchemeConfig config) : config_(std::move(config)) {}
+  ~SchemeServer();
+  SchemeServer(const SchemeServer&) = delete;
+  SchemeServer& operator=(const SchemeServer&) = delete;
+
+  // Registers the schemes on the context and marks them secure and CORS-enabled.
+  void install(WebKitWebContext* context);
+
+ private:
+  static void on_app(WebKitURISchemeRequest* request, gpointer self);
+  static void on_ipc(WebKitURISchemeRequest* request, gpointer self);
+  static void on_asset(WebKitURISchemeRequest* request, gpointer self);
+  void serve_app(WebKitURISchemeRequest* request);
+  void serve_ipc(WebKitURISchemeRequest* request);
+  void serve_asset(WebKitURISchemeRequest* request);
+
+  SchemeConfig config_;
+  // Requests that are never answered (wrong key, foreign sender) stay referenced until shutdown.
+  std::vector<WebKitURISchemeRequest*> dropped_;
+};
+
+}  // namespace tavlo::gui

@@ -1,0 +1,47 @@
+#include "platform/ipc/injected_script.hpp"
+
+namespace tavlo::ipc {
+namespace {
+
+// `invoke(cmd, args)` posts JSON; `invoke(cmd, bytes, args)` posts raw bytes with the JSON arguments in Tavlo-Args.
+// It resolves with the JSON value (or a Uint8Array for a bytes reply) and rejects with the error value.
+// `onEvent(name, payload)` is called by the host; the page may replace it, else it re-dispatches a DOM event.
+constexpr std::string_view kTemplate = R"js((function () {
+  const key = "@KEY@";
+  let nextCallback = 1;
+  const isBytes = (v) => v instanceof ArrayBuffer || ArrayBuffer.isView(v);
+  async function invoke(cmd, args, bytesArgs) {
+    const callback = nextCallback; nextCallback += 2;
+    const headers = { "Tavlo-Callback": String(callback), "Tavlo-Error": String(callback + 1), "Tavlo-Invoke-Key": key };
+    let body;
+    if (isBytes(args)) {
+      headers["Content-Type"] = "application/octet-stream";
+      headers["Tavlo-Args"] = encodeURIComponent(JSON.stringify(bytesArgs === undefined ? {} : bytesArgs));
+      body = args;
+    } else {
+      headers["Content-Type"] = "application/json";
+      body = JSON.stringify(args === undefined ? {} : args);
+    }
+    const response = await fetch("ipc://localhost/" + encodeURIComponent(cmd), { method: "POST", headers, body });
+    const bytesReply = (response.headers.get("Content-Type") || "").startsWith("application/octet-stream");
+    const value = bytesReply ? new Uint8Array(await response.arrayBuffer()) : await response.json();
+    if (!response.ok) throw value;
+    return value;
+  }
+  function onEvent(name, payload) {
+    window.dispatchEvent(new CustomEvent("tavlo:event", { detail: { event: name, payload } }));
+  }
+  Object.defineProperty(window, "__TAVLO_IPC__", {
+    value: Object.seal({ invoke, onEvent }), writable: false, configurable: false, enumerable: false });
+})();
+)js";
+
+}  // namespace
+
+std::string ipc_script(std::string_view invoke_key) {
+  std::string script(kTemplate);
+  script.replace(script.find("@KEY@"), 5, invoke_key);
+  return script;
+}
+
+}  // namespace tavlo::ipc

@@ -1,0 +1,40 @@
+#pragma once
+// Reading one ipc://localhost/<cmd> request: who may send it, and what it carries.
+#include <string>
+#include <string_view>
+
+#include "platform/ipc/invocation.hpp"
+
+namespace tavlo::ipc {
+
+inline constexpr std::string_view kAppOrigin = "tavlo://localhost";
+
+struct IpcRequestIn {
+  std::string method;
+  std::string path;          // "/<percent-encoded command>"
+  std::string origin;        // the Origin header ("" when absent)
+  std::string page_origin;   // origin of the page loaded in the sending web view
+  std::string key;           // Tavlo-Invoke-Key
+  std::string content_type;
+  std::string tavlo_args;    // Tavlo-Args (percent-encoded JSON), bytes payloads only
+  Bytes body;
+};
+
+enum class Disposition {
+  kDrop,       // wrong key or foreign sender: never answered
+  kPreflight,  // CORS preflight from our own page
+  kReject,     // malformed: answered with `error`
+  kInvoke,
+};
+
+struct IpcRequestOut {
+  Disposition disposition = Disposition::kDrop;
+  std::string command;
+  Body body;
+  Json bytes_args;
+  std::string error;
+};
+
+IpcRequestOut read_ipc_request(const IpcRequestIn& in, std::string_view invoke_key);
+
+}  // namespace tavlo::ipc

@@ -1,0 +1,26 @@
+#include "platform/services/process_service.hpp"
+
+#include "platform/ipc/arg_reader.hpp"
+
+namespace tavlo::services {
+
+bool ProcessService::handle(std::string_view command, ipc::Invocation& call) {
+  if (command == "exit") {
+    auto code = ipc::read_arg<std::optional<std::int32_t>>(call, "code");
+    if (!code) {
+      call.respond(Error{code.error()});
+      return true;
+    }
+    call.respond(ipc::Value(ipc::Json(nullptr)));
+    app_.exit(code->value_or(0));
+    return true;
+  }
+  if (command == "restart") {
+    call.respond(ipc::Value(ipc::Json(nullptr)));
+    app_.restart();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tavlo::services

@@ -1,0 +1,92 @@
+// The real program under Xvfb, driven through WebKitWebDriver.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { Session, runTavlo, tempEnv } from './harness.mjs';
+
+let temp;
+let session;
+
+before(async () => {
+  temp = tempEnv();
+  session = await Session.start(temp.env);
+  // The page renders only after the host answered launch_mode with "normal".
+  await session.waitFor('return !!document.querySelector("[data-testid=app-shell], [data-testid=shell-loading]")');
+});
+
+after(async () => {
+  await session?.stop();
+  await temp?.cleanup();
+});
+
+test('the page comes from the embedded files with the security policy header', async () => {
+  const page = await session.executeAsync(`
+    const done = arguments[arguments.length - 1];
+    fetch("tavlo://localhost/").then(async (r) => done({
+      url: location.href, title: document.title, csp: r.headers.get("Content-Security-Policy"),
+      again: (await fetch("tavlo://localhost/index.html")).headers.get("Content-Security-Policy"),
+      scripts: [...document.scripts].map((s) => s.src),
+    }));`);
+  assert.equal(page.url, 'tavlo://localhost/index.html');
+  assert.equal(page.title, 'Tavlo');
+  assert.match(page.scripts[0], /^tavlo:\/\/localhost\/assets\/index-.*\.js$/);
+  const directives = page.csp.split('; ').map((d) => d.split(' ')[0]);
+  assert.deepEqual(directives, ['base-uri', 'connect-src', 'default-src', 'font-src', 'form-action', 'frame-src',
+    'img-src', 'object-src', 'script-src', 'style-src', 'worker-src']);
+  assert.match(page.csp, /script-src 'self' 'sha256-[A-Za-z0-9+/]{43}=' 'nonce-[A-Za-z0-9+/=]+'/);
+  const nonce = (csp) => csp.match(/'nonce-([^']+)'/)[1];
+  assert.notEqual(nonce(page.csp), nonce(page.again));
+});
+
+test('the policy is enforced: no eval, no inline script', async () => {
+  const blocked = await session.execute(`
+    let evalBlocked = false;
+    try { eval("1"); } catch (e) { evalBlocked = true; }
+    window.__inline = false;
+    const s = document.createElement("script"); s.textContent = "window.__inline = true"; document.head.append(s);
+    return { evalBlocked, inlineRan: window.__inline };`);
+  assert.deepEqual(blocked, { evalBlocked: true, inlineRan: false });
+});
+
+const invoke = (cmd, args) => session.executeAsync(`
+  const [cmd, args, done] = arguments;
+  window.__TAVLO_IPC__.invoke(cmd, args).then((value) => done({ value }), (error) => done({ error }));`, [cmd, args]);
+
+test('commands answer from the page', async () => {
+  assert.deepEqual(await invoke('launch_mode', {}), { value: 'normal' });
+  assert.deepEqual(await invoke('plugin:app|version', {}), { value: '0.5.1' });
+  assert.deepEqual(await invoke('plugin:log|log', {}), { error: 'Command plugin:log|log not allowed by ACL' });
+  assert.deepEqual(await invoke('plugin:dialog|message', {}),
+    { error: 'Command plugin:dialog|message not allowed by ACL' });
+  assert.deepEqual(await invoke('Launch_mode', {}), { error: 'Command Launch_mode not found' });
+});
+
+test('a request with a wrong invoke key is never answered', async () => {
+  const outcome = await session.executeAsync(`
+    const done = arguments[arguments.length - 1];
+    const request = fetch("ipc://localhost/launch_mode", { method: "POST", body: "{}", headers: {
+      "Content-Type": "application/json", "Tavlo-Callback": "1", "Tavlo-Error": "2", "Tavlo-Invoke-Key": "0".repeat(64) } })
+      .then(() => "answered", () => "failed");
+    Promise.race([request, new Promise((r) => setTimeout(() => r("pending"), 1500))]).then(done);`);
+  assert.equal(outcome, 'pending');
+  // The program carries on serving honest requests.
+  assert.deepEqual(await invoke('launch_mode', {}), { value: 'normal' });
+});
+
+test('window events reach a listening page', async () => {
+  await session.executeAsync(`
+    const done = arguments[arguments.length - 1];
+    window.__events = [];
+    // The page's bridge owns onEvent; record what the host delivers and pass it on.
+    const ipc = window.__TAVLO_IPC__;
+    const deliver = ipc.onEvent;
+    ipc.onEvent = (event, payload) => { window.__events.push({ event, payload }); deliver(event, payload); };
+    window.__TAVLO_IPC__.invoke("plugin:event|listen", { event: "window:resized" }).then(done);`);
+  await session.request('POST', `/session/${session.id}/window/rect`, { width: 1300, height: 800 });
+  const event = await session.waitFor('return window.__events.find((e) => e.payload.width === 1300)');
+  assert.deepEqual(event, { event: 'window:resized', payload: { width: 1300, height: 800, maximized: false } });
+});
+
+test('a scheduled start ends with code 0 while a normal instance runs', async () => {
+  assert.equal(await runTavlo(['--scheduled'], temp.env, 20000), 0);
+});

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "fake_app.hpp"
+#include "lib/dispatcher.hpp"
+
+namespace tavlo::lib {
+namespace {
+
+using ipc::Json;
+using testing::FakeApp;
+using testing::ReplyProbe;
+
+// Bodies that echo what they were given, so the reading of each argument type is visible in the reply.
+Result<std::optional<std::string>> echo_text(const std::string& name) { return std::optional<std::string>(name); }
+Result<Unit> set_pair(const std::string& name, const std::optional<std::string>& value) {
+  if (value && !value->empty()) throw std::runtime_error("unexpected " + name);
+  return Unit{};
+}
+Result<bool> count_times(app::AppHandle&, const std::vector<std::string>& times) { return times.size() == 2; }
+Result<std::string> three_texts(app::AppHandle&, const std::string& a, const std::string& b, const std::string& c) {
+  return a + b + c;
+}
+Result<std::string> fails() { return fail("it went wrong"); }
+std::string on_pool() { throw std::runtime_error("the engine crashed"); }
+
+const std::vector<CommandRow>& test_table() {
+  static const std::vector<CommandRow> rows = {
+      in_place("echo_text", echo_text, {"name"}),
+      in_place("set_pair", set_pair, {"name", "value"}),
+      in_place("count_times", count_times, {"times"}),
+      on_task("three_texts", three_texts, {"modelId", "language", "prompt"}),
+      in_place("fails", fails),
+      on_task("on_pool", on_pool),
+  };
+  return rows;
+}
+
+Json call(const std::string& command, ipc::Body body) {
+  FakeApp app;
+  ReplyProbe probe;
+  ipc::Invocation invocation{command, std::move(body), Json::object(), "main", probe.responder()};
+  EXPECT_TRUE(dispatch(test_table(), app, invocation));
+  Json reply = probe.wait();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(probe.count.load(), 1) << command;
+  return reply;
+}
+
+TEST(Dispatcher, ReadsArgumentsInTableOrderWithTheirTexts) {
+  const struct {
+    std::string command;
+    Json args;
+    Json reply;
+  } cases[] = {
+      {"echo_text", {{"name", "a"}}, {{"ok", "a"}}},
+      {"echo_text", {{"name", ""}}, {{"ok", ""}}},
+      {"echo_text", {{"name", "a"}, {"app", 1}, {"window", 2}}, {{"ok", "a"}}},
+      {"echo_text", Json::object(), {{"error", "command echo_text missing required key name"}}},
+      {"echo_text", {{"Name", "a"}}, {{"error", "command echo_text missing required key name"}}},
+      {"echo_text", {{"name", nullptr}},
+       {{"error", "invalid args `name` for command `echo_text`: invalid type: null, expected a string"}}},
+      {"echo_text", {{"name", 5}},
+       {{"error", "invalid args `name` for command `echo_text`: invalid type: integer `5`, expected a string"}}},
+      {"echo_text", {{"name", 1.5}},
+       {{"error", "invalid args `name` for command `echo_text`: invalid type: floating point `1.5`, expected a string"}}},
+      {"echo_text", {{"name", true}},
+       {{"error", "invalid args `name` for command `echo_text`: invalid type: boolean `true`, expected a string"}}},
+      {"echo_text", {{"name", Json::object()}},
+       {{"error", "invalid args `name` for command `echo_text`: invalid type: map, expected a string"}}},
+      {"echo_text", {{"name", Json::array()}},
+       {{"error", "invalid args `name` for command `echo_text`: invalid type: sequence, expected a string"}}},
+      {"set_pair", {{"name", "n"}}, {{"ok", nullptr}}},
+      {"set_pair", {{"name", "n"}, {"value", nullptr}}, {{"ok", nullptr}}},
+      {"set_pair", {{"name", "n"}, {"value", ""}}, {{"ok", nullptr}}},
+      {"set_pair", {{"value", 3}}, {{"error", "command set_pair missing required key name"}}},
+      {"set_pair", {{"name", "n"}, {"value", 3}},
+       {{"error", "invalid args `value` for command `set_pair`: invalid type: integer `3`, expected a string"}}},
+      {"set_pair", {{"name", "n"}, {"value", "x"}}, {{"error", "unexpected n"}}},
+      {"count_times", {{"times", {"09:00", "17:30"}}}, {{"ok", true}}},
+      {"count_times", {{"times", "09:00"}},
+       {{"error",
+         "invalid args `times` for command `count_times`: invalid type: string \"09:00\", expected a sequence"}}},
+      {"count_times", {{"times", {"09:00", 7}}},
+       {{"error", "invalid args `times` for command `count_times`: invalid type: integer `7`, expected a string"}}},
+      {"three_texts", {{"modelId", "m"}, {"language", "es"}, {"prompt", "p"}}, {{"ok", "mesp"}}},
+      {"three_texts", {{"modelId", "m"}, {"prompt", "p"}},
+       {{"error", "command three_texts missing required key language"}}},
+      {"three_texts", {{"prompt", 1}}, {{"error", "command three_texts missing required key modelId"}}},
+      {"fails", Json::object(), {{"error", "it went wrong"}}},
+      {"on_pool", Json::object(), {{"error", "the engine crashed"}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(call(c.command, c.args), c.reply) << c.command << " " << c.args.dump();
+  }
+}
+
+TEST(Dispatcher, RefusesABytesPayloadForKeyedArguments) {
+  EXPECT_EQ(call("echo_text", ipc::Bytes{1, 2}),
+            Json({{"error", "command echo_text expected a value for key name but the IPC call used a bytes payload"}}));
+}
+
+TEST(Dispatcher, MatchesNamesByteForByte) {
+  FakeApp app;
+  for (const std::string name : {"Echo_text", " echo_text", "echo_text ", "echo", "echo_text\n", "plugin:echo_text"}) {
+    bool replied = false;
+    ipc::Invocation invocation{name, Json::object(), Json::object(), "main", [&](Result<ipc::Value>) { replied = true; }};
+    EXPECT_FALSE(dispatch(test_table(), app, invocation)) << name;
+    EXPECT_FALSE(replied) << name;
+  }
+}
+
+TEST(Dispatcher, LaunchModeRowAnswersTheMode) {
+  for (const auto& [args, mode] : {std::pair{std::vector<std::string>{"tavlo"}, "normal"},
+                                   std::pair{std::vector<std::string>{"tavlo", "--scheduled"}, "scheduled"}}) {
+    FakeApp app(args);
+    ReplyProbe probe;
+    ipc::Invocation invocation{"launch_mode", Json::object(), Json::object(), "main", probe.responder()};
+    ASSERT_TRUE(invoke_handler(app, invocation));
+    EXPECT_EQ(probe.wait(), Json({{"ok", mode}}));
+  }
+}
+
+}  // namespace
+}  // namespace tavlo::lib
