@@ -1,0 +1,54 @@
+import { Text } from '@mantine/core';
+import { AmountInput } from '../AmountInput';
+import { withRule, type RulesForm } from './rulesForm';
+import { Section } from './Section';
+
+interface Props {
+  form: RulesForm;
+  onChange: (form: RulesForm) => void;
+}
+
+export function LimitsSection({ form, onChange }: Props) {
+  const { rules } = form;
+  const intradayNote = rules.drawdownType === 'intraday' && (
+    <Text size="sm" c="dimmed">
+      El trailing intradía usa el máximo beneficio abierto de cada trade (MFE) cuando DeepCharts lo da; si no, el saldo
+      tras cada trade.
+    </Text>
+  );
+  return (
+    <Section title="Límites y costes" note={intradayNote}>
+      <AmountInput
+        label="Pérdida diaria máxima $"
+        min={0}
+        value={rules.dailyLossLimit}
+        onAmount={(amount) => onChange(withRule(form, 'dailyLossLimit', amount))}
+      />
+      <AmountInput
+        label="Comisión $ por contrato (ida y vuelta)"
+        description="Se descuenta de cada trade. Ej.: 1,10"
+        min={0}
+        step={0.1}
+        decimalScale={2}
+        thousandSeparator={false}
+        value={form.commission}
+        onAmount={(commission) => onChange({ ...form, commission })}
+      />
+      <AmountInput
+        label="Contratos máximos"
+        min={1}
+        allowDecimal={false}
+        thousandSeparator={false}
+        value={rules.maxContracts}
+        onAmount={(amount) => onChange(withRule(form, 'maxContracts', amount))}
+      />
+      <AmountInput
+        label="Coste de la cuenta $"
+        description="Lo que pagaste (evaluación, activación, reseteos), para compararlo con lo cobrado"
+        min={0}
+        value={rules.cost}
+        onAmount={(amount) => onChange(withRule(form, 'cost', amount))}
+      />
+    </Section>
+  );
+}
