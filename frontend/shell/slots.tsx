@@ -1,6 +1,7 @@
 // The places in start-up and in the shell that other parts of the program fill. Until its part lands a slot renders
 // nothing (or, for a step or hook, does nothing); filling one is a change of its line here.
 import type { ComponentType, ReactNode } from 'react';
+import { AccountsPage as Accounts } from '../screens/accounts/AccountsPage';
 import { TradesPage as Trades } from '../screens/trades/TradesPage';
 import { markDataUrl } from './mark';
 import { TitleBar as WindowTitleBar } from './titlebar/TitleBar';
@@ -43,5 +44,5 @@ export const TradesPage: ComponentType = Trades;
 export const JournalPage: ComponentType = Nothing; // frontend/journal/JournalPage.tsx
 export const NotebooksPage: ComponentType = Nothing; // frontend/journal/notebook/NotebooksPage.tsx
 export const NewsPage: ComponentType = Nothing; // frontend/screens/news/NewsPage.tsx
-export const AccountsPage: ComponentType = Nothing; // frontend/screens/accounts/AccountsPage.tsx
+export const AccountsPage: ComponentType = Accounts;
 export const SettingsPage: ComponentType = Nothing; // frontend/shell/settings/SettingsPage.tsx

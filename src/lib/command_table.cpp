@@ -18,6 +18,7 @@ std::span<const CommandRow> command_table() {
       in_place("launch_mode", launch_mode_command),
       in_place("open_data_folder", open_data_folder_command),
       in_place("reset_shortcut_icon", reset_shortcut_icon_command),
+      in_place("allow_deepcharts_history", allow_deepcharts_history_command, {"fillsDir"}),
   };
   return rows;
 }

@@ -2,8 +2,10 @@
 
 #include "lib/credentials.hpp"
 #include "lib/desktop_actions.hpp"
+#include "lib/history_access.hpp"
 #include "platform/os/opener_xdg.hpp"
 #include "platform/os/secret_store_libsecret.hpp"
+#include "platform/services/scope/persisted_scope.hpp"
 
 namespace tavlo::lib {
 namespace {
@@ -35,6 +37,14 @@ Result<nlohmann::json> open_data_folder_command(app::AppHandle&) { return open_d
 
 Result<nlohmann::json> reset_shortcut_icon_command(app::AppHandle&) {
   return reset_shortcut_icon(user_shortcut_places());
+}
+
+Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, const std::string& fills_dir) {
+  const FolderScope scope{
+      [&app](const std::filesystem::path& path) { return app.fs_scope().allows(path); },
+      [&app](const std::filesystem::path& folder) { return app.persisted_scope().grant_folder(folder, true); },
+  };
+  return allow_deepcharts_history(scope, fills_dir);
 }
 
 }  // namespace tavlo::lib

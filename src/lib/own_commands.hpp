@@ -18,4 +18,6 @@ Result<nlohmann::json> open_url_command(const std::string& url);
 Result<nlohmann::json> open_data_folder_command(app::AppHandle& app);
 Result<nlohmann::json> reset_shortcut_icon_command(app::AppHandle& app);
 
+Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, const std::string& fills_dir);
+
 }  // namespace tavlo::lib
