@@ -105,10 +105,12 @@ TEST_F(InstanceLock, ScheduledStartEndsWithZeroWhileAnInteractiveInstanceRuns) {
   EXPECT_EQ(wait_exit(normal, 0ms), -1) << "the interactive instance must keep running";
   stop(normal);
 
-  // Once it is gone, the file stays behind unlocked and a scheduled start proceeds (stays up, hidden).
-  const pid_t scheduled = start({"--scheduled"});
-  EXPECT_EQ(wait_exit(scheduled, 3s), -1);
-  stop(scheduled);
+  // Once it is gone, the file stays behind unlocked and a scheduled start proceeds: its hidden page opens the
+  // database (which the start-up hook alone never does) and then ends the run itself with code 0.
+  const fs::path database = root / "XDG_DATA_HOME" / "com.morvenlab.tavlo" / "tavlo.db";
+  fs::remove(database);
+  EXPECT_EQ(wait_exit(start({"--scheduled"}), 30s), 0);
+  EXPECT_TRUE(fs::exists(database)) << "the scheduled run never reached its page";
 }
 
 }  // namespace
