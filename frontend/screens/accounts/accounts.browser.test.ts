@@ -1,22 +1,13 @@
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromium, type Browser, type Page } from 'playwright-core';
+import { type Browser, type Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { launchChromium } from '../../testing/chromium';
 import { createFakeHost, installFakeHost, type FakeHost } from '../../testing/fakeHost';
 import { roundTrips } from '../../data/watcher/testFolders';
 import { serveHarness } from './testing/serveHarness';
 
-const FLAGS = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
 const PICKED = '/home/user/Documents/Deepchart';
 const SHOTS = process.env.TAVLO_SHOTS;
 
@@ -26,7 +17,7 @@ let server: Awaited<ReturnType<typeof serveHarness>>;
 beforeAll(async () => {
   server = await serveHarness();
   // Playwright gives every launch a fresh profile of its own.
-  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: FLAGS });
+  browser = await launchChromium();
 });
 
 afterAll(async () => {
