@@ -26,5 +26,9 @@ for (const name of ['unit.json', 'browser.json']) {
   failed += (report.testResults ?? []).filter((f) => f.status === 'failed' && f.assertionResults.length === 0).length;
 }
 
+const typecheck = join(dir, 'typecheck.rc');
+if (existsSync(typecheck) && readFileSync(typecheck, 'utf8').trim() === '0') passed += 1;
+else failed += 1;
+
 console.log(`total: ${passed} passed, ${failed} failed`);
 process.exit(failed > 0 ? 1 : 0);
