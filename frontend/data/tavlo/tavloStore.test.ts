@@ -129,6 +129,33 @@ describe('TavloStore with a connected folder', () => {
     await new Promise((resolve) => setTimeout(resolve, 100));
     expect(states).toHaveLength(seen);
   });
+
+  it('leaves no watcher behind when disposed before its load or its pick has ended', async () => {
+    const { root, fillsDir } = makeDeepchartsFolder();
+    writeFills(fillsDir, FILE1, roundTrips(DAY1, 1));
+    await setSetting('deepcharts.folder', fillsDir);
+    const fs = nodeFolderFs({ debounceMs: 20 });
+    const watch = vi.spyOn(fs, 'watch');
+    const readDir = vi.spyOn(fs, 'readDir');
+
+    const loading = storeWith({ fs });
+    const started = loading.store.start();
+    loading.store.dispose();
+    await started;
+
+    let pick = (_: string | null) => {};
+    const pickFolder = vi.fn(() => new Promise<string | null>((resolve) => (pick = resolve)));
+    const picking = storeWith({ fs, pickFolder });
+    const connected = picking.store.connectFolder();
+    await vi.waitFor(() => expect(pickFolder).toHaveBeenCalled());
+    picking.store.dispose();
+    pick(root);
+    await connected;
+
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    expect(watch).not.toHaveBeenCalled();
+    expect(readDir.mock.calls.map(([path]) => path)).not.toContain(fillsDir);
+  });
 });
 
 describe('TavloStore.connectFolder', () => {

@@ -178,6 +178,8 @@ export class TavloStore {
 
   private async watch(folder: string): Promise<void> {
     this.stopWatcher();
+    // Unmounted while the load or the dialog was pending: a watcher now would poll for the life of the page.
+    if (this.disposed) return;
     const watcher = new FillsWatcher(
       folder,
       (scan) => this.setScan(scan, { lastSync: Date.now() }),
