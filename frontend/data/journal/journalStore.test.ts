@@ -88,6 +88,15 @@ describe('migrateApiKey', () => {
     expect(secrets.stored).toEqual(inStore);
     expect(await legacyRows()).toEqual(rows);
   });
+
+  it('keeps a stored text that is not JSON and never puts it in the error', async () => {
+    await setLegacyKey('sk-ant-secret');
+    const error = await migrateApiKey().then(() => null, (failure: unknown) => failure);
+    expect(String(error)).toMatch(/^Error: /);
+    expect(String(error)).not.toContain('sk-ant-secret');
+    expect(secrets.stored).toEqual(new Map());
+    expect(await legacyRows()).toEqual([{ value: 'sk-ant-secret' }]);
+  });
 });
 
 describe("today's day note", () => {
