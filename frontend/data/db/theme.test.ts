@@ -42,6 +42,7 @@ describe('colour store', () => {
     [null, defaultColors],
     ['{"profit":"#2fb344","loss":"#e03131"}', { profit: '#2fb344', loss: '#e03131', accent: '#c9a84d' }],
     ['not json', defaultColors],
+    ['{"profit":null,"loss":"#123456","accent":"gold"}', { ...defaultColors, loss: '#123456' }],
   ])('reads %s as the colours over the defaults', (text, colors) => {
     if (text !== null) localStorage.setItem('tavlo.colors', text);
     expect(getColorPrefs()).toEqual(colors);

@@ -18,14 +18,25 @@ const subscribers = new Set<() => void>();
 let lastText: string | null | undefined;
 let lastColors: ColorPrefs = defaultColors;
 
+const HEX_COLOR = /^#[0-9a-f]{6}$/i;
+
+// A member that is no "#rrggbb" keeps its default: the theme is built from these at every start, and a stored
+// null (restored from the database each time) would otherwise break the page for good.
 function parseColors(text: string | null): ColorPrefs {
   if (text === null) return defaultColors;
+  let stored: unknown;
   try {
-    const stored: unknown = JSON.parse(text);
-    return typeof stored === 'object' && stored !== null ? { ...defaultColors, ...(stored as Partial<ColorPrefs>) } : defaultColors;
+    stored = JSON.parse(text);
   } catch {
     return defaultColors;
   }
+  if (typeof stored !== 'object' || stored === null) return defaultColors;
+  const colors = { ...defaultColors };
+  for (const member of ['profit', 'loss', 'accent'] as const) {
+    const value = (stored as Record<string, unknown>)[member];
+    if (typeof value === 'string' && HEX_COLOR.test(value)) colors[member] = value;
+  }
+  return colors;
 }
 
 /** The current colours; the same object until the stored text changes. The demo always shows the defaults. */

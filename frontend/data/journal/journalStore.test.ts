@@ -74,6 +74,20 @@ describe('start', () => {
     expect(store.getState().loaded).toBe(true);
     expect(failures.map(([title]) => title)).toEqual([failureTitles.load]);
   });
+
+  it("leaves today's stored note alone on later triggers after a failed load", async () => {
+    const tag = await createTag('FOMO');
+    await db.execute("INSERT INTO notes VALUES ('day', '2024-03-04', '{\"type\":\"doc\"}', 4, 1)");
+    await db.execute("INSERT INTO note_tags VALUES ('day', '2024-03-04', $1, NULL)", [tag.id]);
+    appData.dir = join(appData.dir, 'file');
+    writeFileSync(appData.dir, '');
+    await store.start();
+
+    await store.ensureToday(MONDAY);
+
+    expect(await db.select("SELECT content, rating FROM notes WHERE scope = 'day'")).toEqual([{ content: '{"type":"doc"}', rating: 4 }]);
+    expect(await db.select('SELECT tag_id FROM note_tags')).toEqual([{ tag_id: tag.id }]);
+  });
 });
 
 describe('migrateApiKey', () => {
@@ -87,6 +101,15 @@ describe('migrateApiKey', () => {
     await migrateApiKey().catch(() => undefined);
     expect(secrets.stored).toEqual(inStore);
     expect(await legacyRows()).toEqual(rows);
+  });
+
+  it('keeps a stored text that is not JSON and never puts it in the error', async () => {
+    await setLegacyKey('sk-ant-secret');
+    const error = await migrateApiKey().then(() => null, (failure: unknown) => failure);
+    expect(String(error)).toMatch(/^Error: /);
+    expect(String(error)).not.toContain('sk-ant-secret');
+    expect(secrets.stored).toEqual(new Map());
+    expect(await legacyRows()).toEqual([{ value: 'sk-ant-secret' }]);
   });
 });
 

@@ -78,6 +78,9 @@ export function createJournalStore(reportFailure: ReportFailure) {
   };
 
   let started = false;
+  // Set once the day notes are in memory: before that a missing note may only be missing from memory, and
+  // saving an empty one would wipe the stored note of the day.
+  let notesLoaded = false;
   let todayUnderWay = false;
 
   const operations = {
@@ -240,6 +243,7 @@ export function createJournalStore(reportFailure: ReportFailure) {
         publish({ tags, groups, photos: { trade: tradePhotos, day: dayPhotos } });
         await ensureTodayNote(dayNotes).catch(() => undefined);
         publish({ notes: { trade: tradeNotes, day: dayNotes } });
+        notesLoaded = true;
         publish({ mistakes });
       } catch (error) {
         reportFailure(failureTitles.load, error);
@@ -250,7 +254,7 @@ export function createJournalStore(reportFailure: ReportFailure) {
 
     /** Today's day note after the start (focus, timer); failures wait for the next trigger. */
     async ensureToday(now?: Date): Promise<void> {
-      if (!state.loaded || todayUnderWay) return;
+      if (!state.loaded || !notesLoaded || todayUnderWay) return;
       todayUnderWay = true;
       try {
         await ensureTodayNote(new Map(state.notes.day), withNote, now);

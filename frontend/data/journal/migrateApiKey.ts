@@ -12,10 +12,19 @@ export async function migrateApiKey(): Promise<void> {
   const db = await getDb();
   const rows = await db.select<{ value: string }>("SELECT value FROM settings WHERE key = 'ai.apiKey'");
   if (rows.length === 0) return;
-  const key = JSON.parse(rows[0].value) as unknown;
+  const key = parseStored(rows[0].value);
   if (key != null && key !== '') await secretSet(API_KEY_SECRET, String(key));
   // One call, so the pragma applies on the connection that runs the delete.
   await db.execute("PRAGMA secure_delete = ON; DELETE FROM settings WHERE key = 'ai.apiKey'");
   await db.execute('VACUUM').catch(() => undefined);
   await db.execute('PRAGMA wal_checkpoint(TRUNCATE)').catch(() => undefined);
+}
+
+// The parser's own error quotes the text, which here is the key itself.
+function parseStored(text: string): unknown {
+  try {
+    return JSON.parse(text);
+  } catch {
+    throw new Error('the stored API key is not JSON');
+  }
 }

@@ -1,12 +1,14 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import type { Db } from '../db/db';
+import { setSqlBackend, type Db } from '../db/db';
+import type { NodeSql } from '../../testing/nodeSql';
 import { openNodeDb } from '../../testing/nodeSqlDb';
 import { createTag } from './tags';
 import { migrateTradeRefs } from './tradeRefs';
 
 let db: Db;
+let sql: NodeSql;
 beforeEach(async () => {
-  ({ db } = await openNodeDb());
+  ({ db, sql } = await openNodeDb());
 });
 
 const doc = (text: string) => JSON.stringify({ type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text }] }] });
@@ -55,6 +57,23 @@ describe('migrateTradeRefs', () => {
     await putNote('rithmic/apex|MNQ|1', newer, 2, 300);
     await migrateTradeRefs();
     expect(await notes()).toEqual([{ scope: 'trade', ref: 'apex|MNQ|1', content: merged, rating: 2, updated_at: 300 }]);
+  });
+
+  it('merges a note once when a run breaks off after its first write and the next run takes up the rest', async () => {
+    await putNote('apex|MNQ|1', doc('A'), 4, 100);
+    await putNote('rithmic/apex|MNQ|1', doc('B'), null, 200);
+    const tag = await createTag('a');
+    await db.execute("INSERT INTO note_tags (scope, ref, tag_id) VALUES ('trade', 'rithmic/apex|MNQ|1', $1)", [tag.id]);
+    let writes = 0;
+    setSqlBackend({ ...sql, execute: (name, query, values) => (++writes === 2 ? Promise.reject('disk I/O error') : sql.execute(name, query, values)) });
+    await expect(migrateTradeRefs()).rejects.toBe('disk I/O error');
+    setSqlBackend(sql);
+
+    await migrateTradeRefs();
+
+    const merged = { type: 'doc', content: [...JSON.parse(doc('A')).content, { type: 'horizontalRule' }, ...JSON.parse(doc('B')).content] };
+    expect(await notes()).toEqual([{ scope: 'trade', ref: 'apex|MNQ|1', content: JSON.stringify(merged), rating: 4, updated_at: 200 }]);
+    expect(await db.select('SELECT ref, tag_id FROM note_tags')).toEqual([{ ref: 'apex|MNQ|1', tag_id: tag.id }]);
   });
 
   it('re-keys tag rows, keeping a value already on the new reference, and pictures', async () => {

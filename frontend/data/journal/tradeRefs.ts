@@ -29,11 +29,12 @@ export async function migrateTradeRefs(): Promise<void> {
       byRef.set(ref, { ...note, ref });
     } else {
       const merged = mergeNotes(there, note);
+      // One statement: the old row takes the merged note and replaces the row at the reference, so a run that
+      // breaks off never leaves both and the next run cannot merge the same note twice.
       await db.execute(
-        "UPDATE notes SET content = $1, rating = $2, updated_at = $3 WHERE scope = 'trade' AND ref = $4",
-        [merged.content, merged.rating, merged.updated_at, ref],
+        "UPDATE OR REPLACE notes SET ref = $1, content = $2, rating = $3, updated_at = $4 WHERE scope = 'trade' AND ref = $5",
+        [ref, merged.content, merged.rating, merged.updated_at, note.ref],
       );
-      await db.execute("DELETE FROM notes WHERE scope = 'trade' AND ref = $1", [note.ref]);
       byRef.set(ref, merged);
     }
     byRef.delete(note.ref);
