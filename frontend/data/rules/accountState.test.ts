@@ -96,12 +96,13 @@ describe('drawdown scenarios', () => {
     expect(s).toMatchObject({ highWater: 50_800, threshold: 48_800, balance: 50_300 });
   });
 
-  it.each<[string, AccountRules['drawdownType'], number, boolean]>([
-    ['eod stops at the lock level', 'eod', 50_100, true],
-    ['intraday stops at the lock level', 'intraday', 50_100, true],
-    ['static ignores the lock level', 'static', 48_000, false],
-  ])('%s', (_, drawdownType, threshold, locked) => {
-    const s = state({ maxDrawdown: 2000, drawdownType, trailLockAt: 50_100 }, rowsOf(['2024-03-01', [3000]]));
+  it.each<[string, AccountRules['drawdownType'], number, number, boolean]>([
+    ['eod stops at the lock level', 'eod', 50_100, 50_100, true],
+    ['intraday stops at the lock level', 'intraday', 50_100, 50_100, true],
+    ['static ignores the lock level', 'static', 50_100, 48_000, false],
+    ['a lock below the threshold never pulls it down', 'eod', 47_000, 48_000, true],
+  ])('%s', (_, drawdownType, trailLockAt, threshold, locked) => {
+    const s = state({ maxDrawdown: 2000, drawdownType, trailLockAt }, rowsOf(['2024-03-01', [3000]]));
     expect(s).toMatchObject({ threshold, locked, highWater: 53_000 });
   });
 

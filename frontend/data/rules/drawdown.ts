@@ -20,10 +20,13 @@ export function initialThreshold(start: number, drawdown: Drawdown): number | nu
   return drawdown.maxDrawdown != null ? start - drawdown.maxDrawdown : null;
 }
 
-/** A trailing threshold follows the high-water mark up, never down, and stops at the lock level. */
+/**
+ * A trailing threshold follows the high-water mark up, never down, and stops at the lock level. A lock set below
+ * the threshold (a size or start changed after the lock was entered) leaves it where it is rather than lowering it.
+ */
 export function trailThreshold(threshold: number | null, highWater: number, drawdown: Drawdown): number | null {
   if (threshold == null || drawdown.maxDrawdown == null || drawdown.type === 'static') return threshold;
-  return Math.min(drawdown.lock, Math.max(threshold, highWater - drawdown.maxDrawdown));
+  return Math.max(threshold, Math.min(drawdown.lock, highWater - drawdown.maxDrawdown));
 }
 
 export function isLocked(threshold: number | null, drawdown: Drawdown): boolean {

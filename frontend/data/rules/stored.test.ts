@@ -33,6 +33,14 @@ describe('parseRules', () => {
     });
     expect(parseRules('{}')).toEqual(defaultRules);
   });
+
+  it('gives each record lists of its own, never the defaults', () => {
+    const first = parseRules('{}')!;
+    first.payoutCaps.push(1000);
+    first.payouts.push({ date: '2024-03-01', amount: 500 });
+    expect(parseRules('{"payouts":null}')).toMatchObject({ payoutCaps: [], payouts: [] });
+    expect(defaultRules).toMatchObject({ payoutCaps: [], payouts: [] });
+  });
 });
 
 describe('stringifyRules', () => {

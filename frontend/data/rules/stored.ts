@@ -31,8 +31,9 @@ export function parseRules(text: string | null | undefined): AccountRules | null
   if (stored === null || typeof stored !== 'object' || Array.isArray(stored)) return null;
   const { trailLockOffset, ...fields } = stored as Partial<AccountRules> & { trailLockOffset?: number | null };
   const rules: AccountRules = { ...defaultRules, ...fields };
-  rules.payoutCaps = rules.payoutCaps ?? [];
-  rules.payouts = rules.payouts ?? [];
+  // Fresh lists when none are stored: the defaults' own lists are shared by every record.
+  rules.payoutCaps = fields.payoutCaps ?? [];
+  rules.payouts = fields.payouts ?? [];
   if (rules.trailLockAt == null && trailLockOffset != null) {
     // Older records kept the lock as an offset above the start, or (when large) as the balance itself.
     const base = rules.startBalance ?? 0;
