@@ -163,6 +163,12 @@ describe('accounts page', () => {
     await page.getByText('Falta el historial de DeepCharts').waitFor();
     await page.getByText('No encuentro la carpeta "Trading Account" junto a "Hist Fills".', { exact: false }).waitFor();
 
+    // An emptied name shows the default label again, also when no name was stored.
+    const acc02 = accountRow(page, 'live1/acc02');
+    const name = acc02.getByLabel('Nombre de la cuenta');
+    await typeInto(page, name, '');
+    expect(await name.inputValue()).toBe('ACC02 · live1');
+
     await page.getByRole('button', { name: 'Unir con PA-0001 · live1' }).click();
     await expect.poll(() => storedRow(host, 'live2/pa-0001')).toMatchObject({ merged_into: 'live1/pa-0001' });
     const merged = accountRow(page, 'live2/pa-0001');
