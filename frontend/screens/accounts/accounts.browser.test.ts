@@ -163,11 +163,13 @@ describe('accounts page', () => {
     await page.getByText('Falta el historial de DeepCharts').waitFor();
     await page.getByText('No encuentro la carpeta "Trading Account" junto a "Hist Fills".', { exact: false }).waitFor();
 
-    // An emptied name shows the default label again, also when no name was stored.
+    // An emptied name shows the default label again, also when no name was stored; a negative size stops at 0.
     const acc02 = accountRow(page, 'live1/acc02');
     const name = acc02.getByLabel('Nombre de la cuenta');
     await typeInto(page, name, '');
     expect(await name.inputValue()).toBe('ACC02 · live1');
+    await typeInto(page, acc02.getByLabel('Tamaño ($)'), '-5');
+    await expect.poll(() => storedRow(host, 'live1/acc02')).toMatchObject({ size: 0, display_name: null });
 
     await page.getByRole('button', { name: 'Unir con PA-0001 · live1' }).click();
     await expect.poll(() => storedRow(host, 'live2/pa-0001')).toMatchObject({ merged_into: 'live1/pa-0001' });
