@@ -171,6 +171,17 @@ describe('accounts page', () => {
     await typeInto(page, acc02.getByLabel('Tamaño ($)'), '-5');
     await expect.poll(() => storedRow(host, 'live1/acc02')).toMatchObject({ size: 0, display_name: null });
 
+    // In the narrowest window the table scrolls sideways rather than breaking its titles and key lines.
+    await page.setViewportSize({ width: 1100, height: 700 });
+    const wrapped = await page.locator('th, td p').evaluateAll((cells) =>
+      cells.filter((cell) => {
+        const text = document.createRange();
+        text.selectNodeContents(cell);
+        return new Set([...text.getClientRects()].map((line) => Math.round(line.top))).size > 1;
+      }).map((cell) => cell.textContent),
+    );
+    expect(wrapped).toEqual([]);
+
     await page.getByRole('button', { name: 'Unir con PA-0001 · live1' }).click();
     await expect.poll(() => storedRow(host, 'live2/pa-0001')).toMatchObject({ merged_into: 'live1/pa-0001' });
     const merged = accountRow(page, 'live2/pa-0001');
