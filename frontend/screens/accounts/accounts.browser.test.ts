@@ -99,6 +99,14 @@ describe('accounts page', () => {
     await dialog.waitFor();
     expect(await dialog.getByRole('button', { name: 'Quitar reglas' }).count()).toBe(0);
     await dialog.getByText('Ej.: $50.100,00 (inicial + 100). Vacío = no se para.').waitFor();
+    // Fields of one row line up although their labels and descriptions take different heights.
+    for (const row of [
+      ['Saldo inicial $', 'Contar desde', 'Colchón para cobrar (buffer) $'],
+      ['Pérdida diaria máxima $', 'Comisión $ por contrato (ida y vuelta)', 'Contratos máximos'],
+    ]) {
+      const bottoms = await Promise.all(row.map((label) => dialog.getByLabel(label).boundingBox().then((box) => box!.y + box!.height)));
+      expect(new Set(bottoms).size, row.join(' / ')).toBe(1);
+    }
     expect(await dialog.getByLabel('El trailing se para en el saldo de $').isDisabled()).toBe(true);
     await typeInto(page, dialog.getByLabel('Drawdown máximo $'), '2.000');
     await dialog.getByLabel('Tipo de drawdown').click();
