@@ -41,7 +41,12 @@ export function AccountTableRow({ account, mergeTargets, onUpdate }: Props) {
               placeholder="Ponle un nombre"
               value={name}
               onChange={(event) => setName(event.currentTarget.value)}
-              onBlur={() => name !== account.label && onUpdate({ display_name: name === '' ? null : name })}
+              onBlur={() => {
+                const displayName = name === '' ? null : name;
+                // Emptying a name that was never set changes nothing, so no new label would bring the default back.
+                if (displayName === account.display_name) setName(account.label);
+                else if (name !== account.label) onUpdate({ display_name: displayName });
+              }}
             />
           </Tooltip>
           <Text size="xs" c="dimmed">

@@ -25,7 +25,8 @@ function mergeTargetsOf(account: Account, accounts: Account[]): { value: string;
 export function AccountsTable({ accounts, onUpdate }: Props) {
   return (
     <Table.ScrollContainer minWidth={1260}>
-      <Table verticalSpacing="sm" highlightOnHover>
+      {/* Titles and key lines stay on one line; the frame scrolls sideways instead. */}
+      <Table verticalSpacing="sm" highlightOnHover style={{ whiteSpace: 'nowrap' }}>
         <Table.Thead>
           <Table.Tr>
             <Table.Th>Cuenta</Table.Th>

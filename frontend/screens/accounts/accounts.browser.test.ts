@@ -99,6 +99,14 @@ describe('accounts page', () => {
     await dialog.waitFor();
     expect(await dialog.getByRole('button', { name: 'Quitar reglas' }).count()).toBe(0);
     await dialog.getByText('Ej.: $50.100,00 (inicial + 100). Vacío = no se para.').waitFor();
+    // Fields of one row line up although their labels and descriptions take different heights.
+    for (const row of [
+      ['Saldo inicial $', 'Contar desde', 'Colchón para cobrar (buffer) $'],
+      ['Pérdida diaria máxima $', 'Comisión $ por contrato (ida y vuelta)', 'Contratos máximos'],
+    ]) {
+      const bottoms = await Promise.all(row.map((label) => dialog.getByLabel(label).boundingBox().then((box) => box!.y + box!.height)));
+      expect(new Set(bottoms).size, row.join(' / ')).toBe(1);
+    }
     expect(await dialog.getByLabel('El trailing se para en el saldo de $').isDisabled()).toBe(true);
     await typeInto(page, dialog.getByLabel('Drawdown máximo $'), '2.000');
     await dialog.getByLabel('Tipo de drawdown').click();
@@ -162,6 +170,25 @@ describe('accounts page', () => {
     await page.getByRole('button', { name: 'Conectar carpeta' }).click();
     await page.getByText('Falta el historial de DeepCharts').waitFor();
     await page.getByText('No encuentro la carpeta "Trading Account" junto a "Hist Fills".', { exact: false }).waitFor();
+
+    // An emptied name shows the default label again, also when no name was stored; a negative size stops at 0.
+    const acc02 = accountRow(page, 'live1/acc02');
+    const name = acc02.getByLabel('Nombre de la cuenta');
+    await typeInto(page, name, '');
+    expect(await name.inputValue()).toBe('ACC02 · live1');
+    await typeInto(page, acc02.getByLabel('Tamaño ($)'), '-5');
+    await expect.poll(() => storedRow(host, 'live1/acc02')).toMatchObject({ size: 0, display_name: null });
+
+    // In the narrowest window the table scrolls sideways rather than breaking its titles and key lines.
+    await page.setViewportSize({ width: 1100, height: 700 });
+    const wrapped = await page.locator('th, td p').evaluateAll((cells) =>
+      cells.filter((cell) => {
+        const text = document.createRange();
+        text.selectNodeContents(cell);
+        return new Set([...text.getClientRects()].map((line) => Math.round(line.top))).size > 1;
+      }).map((cell) => cell.textContent),
+    );
+    expect(wrapped).toEqual([]);
 
     await page.getByRole('button', { name: 'Unir con PA-0001 · live1' }).click();
     await expect.poll(() => storedRow(host, 'live2/pa-0001')).toMatchObject({ merged_into: 'live1/pa-0001' });

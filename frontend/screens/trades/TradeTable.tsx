@@ -24,7 +24,7 @@ const COLUMNS: Array<[title: string, width: number]> = [
   ['Símbolo', 80],
   ['Lado', 80],
   ['Contratos', 90],
-  ['Precio entrada', 115],
+  ['Precio entrada', 130],
   ['Precio salida', 115],
   ['Etiquetas', 200],
   ['Nota', 60],

@@ -166,6 +166,13 @@ describe('trades page', () => {
     // After a reload the account choice stays and the status starts at "all" again.
     await page.reload();
     await expect.poll(() => countText(page), { timeout: 15_000 }).toBe(`${apex.length} trades`);
+
+    // In the narrowest window every column title still shows whole.
+    await page.setViewportSize({ width: 1100, height: 700 });
+    const cutTitles = page
+      .locator('[data-testid=trade-list] th')
+      .evaluateAll((cells) => cells.filter((cell) => cell.scrollWidth > cell.clientWidth).map((cell) => cell.textContent));
+    expect(await cutTitles).toEqual([]);
     await page.close();
   });
 

@@ -6,7 +6,8 @@ export function Section({ title, children, note }: { title: string; children: Re
   return (
     <Stack gap="xs">
       <Text fw={600}>{title}</Text>
-      <SimpleGrid cols={3} spacing="md" verticalSpacing="sm">
+      {/* Labels and descriptions differ in height; the fields of a row line up at the bottom. */}
+      <SimpleGrid cols={3} spacing="md" verticalSpacing="sm" style={{ alignItems: 'end' }}>
         {children}
       </SimpleGrid>
       {note}
