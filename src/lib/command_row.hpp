@@ -38,6 +38,9 @@ struct CallingWindow {
 struct CommandRequest {
   app::AppHandle& app;
   ipc::Invocation& call;
+  // Found by the dispatcher on the main thread, which alone may look windows up; null when the calling web view
+  // is not the content of a window of ours.
+  GtkWindow* calling_window;
 };
 
 // The command's body with its arguments already read; runs where the row says.
@@ -74,9 +77,8 @@ struct Param<const CallingWindow&> {
   static constexpr bool keyed = false;
   using Stored = CallingWindow;
   static Result<Stored> read(CommandRequest& r, std::string_view) {
-    GtkWindow* window = r.app.window(r.call.window_label);
-    if (!window) return fail("current webview is not a webview window");
-    return CallingWindow{r.call.window_label, window};
+    if (!r.calling_window) return fail("current webview is not a webview window");
+    return CallingWindow{r.call.window_label, r.calling_window};
   }
   static const Stored& pass(const Stored& v) { return v; }
 };

@@ -27,16 +27,17 @@ void reply(ipc::Invocation& call, Result<ipc::Json> outcome) {
 }
 
 void run_in_place(const CommandRow& row, app::AppHandle& app, ipc::Invocation& call) {
-  CommandRequest request{app, call};
+  CommandRequest request{app, call, app.window(call.window_label)};
   auto bound = row.bind(request);
   reply(call, bound ? run_guarded(*bound) : Result<ipc::Json>(Error{bound.error()}));
 }
 
 void run_on_task(const CommandRow& row, app::AppHandle& app, ipc::Invocation& call) {
+  GtkWindow* calling_window = app.window(call.window_label);
   auto moved = std::make_shared<ipc::Invocation>(std::move(call));
   const CommandBinder* bind = &row.bind;  // rows live for the whole process
-  app.spawn([bind, &app, moved] {
-    CommandRequest request{app, *moved};
+  app.spawn([bind, &app, moved, calling_window] {
+    CommandRequest request{app, *moved, calling_window};
     auto bound = (*bind)(request);
     if (!bound) {
       moved->respond(Error{bound.error()});

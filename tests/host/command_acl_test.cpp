@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "fake_app.hpp"
 #include "platform/acl/command_acl.hpp"
 #include "platform/ipc/router.hpp"
@@ -38,6 +41,27 @@ TEST(CommandAcl, GrantsExactlyTheManifestCommandsToTheMainWindow) {
       {"plugin:sql|select ", "main", false},
   };
   for (const auto& c : cases) EXPECT_EQ(acl.allows(c.command, c.window), c.allowed) << c.command << " " << c.window;
+}
+
+TEST(CommandAcl, GrantsEachServiceItsNumberOfCommandsOnce) {
+  const struct {
+    const char* service;
+    std::size_t granted;
+  } expected[] = {
+      {"app", 8},     {"dialog", 2},    {"event", 4}, {"fs", 24},   {"http", 5},
+      {"image", 5},   {"menu", 22},     {"path", 9},  {"process", 2}, {"resources", 1},
+      {"sql", 4},     {"tray", 16},     {"updater", 4}, {"webview", 4}, {"window", 32},
+  };
+  std::map<std::string, std::size_t> counted;
+  std::set<std::string> distinct;
+  for (const std::string& command : manifest().capabilities.at(0).commands) {
+    ASSERT_TRUE(command.starts_with("plugin:") && command.find('|') != std::string::npos) << command;
+    ++counted[command.substr(7, command.find('|') - 7)];
+    EXPECT_TRUE(distinct.insert(command).second) << "granted twice: " << command;
+  }
+  std::map<std::string, std::size_t> wanted;
+  for (const auto& e : expected) wanted[e.service] = e.granted;
+  EXPECT_EQ(counted, wanted);
 }
 
 class EchoService : public services::Service {

@@ -25,6 +25,9 @@ Result<std::string> three_texts(app::AppHandle&, const std::string& a, const std
 }
 Result<std::string> fails() { return fail("it went wrong"); }
 std::string on_pool() { throw std::runtime_error("the engine crashed"); }
+Result<bool> verify(const CallingWindow& window, const std::string& reason) {
+  return window.label == "main" && !reason.empty();
+}
 
 const std::vector<CommandRow>& test_table() {
   static const std::vector<CommandRow> rows = {
@@ -34,6 +37,7 @@ const std::vector<CommandRow>& test_table() {
       on_task("three_texts", three_texts, {"modelId", "language", "prompt"}),
       in_place("fails", fails),
       on_task("on_pool", on_pool),
+      on_task("verify", verify, {"reason"}),
   };
   return rows;
 }
@@ -91,10 +95,34 @@ TEST(Dispatcher, ReadsArgumentsInTableOrderWithTheirTexts) {
       {"three_texts", {{"prompt", 1}}, {{"error", "command three_texts missing required key modelId"}}},
       {"fails", Json::object(), {{"error", "it went wrong"}}},
       {"on_pool", Json::object(), {{"error", "the engine crashed"}}},
+      {"verify", Json::object(), {{"error", "current webview is not a webview window"}}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(call(c.command, c.args), c.reply) << c.command << " " << c.args.dump();
   }
+}
+
+// A window handle that no GTK call ever touches; only its identity matters here.
+int some_window_storage;
+GtkWindow* const kSomeWindow = reinterpret_cast<GtkWindow*>(&some_window_storage);
+
+// Windows belong to the main thread: records where each lookup ran.
+class WindowedApp : public FakeApp {
+ public:
+  GtkWindow* window(std::string_view label) override {
+    lookups_from.push_back(std::this_thread::get_id());
+    return label == "main" ? kSomeWindow : nullptr;
+  }
+  std::vector<std::thread::id> lookups_from;
+};
+
+TEST(Dispatcher, ATaskFindsItsCallingWindowOnTheDispatchingThread) {
+  WindowedApp app;
+  ReplyProbe probe;
+  ipc::Invocation invocation{"verify", Json({{"reason", "r"}}), Json::object(), "main", probe.responder()};
+  ASSERT_TRUE(dispatch(test_table(), app, invocation));
+  EXPECT_EQ(probe.wait(), Json({{"ok", true}}));
+  EXPECT_EQ(app.lookups_from, std::vector<std::thread::id>{std::this_thread::get_id()});
 }
 
 TEST(Dispatcher, RefusesABytesPayloadForKeyedArguments) {
