@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 
 import { Session, tempEnv } from './harness.mjs';
 import { call, invoke, invokeBytes } from './ipc.mjs';
-import { pickFolder } from './picker.mjs';
+import { pickFolder } from './pickFolder.mjs';
 
 let temp;
 let session;
