@@ -4,15 +4,33 @@ import { promisify } from 'node:util';
 
 const run = promisify(execFile);
 const xdotool = (...args) => run('xdotool', args, { timeout: 20000 });
-const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const exactTitle = (title) => `^${title.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`;
+
+// The visible window titled `title`, or null (xdotool exits 1 when nothing matches).
+const findWindow = (title) =>
+  xdotool('search', '--onlyvisible', '--name', exactTitle(title)).then(({ stdout }) => stdout.split('\n')[0] || null, () => null);
 
 // Waits for the picker titled `title` and accepts the folder it opened in (its start folder, which must exist).
 // Typing a path instead is not reliable: the location field completes it inline, sometimes into a subfolder.
-export async function acceptFolderDialog(title) {
-  const { stdout } = await xdotool('search', '--sync', '--onlyvisible', '--name', `^${escapeRegExp(title)}$`);
-  const window = stdout.trim().split('\n')[0];
-  await xdotool('windowfocus', '--sync', window);
-  await xdotool('key', '--clearmodifiers', 'Return');
+// GTK ignores keys sent to a window, so the picker takes the focus first; another test on the same display may
+// take it back before the key lands, hence the retries until the picker has gone.
+export async function acceptFolderDialog(title, timeoutMs = 20000) {
+  const deadline = Date.now() + timeoutMs;
+  let window;
+  while (!(window = await findWindow(title))) {
+    if (Date.now() > deadline) throw new Error(`no folder picker titled "${title}"`);
+    await sleep(100);
+  }
+  for (let attempt = 0; attempt < 5; attempt++) {
+    await xdotool('windowfocus', '--sync', window);
+    await xdotool('key', '--clearmodifiers', 'Return');
+    for (let wait = 0; wait < 10; wait++) {
+      await sleep(100);
+      if (!(await findWindow(title))) return;
+    }
+  }
+  throw new Error(`the folder picker "${title}" did not close`);
 }
 
 let picks = 0;
