@@ -87,7 +87,7 @@ test('paths outside the scope are refused', async () => {
     ['plugin:fs|exists', { path: outside }, `forbidden path: ${outside}`],
     ['plugin:fs|read_text_file', { path: join(appData, '.persisted-scope') }, `forbidden path: ${join(appData, '.persisted-scope')}`],
     ['plugin:fs|copy_file', { fromPath: join(appData, 'x'), toPath: outside }, `forbidden path: ${outside}`],
-    ['plugin:fs|read_text_file', { path: join(appData, '../outside.txt') }, `forbidden path: ${join(appData, '../outside.txt')}`],
+    ['plugin:fs|read_text_file', { path: `${appData}/../../outside.txt` }, `forbidden path: ${appData}/../../outside.txt`],
   ];
   for (const [cmd, args, error] of cases) assert.deepEqual(await invoke(session, cmd, args), { error }, cmd);
 });
