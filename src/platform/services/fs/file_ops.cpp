@@ -1,10 +1,12 @@
 #include "platform/services/fs/file_ops.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 #include "platform/services/utf8.hpp"
@@ -48,6 +50,10 @@ Result<std::string> read_all(const Path& path) {
   }
 }
 
+std::int64_t mtime_ms(const struct stat& info) {
+  return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000;
+}
+
 }  // namespace
 
 Result<Json> exists(const Path& path) {
@@ -58,29 +64,40 @@ Result<Json> exists(const Path& path) {
 }
 
 Result<Json> read_dir(const Path& path) {
-  std::error_code ec;
-  stdfs::directory_iterator it(path, ec);
-  if (ec) return os_error(ec);
+  std::unique_ptr<DIR, decltype(&::closedir)> dir(::opendir(path.c_str()), &::closedir);
+  if (!dir) return last_os_error();
   Json entries = Json::array();
-  for (; it != stdfs::directory_iterator(); it.increment(ec)) {
-    const auto type = it->symlink_status(ec).type();
-    if (ec) return os_error(ec);
-    entries.push_back({{"name", valid_utf8(it->path().filename().string())},
-                       {"isFile", type == stdfs::file_type::regular},
-                       {"isDirectory", type == stdfs::file_type::directory},
-                       {"isSymlink", type == stdfs::file_type::symlink}});
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (!entry) break;
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    Json described = {{"name", valid_utf8(name)}};
+    struct stat info{};
+    // An entry removed since the listing keeps the type the listing gave, without size and time.
+    if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+      described["isFile"] = S_ISREG(info.st_mode);
+      described["isDirectory"] = S_ISDIR(info.st_mode);
+      described["isSymlink"] = S_ISLNK(info.st_mode);
+      described["size"] = static_cast<std::int64_t>(info.st_size);
+      described["mtime"] = mtime_ms(info);
+    } else {
+      described["isFile"] = entry->d_type == DT_REG;
+      described["isDirectory"] = entry->d_type == DT_DIR;
+      described["isSymlink"] = entry->d_type == DT_LNK;
+    }
+    entries.push_back(std::move(described));
   }
-  if (ec) return os_error(ec);
+  if (errno != 0) return last_os_error();
   return entries;
 }
 
 Result<Json> stat(const Path& path) {
   struct stat info{};
   if (::stat(path.c_str(), &info) != 0) return last_os_error();
-  const std::int64_t mtime_ms =
-      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000;
   return Json{{"size", static_cast<std::int64_t>(info.st_size)},
-              {"mtime", mtime_ms},
+              {"mtime", mtime_ms(info)},
               {"isFile", S_ISREG(info.st_mode)},
               {"isDirectory", S_ISDIR(info.st_mode)}};
 }
