@@ -22,6 +22,10 @@ Error os_error(int code) {
 Error os_error(const std::error_code& ec) { return os_error(ec.value()); }
 Error last_os_error() { return os_error(errno); }
 
+struct CloseDir {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
 // Closes a descriptor when it goes out of scope.
 struct Descriptor {
   int fd;
@@ -30,13 +34,15 @@ struct Descriptor {
   }
 };
 
-Result<std::string> read_all(const Path& path) {
+// Reads into a std::string or a byte vector, whichever the reply needs, so the content is never copied.
+template <typename Content>
+Result<Content> read_all(const Path& path) {
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   if (file.fd < 0) return last_os_error();
   struct stat info{};
   if (::fstat(file.fd, &info) != 0) return last_os_error();
   if (S_ISDIR(info.st_mode)) return os_error(EISDIR);
-  std::string content;
+  Content content;
   content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[64 * 1024];
   for (;;) {
@@ -46,7 +52,7 @@ Result<std::string> read_all(const Path& path) {
       if (errno == EINTR) continue;
       return last_os_error();
     }
-    content.append(buffer, static_cast<std::size_t>(got));
+    content.insert(content.end(), buffer, buffer + got);
   }
 }
 
@@ -64,7 +70,7 @@ Result<Json> exists(const Path& path) {
 }
 
 Result<Json> read_dir(const Path& path) {
-  std::unique_ptr<DIR, decltype(&::closedir)> dir(::opendir(path.c_str()), &::closedir);
+  std::unique_ptr<DIR, CloseDir> dir(::opendir(path.c_str()));
   if (!dir) return last_os_error();
   Json entries = Json::array();
   for (;;) {
@@ -103,15 +109,13 @@ Result<Json> stat(const Path& path) {
 }
 
 Result<Json> read_text_file(const Path& path) {
-  auto content = read_all(path);
+  auto content = read_all<std::string>(path);
   if (!content) return fail(content.error());
   return Json(valid_utf8(*content));
 }
 
 Result<ipc::Bytes> read_file(const Path& path) {
-  auto content = read_all(path);
-  if (!content) return fail(content.error());
-  return ipc::Bytes(content->begin(), content->end());
+  return read_all<ipc::Bytes>(path);
 }
 
 Status write_file(const Path& path, const void* data, std::size_t size) {
