@@ -16,6 +16,10 @@ export interface DirEntry {
   isFile: boolean;
   isDirectory: boolean;
   isSymlink: boolean;
+  /** Of the entry itself (a link is not followed); absent when it vanished while the folder was listed. */
+  size?: number;
+  /** Modification time in epoch milliseconds; absent like `size`. */
+  mtime?: number;
 }
 
 export interface FileInfo {

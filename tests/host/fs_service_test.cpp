@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "platform/os/folders.hpp"
 #include "platform/services/fs/fs_scope.hpp"
@@ -60,6 +61,10 @@ TEST_F(FsServiceTest, FileOperationsRoundTrip) {
   fs::create_symlink(folder + "/a.txt", folder + "/link");
   Json listing = fs_call("read_dir", {{"path", folder}}).json;
   std::sort(listing.begin(), listing.end(), [](const Json& a, const Json& b) { return a["name"] < b["name"]; });
+  for (Json& entry : listing) {  // ReadDirGivesEachEntrysSizeAndTime checks these
+    entry.erase("size");
+    entry.erase("mtime");
+  }
   EXPECT_EQ(listing, Json::parse(R"([
     {"name":"a.txt","isFile":true,"isDirectory":false,"isSymlink":false},
     {"name":"c.txt","isFile":true,"isDirectory":false,"isSymlink":false},
@@ -70,6 +75,32 @@ TEST_F(FsServiceTest, FileOperationsRoundTrip) {
   EXPECT_TRUE(fs_call("remove", {{"path", folder + "/x"}, {"options", {{"recursive", true}}}}).ok);
   EXPECT_FALSE(fs::exists(folder + "/c.txt"));
   EXPECT_FALSE(fs::exists(folder + "/x"));
+}
+
+// The watcher compares size and time of every execution file on each poll; the listing carries them so it needs
+// no stat per file. They describe the entry itself, as stat would, and a link's are the link's own.
+TEST_F(FsServiceTest, ReadDirGivesEachEntrysSizeAndTime) {
+  const fs::path folder = app / "listing";
+  fs::create_directories(folder / "sub");
+  std::ofstream(folder / "day.fills") << "0123456789";
+  std::ofstream(folder / "empty.fills");
+  fs::create_symlink(folder / "day.fills", folder / "link");
+  const auto when = std::chrono::file_clock::from_sys(std::chrono::sys_days{std::chrono::year{2026} / 3 / 9} +
+                                                      std::chrono::milliseconds(45'296'789));
+  fs::last_write_time(folder / "day.fills", when);
+  const std::int64_t when_ms = 1'773'059'696'789;  // 2026-03-09T12:34:56.789Z
+
+  Json listing = fs_call("read_dir", {{"path", folder.string()}}).json;
+  ASSERT_EQ(listing.size(), 4u);
+  std::map<std::string, Json> by_name;
+  for (const Json& entry : listing) by_name[entry["name"]] = entry;
+
+  EXPECT_EQ(by_name["day.fills"]["size"], 10);
+  EXPECT_EQ(by_name["day.fills"]["mtime"], when_ms);
+  EXPECT_EQ(by_name["empty.fills"]["size"], 0);
+  EXPECT_EQ(by_name["link"]["size"], (folder / "day.fills").string().size());
+  EXPECT_EQ(by_name["link"]["isSymlink"], true);
+  EXPECT_TRUE(by_name["sub"]["mtime"].is_number_integer());
 }
 
 TEST_F(FsServiceTest, BytesTravelUntouchedBothWays) {

@@ -204,21 +204,27 @@ describe('FillsWatcher failures', () => {
     const a = writeFills(fillsDir, A, roundTrips(DAY1, 1));
     writeFills(fillsDir, B, roundTrips(DAY2, 1));
     const fs = nodeFolderFs();
+    const readDir = vi.spyOn(fs, 'readDir');
     const stat = vi.spyOn(fs, 'stat');
     const { watcher, reports, errors, last } = watcherOn(fillsDir, fs);
     await watcher.start();
 
-    // A grows; B, unchanged, cannot be looked at once (a file being replaced, say).
+    // A grows; B, unchanged, cannot be looked at once (a file being replaced, say): the listing has no size and
+    // time for it, and its stat fails.
     appendFileSync(a, roundTrips(DAY1 + 3_600_000, 1));
-    const plainStat = nodeFolderFs().stat;
+    const plain = nodeFolderFs();
+    readDir.mockImplementation(async (path) =>
+      (await plain.readDir(path)).map((entry) => (entry.name === B ? { ...entry, size: undefined, mtime: undefined } : entry)),
+    );
     stat.mockImplementation(async (path) => {
       if (path.endsWith(B)) throw new Error('EBUSY: resource busy');
-      return plainStat(path);
+      return plain.stat(path);
     });
     await watcher.refresh();
     expect(errors).toEqual(['EBUSY: resource busy']);
     expect(reports).toHaveLength(1);
 
+    readDir.mockRestore();
     stat.mockRestore();
     await watcher.refresh();
     expect(reports).toHaveLength(2);

@@ -1,9 +1,10 @@
 // Test and benchmark helper, never imported by the app: the watcher's file access on the local disk through
 // Node, with the host's scope rules (a refused path fails "forbidden path: ..."; the history grant adds the
 // "Trading Account" beside a permitted "Hist Fills").
-import { watch as watchFolder } from 'node:fs';
+import { lstatSync, watch as watchFolder } from 'node:fs';
 import { access, readFile, readdir, stat } from 'node:fs/promises';
 import { basename, dirname, join, resolve, sep } from 'node:path';
+import type { DirEntry } from '../../host/fs';
 import type { FolderFs } from './folderFs';
 
 export interface NodeFolderFsOptions {
@@ -43,12 +44,23 @@ export function nodeFolderFs(options: NodeFolderFsOptions = {}): NodeFolderFs {
     },
     async readDir(path) {
       const entries = await readdir(checked(path), { withFileTypes: true });
-      return entries.map((entry) => ({
-        name: entry.name,
-        isFile: entry.isFile(),
-        isDirectory: entry.isDirectory(),
-        isSymlink: entry.isSymbolicLink(),
-      }));
+      // Like the host's listing: each entry's own size and time, none for an entry that could not be described
+      // (vanished meanwhile). The host stats them in one native pass; synchronous stats come closest to that
+      // (one promise per file costs about four times as much).
+      return entries.map((entry) => {
+        const described: DirEntry = {
+          name: entry.name,
+          isFile: entry.isFile(),
+          isDirectory: entry.isDirectory(),
+          isSymlink: entry.isSymbolicLink(),
+        };
+        try {
+          const info = lstatSync(join(path, entry.name));
+          return { ...described, size: info.size, mtime: Math.trunc(info.mtimeMs) };
+        } catch {
+          return described;
+        }
+      });
     },
     async stat(path) {
       const info = await stat(checked(path));

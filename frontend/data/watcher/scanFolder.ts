@@ -1,4 +1,5 @@
-import type { FolderFs } from './folderFs';
+import type { DirEntry } from '../../host/fs';
+import type { FileMeta, FolderFs } from './folderFs';
 import { joinPath } from './paths';
 
 /** What the watcher remembers of one file. */
@@ -14,6 +15,10 @@ export type ScanCache<T> = Map<string, ScanEntry<T>>;
 
 export type ParseFile<T> = (name: string, path: string) => Promise<T[]>;
 
+/** The listing's size and time when it has them; a stat of the file only for an entry that lacks them. */
+const metaOf = (fs: FolderFs, entry: DirEntry, path: string): Promise<FileMeta> | FileMeta =>
+  entry.size !== undefined && entry.mtime !== undefined ? { size: entry.size, mtime: entry.mtime } : fs.stat(path);
+
 /**
  * Brings `cache` up to date with the files of `dir` that end with `extension`: re-reads only the files whose
  * modification time or size changed, forgets the vanished ones. Tells whether anything changed.
@@ -26,22 +31,22 @@ export async function scanFolder<T>(
   cache: ScanCache<T>,
   parse: ParseFile<T>,
 ): Promise<boolean> {
-  const names = (await fs.readDir(dir))
-    .filter((entry) => entry.isFile && entry.name.toLowerCase().endsWith(extension))
-    .map((entry) => entry.name);
+  const entries = (await fs.readDir(dir)).filter(
+    (entry) => entry.isFile && entry.name.toLowerCase().endsWith(extension),
+  );
   let changed = false;
   // One file after the other: the host's file service is shared with the rest of the page.
-  for (const name of names) {
-    const path = joinPath(dir, name);
-    const meta = await fs.stat(path);
+  for (const entry of entries) {
+    const path = joinPath(dir, entry.name);
+    const meta = await metaOf(fs, entry, path);
     const mtime = meta.mtime ?? 0;
-    const known = cache.get(name);
+    const known = cache.get(entry.name);
     if (known && known.mtime === mtime && known.size === meta.size) continue;
-    const items = meta.size === 0 ? [] : await parse(name, path);
-    cache.set(name, { mtime, size: meta.size, items });
+    const items = meta.size === 0 ? [] : await parse(entry.name, path);
+    cache.set(entry.name, { mtime, size: meta.size, items });
     changed = true;
   }
-  const kept = new Set(names);
+  const kept = new Set(entries.map((entry) => entry.name));
   for (const name of cache.keys()) {
     if (kept.has(name)) continue;
     cache.delete(name);

@@ -2,6 +2,7 @@
 // Building and sending scheme responses.
 #include <webkit2/webkit2.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,8 +12,10 @@ namespace tavlo::gui {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
-// Main thread only. Takes the body.
+// Main thread only. Take the body: the response reads it in place.
 void finish_request(WebKitURISchemeRequest* request, int status, std::string_view content_type, std::string body,
                     const HeaderList& headers);
+void finish_request(WebKitURISchemeRequest* request, int status, std::string_view content_type,
+                    std::vector<std::uint8_t> body, const HeaderList& headers);
 
 }  // namespace tavlo::gui

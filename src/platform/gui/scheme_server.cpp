@@ -19,6 +19,9 @@ const HeaderList kIpcHeaders = {{"Access-Control-Allow-Origin", std::string(ipc:
 
 std::string origin_of(const char* uri) {
   if (!uri) return {};
+  // Our own pages (every ipc request comes from one) need no parse.
+  constexpr std::string_view kAppPrefix = "tavlo://localhost/";
+  if (std::string_view(uri).starts_with(kAppPrefix)) return std::string(ipc::kAppOrigin);
   GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr);
   if (!parsed) return {};
   std::string origin = std::string(g_uri_get_scheme(parsed)) + "://" + (g_uri_get_host(parsed) ? g_uri_get_host(parsed) : "");
@@ -46,6 +49,19 @@ ipc::Bytes read_body(WebKitURISchemeRequest* request) {
   return body;
 }
 
+// Main thread only.
+void send_outcome(WebKitURISchemeRequest* request, Result<ipc::Value> outcome) {
+  if (!outcome) {
+    finish_request(request, 400, "application/json", ipc::Json(outcome.error()).dump(), kIpcHeaders);
+  } else if (auto* bytes = std::get_if<ipc::Bytes>(&*outcome)) {
+    finish_request(request, 200, "application/octet-stream", std::move(*bytes), kIpcHeaders);
+  } else {
+    finish_request(request, 200, "application/json",
+                   std::get<ipc::Json>(*outcome).dump(-1, ' ', false, ipc::Json::error_handler_t::replace),
+                   kIpcHeaders);
+  }
+}
+
 // Sends a command's outcome to the page; callable once from any thread. A responder that is dropped unused
 // still answers, so no request of our own page is left hanging.
 class PendingReply {
@@ -57,6 +73,11 @@ class PendingReply {
   }
   void deliver(Result<ipc::Value> outcome) {
     if (done_.exchange(true)) return;
+    // A command answered in place replies at once; one answered on a worker thread hops to the main loop.
+    if (g_main_context_is_owner(g_main_context_default())) {
+      send_outcome(request_, std::move(outcome));
+      return;
+    }
     auto* job = new Job{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request_)), std::move(outcome)};
     g_main_context_invoke(nullptr, &PendingReply::finish, job);
   }
@@ -68,16 +89,7 @@ class PendingReply {
   };
   static gboolean finish(gpointer data) {
     std::unique_ptr<Job> job(static_cast<Job*>(data));
-    if (!job->outcome) {
-      finish_request(job->request, 400, "application/json", ipc::Json(job->outcome.error()).dump(), kIpcHeaders);
-    } else if (auto* bytes = std::get_if<ipc::Bytes>(&*job->outcome)) {
-      finish_request(job->request, 200, "application/octet-stream", std::string(bytes->begin(), bytes->end()),
-                     kIpcHeaders);
-    } else {
-      const auto& json = std::get<ipc::Json>(*job->outcome);
-      finish_request(job->request, 200, "application/json",
-                     json.dump(-1, ' ', false, ipc::Json::error_handler_t::replace), kIpcHeaders);
-    }
+    send_outcome(job->request, std::move(job->outcome));
     g_object_unref(job->request);
     return G_SOURCE_REMOVE;
   }
@@ -155,7 +167,7 @@ void SchemeServer::serve_ipc(WebKitURISchemeRequest* request) {
   in.tavlo_args = header(headers, "Tavlo-Args");
   in.body = read_body(request);
 
-  ipc::IpcRequestOut out = ipc::read_ipc_request(in, config_.invoke_key);
+  ipc::IpcRequestOut out = ipc::read_ipc_request(std::move(in), config_.invoke_key);
   switch (out.disposition) {
     case ipc::Disposition::kDrop:
       dropped_.push_back(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));

@@ -25,7 +25,7 @@ Result<Json> parse_json(std::string_view text, std::string_view what) {
 
 }  // namespace
 
-IpcRequestOut read_ipc_request(const IpcRequestIn& in, std::string_view invoke_key) {
+IpcRequestOut read_ipc_request(IpcRequestIn in, std::string_view invoke_key) {
   IpcRequestOut out;
   if (in.origin != kAppOrigin || in.page_origin != kAppOrigin) return out;
   if (in.method == "OPTIONS") {
@@ -49,7 +49,7 @@ IpcRequestOut read_ipc_request(const IpcRequestIn& in, std::string_view invoke_k
       return out;
     }
     out.bytes_args = std::move(*args);
-    out.body = in.body;
+    out.body = std::move(in.body);
   } else {
     auto args = parse_json(std::string_view(reinterpret_cast<const char*>(in.body.data()), in.body.size()),
                            "IPC body");

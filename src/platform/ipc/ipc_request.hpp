@@ -35,6 +35,7 @@ struct IpcRequestOut {
   std::string error;
 };
 
-IpcRequestOut read_ipc_request(const IpcRequestIn& in, std::string_view invoke_key);
+// Takes the request so that a bytes body moves on to the command instead of being copied.
+IpcRequestOut read_ipc_request(IpcRequestIn in, std::string_view invoke_key);
 
 }  // namespace tavlo::ipc

@@ -1,10 +1,12 @@
 #include "platform/services/fs/file_ops.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 #include "platform/services/utf8.hpp"
@@ -20,6 +22,10 @@ Error os_error(int code) {
 Error os_error(const std::error_code& ec) { return os_error(ec.value()); }
 Error last_os_error() { return os_error(errno); }
 
+struct CloseDir {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
 // Closes a descriptor when it goes out of scope.
 struct Descriptor {
   int fd;
@@ -28,13 +34,15 @@ struct Descriptor {
   }
 };
 
-Result<std::string> read_all(const Path& path) {
+// Reads into a std::string or a byte vector, whichever the reply needs, so the content is never copied.
+template <typename Content>
+Result<Content> read_all(const Path& path) {
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   if (file.fd < 0) return last_os_error();
   struct stat info{};
   if (::fstat(file.fd, &info) != 0) return last_os_error();
   if (S_ISDIR(info.st_mode)) return os_error(EISDIR);
-  std::string content;
+  Content content;
   content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[64 * 1024];
   for (;;) {
@@ -44,8 +52,12 @@ Result<std::string> read_all(const Path& path) {
       if (errno == EINTR) continue;
       return last_os_error();
     }
-    content.append(buffer, static_cast<std::size_t>(got));
+    content.insert(content.end(), buffer, buffer + got);
   }
+}
+
+std::int64_t mtime_ms(const struct stat& info) {
+  return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000;
 }
 
 }  // namespace
@@ -58,43 +70,52 @@ Result<Json> exists(const Path& path) {
 }
 
 Result<Json> read_dir(const Path& path) {
-  std::error_code ec;
-  stdfs::directory_iterator it(path, ec);
-  if (ec) return os_error(ec);
+  std::unique_ptr<DIR, CloseDir> dir(::opendir(path.c_str()));
+  if (!dir) return last_os_error();
   Json entries = Json::array();
-  for (; it != stdfs::directory_iterator(); it.increment(ec)) {
-    const auto type = it->symlink_status(ec).type();
-    if (ec) return os_error(ec);
-    entries.push_back({{"name", valid_utf8(it->path().filename().string())},
-                       {"isFile", type == stdfs::file_type::regular},
-                       {"isDirectory", type == stdfs::file_type::directory},
-                       {"isSymlink", type == stdfs::file_type::symlink}});
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (!entry) break;
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    Json described = {{"name", valid_utf8(name)}};
+    struct stat info{};
+    // An entry removed since the listing keeps the type the listing gave, without size and time.
+    if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+      described["isFile"] = S_ISREG(info.st_mode);
+      described["isDirectory"] = S_ISDIR(info.st_mode);
+      described["isSymlink"] = S_ISLNK(info.st_mode);
+      described["size"] = static_cast<std::int64_t>(info.st_size);
+      described["mtime"] = mtime_ms(info);
+    } else {
+      described["isFile"] = entry->d_type == DT_REG;
+      described["isDirectory"] = entry->d_type == DT_DIR;
+      described["isSymlink"] = entry->d_type == DT_LNK;
+    }
+    entries.push_back(std::move(described));
   }
-  if (ec) return os_error(ec);
+  if (errno != 0) return last_os_error();
   return entries;
 }
 
 Result<Json> stat(const Path& path) {
   struct stat info{};
   if (::stat(path.c_str(), &info) != 0) return last_os_error();
-  const std::int64_t mtime_ms =
-      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000;
   return Json{{"size", static_cast<std::int64_t>(info.st_size)},
-              {"mtime", mtime_ms},
+              {"mtime", mtime_ms(info)},
               {"isFile", S_ISREG(info.st_mode)},
               {"isDirectory", S_ISDIR(info.st_mode)}};
 }
 
 Result<Json> read_text_file(const Path& path) {
-  auto content = read_all(path);
+  auto content = read_all<std::string>(path);
   if (!content) return fail(content.error());
   return Json(valid_utf8(*content));
 }
 
 Result<ipc::Bytes> read_file(const Path& path) {
-  auto content = read_all(path);
-  if (!content) return fail(content.error());
-  return ipc::Bytes(content->begin(), content->end());
+  return read_all<ipc::Bytes>(path);
 }
 
 Status write_file(const Path& path, const void* data, std::size_t size) {

@@ -14,7 +14,8 @@ using Path = std::filesystem::path;
 using ipc::Json;
 
 Result<Json> exists(const Path& path);
-// [{name, isFile, isDirectory, isSymlink}] in the order of the listing; links are described, not followed.
+// [{name, isFile, isDirectory, isSymlink, size, mtime (epoch ms)}] in the order of the listing; links are
+// described, not followed. An entry that vanished while being described has no size and no mtime.
 Result<Json> read_dir(const Path& path);
 // {size, mtime (epoch ms), isFile, isDirectory}, following links.
 Result<Json> stat(const Path& path);
