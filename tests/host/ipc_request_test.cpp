@@ -67,6 +67,13 @@ TEST(IpcRequest, AnswersPreflightAndRejectsMalformedBodies) {
   const IpcRequestOut out = read_ipc_request(broken, kKey);
   EXPECT_EQ(out.disposition, Disposition::kReject);
   EXPECT_EQ(out.error, "invalid IPC body: not JSON");
+
+  // "%FF" decodes to a byte that is not UTF-8: refused here, before any text quotes it.
+  IpcRequestIn bad_name = honest();
+  bad_name.path = "/%FF";
+  const IpcRequestOut refused = read_ipc_request(bad_name, kKey);
+  EXPECT_EQ(refused.disposition, Disposition::kReject);
+  EXPECT_EQ(refused.error, "invalid command name");
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ ipc::Bytes read_body(WebKitURISchemeRequest* request) {
 // Main thread only.
 void send_outcome(WebKitURISchemeRequest* request, Result<ipc::Value> outcome) {
   if (!outcome) {
-    finish_request(request, 400, "application/json", ipc::Json(outcome.error()).dump(), kIpcHeaders);
+    finish_request(request, 400, "application/json", ipc::Json(outcome.error()).dump(-1, ' ', false, ipc::Json::error_handler_t::replace), kIpcHeaders);
   } else if (auto* bytes = std::get_if<ipc::Bytes>(&*outcome)) {
     finish_request(request, 200, "application/octet-stream", std::move(*bytes), kIpcHeaders);
   } else {
@@ -181,7 +181,7 @@ void SchemeServer::serve_ipc(WebKitURISchemeRequest* request) {
                        "Content-Type, Tavlo-Callback, Tavlo-Error, Tavlo-Invoke-Key, Tavlo-Args"}});
       return;
     case ipc::Disposition::kReject:
-      finish_request(request, 400, "application/json", ipc::Json(out.error).dump(), kIpcHeaders);
+      finish_request(request, 400, "application/json", ipc::Json(out.error).dump(-1, ' ', false, ipc::Json::error_handler_t::replace), kIpcHeaders);
       return;
     case ipc::Disposition::kInvoke:
       break;

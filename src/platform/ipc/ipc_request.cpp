@@ -36,7 +36,8 @@ IpcRequestOut read_ipc_request(IpcRequestIn in, std::string_view invoke_key) {
 
   out.disposition = Disposition::kReject;
   const auto command = unescape(in.path.starts_with('/') ? in.path.substr(1) : in.path);
-  if (!command || !*command) {
+  // A name that is not UTF-8 could not even be quoted back in a JSON error text.
+  if (!command || !*command || !g_utf8_validate(command.get(), -1, nullptr)) {
     out.error = "invalid command name";
     return out;
   }
