@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { newsDay } from '../../data/news/newsDay';
+import { groupByDay } from '../../data/news/filters';
 import type { NewsEvent } from '../../data/news/types';
 import { chosenAccount, currencyOptions, dayResults, eventsOfWeek } from './pageData';
 
@@ -51,17 +51,19 @@ describe('filter options', () => {
 });
 
 describe('eventsOfWeek', () => {
-  const at = (title: string, iso: string, all_day: 0 | 1 = 0) => ({ title, time: Date.parse(iso), all_day }) as NewsEvent;
+  const at = (title: string, iso: string, all_day: 0 | 1 = 0, currency = 'USD') =>
+    ({ title, currency, time: Date.parse(iso), all_day }) as NewsEvent;
   const days = ['2025-03-10', '2025-03-11', '2025-03-12', '2025-03-13', '2025-03-14', '2025-03-15', '2025-03-16'];
 
-  it('lists each event under its news day by time, an evening Chicago release under the next day', () => {
+  it('lists the relevant events under their news day by time, an evening Chicago release under the next day', () => {
     const events = [
       at('Tue 18:30 Chicago', '2025-03-11T18:30:00-05:00'),
       at('Tue 08:30 Chicago', '2025-03-11T08:30:00-05:00'),
+      at('Filtered out', '2025-03-11T09:00:00-05:00', 0, 'EUR'),
       at('Holiday at US midnight', '2025-03-14T00:00:00-04:00', 1),
       at('Next Monday', '2025-03-17T08:30:00-05:00'),
     ];
-    const week = eventsOfWeek(days, events, newsDay);
+    const week = eventsOfWeek(days, groupByDay(events), (e) => e.currency === 'USD');
     const titles = Object.fromEntries(week.map(({ day, events: list }) => [day, list.map((e) => e.title)]));
     expect(titles).toEqual({
       '2025-03-10': [],

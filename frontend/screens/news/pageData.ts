@@ -30,18 +30,16 @@ export function chosenAccount(stored: unknown, options: readonly FilterOption[])
   return typeof stored === 'string' && options.some((option) => option.value === stored) ? stored : null;
 }
 
-export interface WeekDay<E> {
+export interface WeekDay {
   day: string;
-  events: E[];
+  events: NewsEvent[];
 }
 
-/** Each day of the week with its events, by time; `dayOf` tells an event's day. */
-export function eventsOfWeek<E extends Pick<NewsEvent, 'time'>>(
+/** Each day of the week with its events that pass `relevant`, by time. */
+export function eventsOfWeek(
   days: readonly string[],
-  events: readonly E[],
-  dayOf: (event: E) => string,
-): WeekDay<E>[] {
-  const byDay = new Map<string, E[]>(days.map((day) => [day, []]));
-  for (const event of events) byDay.get(dayOf(event))?.push(event);
-  return days.map((day) => ({ day, events: byDay.get(day)!.sort((a, b) => a.time - b.time) }));
+  byDay: ReadonlyMap<string, readonly NewsEvent[]>,
+  relevant: (event: NewsEvent) => boolean,
+): WeekDay[] {
+  return days.map((day) => ({ day, events: (byDay.get(day) ?? []).filter(relevant).sort((a, b) => a.time - b.time) }));
 }
