@@ -65,15 +65,12 @@ const roundTrip = (day: string, pnl: number) =>
     { time: Date.parse(`${day}T15:01:00Z`), price: 20000 + pnl / 2, qty: -1 },
   ]);
 
-async function hostWithHistory(feed: unknown[] | null): Promise<FakeHost> {
+/** Two accounts with trades, last week's calendar stored and this week's served by the feed. */
+async function hostWithHistory(): Promise<FakeHost> {
+  const feed = { status: 200, statusText: 'OK', url: '', headers: [], body: JSON.stringify(thisWeek) };
   const host = createFakeHost({
     sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-news-')),
-    commands:
-      feed === null
-        ? {}
-        : {
-            'plugin:http|fetch': () => ({ status: 200, statusText: 'OK', url: '', headers: [], body: JSON.stringify(feed) }),
-          },
+    commands: { 'plugin:http|fetch': () => feed },
   });
   const trades: Array<[string, string, number]> = [
     ['ACC01', '2025-03-03', 100],
@@ -112,7 +109,7 @@ const shot = (page: Page, name: string) => page.screenshot({ path: join(tmpdir()
 
 describe('news page', () => {
   it('lists the week with the user filters, counts down to the next release and rates each event', async () => {
-    const host = await hostWithHistory(thisWeek);
+    const host = await hostWithHistory();
     const page = await openNews(host);
     await page.getByTestId('news-table').waitFor();
 
@@ -127,9 +124,9 @@ describe('news page', () => {
     ]);
     const rows = await texts(page, 'news-event');
     expect(rows).toHaveLength(5);
-    expect(rows[0]).toMatch(/^15:00USDJOLTS Job Openings0.3%0.5%$/);
+    expect(rows[0]).toBe('15:00USDJOLTS Job Openings0.3%0.5%');
     expect(rows[1]).toBe('00:30USDFed Chair Speaks0.3%0.5%');
-    expect(rows[2]).toMatch(/^13:30en 10:00USDCPI m\/m0.3%0.5%$|^13:30en 09:\d\dUSDCPI m\/m0.3%0.5%$/);
+    expect(rows[2]).toMatch(/^13:30en (10:00|09:\d\d)USDCPI m\/m0.3%0.5%$/);
     expect(rows[4]).toBe('Todo el díaUSDBank Holiday—0.5%');
 
     const banner = page.getByTestId('next-news');
@@ -165,6 +162,106 @@ describe('news page', () => {
     // Then it goes, and neither the medium release nor the holiday takes its place.
     await page.clock.fastForward(2 * MINUTE);
     await expect.poll(() => page.getByTestId('next-news').count()).toBe(0);
+    await page.context().close();
+  });
+
+  it('moves between weeks and empties the week and the banner when every impact is off', async () => {
+    const host = await hostWithHistory();
+    const page = await openNews(host);
+    await page.getByTestId('news-table').waitFor();
+    await page.getByTestId('news-edges').screenshot({ path: join(tmpdir(), 'news-edges.png') });
+
+    await page.getByRole('button', { name: 'Semana siguiente' }).click();
+    expect(await page.getByTestId('news-week').textContent()).toBe('17 mar – 23 mar 2025');
+    expect(await page.getByTestId('news-week-empty').textContent()).toBe('El calendario de esa semana aún no está publicado.');
+
+    await page.getByRole('button', { name: 'Semana anterior' }).click();
+    await page.getByRole('button', { name: 'Semana anterior' }).click();
+    expect(await page.getByTestId('news-week').textContent()).toBe('3 mar – 9 mar 2025');
+    expect(await texts(page, 'news-day')).toEqual([
+      'Lunes 3 de marzoTu día $100,00',
+      'Martes 4 de marzoTu día $200,00',
+      'Miércoles 5 de marzoTu día $150,00',
+      'Jueves 6 de marzoTu día -$300,00',
+    ]);
+    await page.getByRole('button', { name: 'Esta semana' }).click();
+    expect(await page.getByTestId('news-week').textContent()).toBe('10 mar – 16 mar 2025');
+    expect(await page.getByRole('button', { name: 'Esta semana' }).count()).toBe(0);
+
+    await page.getByText('Alto', { exact: true }).click();
+    await page.getByText('Festivo', { exact: true }).click();
+    await expect.poll(() => page.getByTestId('news-week-empty').textContent()).toBe(
+      'No hay noticias guardadas para esta semana con estos filtros. Tavlo guarda el calendario desde que lo instalas, así que las semanas anteriores pueden estar vacías.',
+    );
+    expect(await page.getByTestId('next-news').count()).toBe(0);
+    expect(await page.getByTestId('news-edges-empty').count()).toBe(1);
+    expect(await localStorageOf(page, 'tavlo.news.impacts')).toBe('[]');
+    await page.context().close();
+  });
+
+  it('shows the failed feed in red while nothing is stored, and a spinner while the button refreshes', async () => {
+    let answer: Promise<void> = Promise.resolve();
+    const host = createFakeHost({
+      sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-news-')),
+      commands: {
+        'plugin:http|fetch': async (args) => {
+          await answer;
+          throw `url not allowed on the configured scope: ${String(args.url)}`;
+        },
+      },
+    });
+    const page = await openNews(host);
+
+    await expect.poll(() => page.getByTestId('news-status').textContent()).toBe('Sin conexión con el calendario');
+    expect(await page.getByTestId('news-error').textContent()).toBe(
+      'url not allowed on the configured scope: https://nfs.faireconomy.media/ff_calendar_thisweek.json',
+    );
+    expect(await page.getByTestId('news-error').evaluate((el) => (el as HTMLElement).style.color)).toContain('red');
+    expect(await page.getByTestId('next-news').count()).toBe(0);
+    await shot(page, 'news-failed-feed.png');
+
+    let release = () => {};
+    answer = new Promise((resolve) => (release = resolve));
+    const refreshButton = page.getByRole('button', { name: 'Actualizar' });
+    await refreshButton.click();
+    await expect.poll(() => refreshButton.getAttribute('data-loading')).toBe('true');
+    expect(await refreshButton.isDisabled()).toBe(true);
+    release();
+    await expect.poll(() => refreshButton.isDisabled()).toBe(false);
+    await page.context().close();
+  });
+
+  it('imports a calendar file into the history and reports a file it cannot read', async () => {
+    let picked: string | null = null;
+    const host = createFakeHost({
+      sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-news-')),
+      commands: { 'plugin:dialog|open': () => picked },
+    });
+    host.files.write('/home/user/cal.csv', 'Date,Title,Country,Impact\n2025-03-10 08:30:00-04,NFP,USD,High\n2025-03-11 08:30:00-04,CPI,USD,High\n');
+    host.files.write('/home/user/bad.csv', 'date;title;country;impact\n');
+    const page = await openNews(host);
+    const importButton = page.getByRole('button', { name: 'Importar histórico de noticias (CSV o JSON)' });
+
+    // Cancelling the dialog does nothing.
+    await importButton.click();
+    await expect.poll(() => host.calls.filter((call) => call.cmd === 'plugin:dialog|open').length).toBe(1);
+    expect(host.calls.find((call) => call.cmd === 'plugin:dialog|open')?.args).toEqual({
+      title: 'Histórico de noticias (CSV o JSON)',
+      multiple: false,
+      filters: [{ name: 'Calendario', extensions: ['csv', 'json'] }],
+    });
+
+    picked = '/home/user/cal.csv';
+    await importButton.click();
+    await page.getByText('2 eventos añadidos al histórico.').waitFor();
+    expect(await page.getByText('Noticias importadas').count()).toBe(1);
+    await expect.poll(() => texts(page, 'news-event')).toEqual(['13:30USDNFP——', '13:30USDCPI——']);
+    expect(await page.getByTestId('news-error').count()).toBe(0);
+
+    picked = '/home/user/bad.csv';
+    await importButton.click();
+    await page.getByText('Error: El CSV necesita las columnas date, title, country e impact').waitFor();
+    expect(await page.getByText('No se pudo importar').count()).toBe(1);
     await page.context().close();
   });
 });
