@@ -43,6 +43,6 @@ export const DashboardPage: ComponentType = Nothing; // frontend/screens/dashboa
 export const TradesPage: ComponentType = Trades;
 export const JournalPage: ComponentType = Nothing; // frontend/journal/JournalPage.tsx
 export const NotebooksPage: ComponentType = Nothing; // frontend/journal/notebook/NotebooksPage.tsx
-export const NewsPage: ComponentType = Nothing; // frontend/screens/news/NewsPage.tsx
+export { NewsPage } from '../screens/news/NewsPage';
 export const AccountsPage: ComponentType = Accounts;
 export const SettingsPage: ComponentType = Nothing; // frontend/shell/settings/SettingsPage.tsx

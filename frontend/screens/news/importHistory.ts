@@ -1,0 +1,29 @@
+import { notifications } from '@mantine/notifications';
+import { open } from '../../host/dialog';
+import { readTextFile } from '../../host/fs';
+import { importNewsHistory } from '../../data/news/importCalendar';
+
+// Our own failures read "Error: …"; the host's arrive as its text.
+const failureText = (error: unknown) => (error instanceof Error ? `Error: ${error.message}` : String(error));
+
+/**
+ * Asks for a calendar file, stores its events and reloads the calendar. Cancelling does nothing; a file that
+ * cannot be read or stored is reported and stores nothing. The reload reports its own failure through the provider.
+ */
+export async function importHistory(refresh: () => Promise<void>): Promise<void> {
+  let count: number;
+  try {
+    const path = await open({
+      title: 'Histórico de noticias (CSV o JSON)',
+      multiple: false,
+      filters: [{ name: 'Calendario', extensions: ['csv', 'json'] }],
+    });
+    if (typeof path !== 'string') return;
+    count = await importNewsHistory(path, await readTextFile(path));
+  } catch (error) {
+    notifications.show({ color: 'red', title: 'No se pudo importar', message: failureText(error) });
+    return;
+  }
+  await refresh();
+  notifications.show({ color: 'teal', title: 'Noticias importadas', message: `${count} eventos añadidos al histórico.` });
+}
