@@ -79,7 +79,7 @@ export function DemoDialog() {
   const close = () => setOpened(false);
   useDemoDialogOpening(useCallback(() => setOpened(true), []));
   return (
-    <Modal opened={opened} onClose={close} title="Modo demo" centered>
+    <Modal opened={opened} onClose={close} title="Modo demo" centered size={480}>
       {isDemo ? <InDemo /> : <OutsideDemo onCancel={close} />}
     </Modal>
   );
