@@ -71,7 +71,8 @@ export function demoJournalRows(data: DemoData, tagId: (name: string) => number,
   [...firstOfDay].forEach(([day, { phase, news }], j) => {
     if (j % 2 === 0 || phase === 'slump' || news) {
       const texts = dayTexts[phase];
-      rows.notes.push({ scope: 'day', ref: day, content: textDoc(texts[j % texts.length]), rating: dayRating[phase], updated_at: now });
+      const content = textDoc(texts[j % texts.length]);
+      rows.notes.push({ scope: 'day', ref: day, content, rating: dayRating[phase], updated_at: now });
     }
     if (news) rows.noteTags.push({ scope: 'day', ref: day, tag_id: tagId(NEWS_DAY_TAG) });
   });

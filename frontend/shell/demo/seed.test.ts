@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../../data/db/db';
-import { generateDemo } from '../../data/demo/generator';
+import { generateDemo, type DemoTrade } from '../../data/demo/generator';
 import { normalizeRef } from '../../data/journal/refs';
 import { parseRules } from '../../data/rules/stored';
 import { TradeRebuilder } from '../../data/tavlo/tradeRebuilder';
@@ -32,7 +32,12 @@ async function load(demo: boolean): Promise<Modules> {
 const WEDNESDAY = new Date(2026, 2, 11, 9, 30);
 const ANCHOR = '2026-03-11';
 
-const count = async (db: Db, table: string) => (await db.select<{ n: number }>(`SELECT COUNT(*) AS n FROM ${table}`))[0].n;
+const count = async (db: Db, table: string) =>
+  (await db.select<{ n: number }>(`SELECT COUNT(*) AS n FROM ${table}`))[0].n;
+/** The rows of `query` keyed by their `ref`. */
+const byRef = async <T extends { ref: string }>(db: Db, query: string) =>
+  new Map((await db.select<T>(query)).map((row) => [row.ref, row]));
+const refOf = (account: string, trade: DemoTrade) => normalizeRef('trade', `${account}|${trade.symbol}|${trade.entryTime}`);
 const tableCounts = async (db: Db) => {
   const tables = ['notes', 'note_tags', 'trade_mistakes', 'news_events', 'tags', 'tag_groups', 'accounts'];
   return Object.fromEntries(await Promise.all(tables.map(async (table) => [table, await count(db, table)])));
@@ -91,8 +96,11 @@ describe('ensureDemoSeed in demo mode', () => {
       ['Sobreoperar', 'pink', 'Errores', 'text'],
       ['Mover el stop', 'orange', 'Errores', 'text'],
     ]);
-    const fomoNotes = await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM note_tags WHERE tag_id = $1', [tags[0].id]);
-    expect(fomoNotes[0].n).toBe(generateDemo(ANCHOR).trades.filter((t) => t.mistake === 'fomo').reduce((n, t) => n + t.fills.length, 0));
+    const fomoNotes = await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM note_tags WHERE tag_id = $1', [
+      tags[0].id,
+    ]);
+    const fomoTrades = generateDemo(ANCHOR).trades.filter((t) => t.mistake === 'fomo');
+    expect(fomoNotes[0].n).toBe(fomoTrades.reduce((n, t) => n + t.fills.length, 0));
   });
 });
 
@@ -104,16 +112,14 @@ describe('the seeded journal', () => {
     const scan = { fills: data.fills, excursions: data.excursions, covered: data.covered };
     const { trades } = new TradeRebuilder().rebuild(scan, await accounts.listAccounts());
 
-    const notes = new Map(
-      (await db.select<{ ref: string; rating: number }>("SELECT ref, rating FROM notes WHERE scope = 'trade'")).map((n) => [n.ref, n]),
-    );
-    const tagged = new Set((await db.select<{ ref: string }>("SELECT DISTINCT ref FROM note_tags WHERE scope = 'trade'")).map((r) => r.ref));
+    const notes = await byRef<{ ref: string; rating: number }>(db, "SELECT ref, rating FROM notes WHERE scope = 'trade'");
+    const tagged = await byRef(db, "SELECT DISTINCT ref FROM note_tags WHERE scope = 'trade'");
     const mistakes = new Map(
-      (await db.select<{ ref: string; ideal_pnl: number }>('SELECT ref, ideal_pnl FROM trade_mistakes')).map((m) => [m.ref, m.ideal_pnl]),
+      [...(await byRef<{ ref: string; ideal_pnl: number }>(db, 'SELECT ref, ideal_pnl FROM trade_mistakes'))].map(
+        ([ref, row]) => [ref, row.ideal_pnl],
+      ),
     );
-    const generated = new Map(
-      data.trades.flatMap((t) => t.fills.map((f) => [normalizeRef('trade', `${f.account}|${t.symbol}|${t.entryTime}`), t] as const)),
-    );
+    const generated = new Map(data.trades.flatMap((t) => t.fills.map((f) => [refOf(f.account, t), t] as const)));
 
     expect(trades.length).toBe(notes.size);
     for (const trade of trades) {
@@ -136,12 +142,16 @@ describe('the seeded journal', () => {
     await seed.ensureDemoSeed();
     const data = generateDemo(ANCHOR);
     const first = data.trades[0];
-    const ref = normalizeRef('trade', `${first.fills[0].account}|${first.symbol}|${first.entryTime}`);
-    const [note] = await db.select<{ content: string }>("SELECT content FROM notes WHERE scope = 'trade' AND ref = $1", [ref]);
-    const text = JSON.parse(note.content).content[0].content[0].text;
-    expect(text).toBe(first.points > 0 ? 'Entrada en la zona prevista, salida en objetivo.' : 'Stop respetado, la idea no funcionó.');
+    const ref = refOf(first.fills[0].account, first);
+    const [note] = await db.select<{ content: string }>("SELECT content FROM notes WHERE scope = 'trade' AND ref = $1", [
+      ref,
+    ]);
+    expect(JSON.parse(note.content).content[0].content[0].text).toBe(
+      first.points > 0 ? 'Entrada en la zona prevista, salida en objetivo.' : 'Stop respetado, la idea no funcionó.',
+    );
     const tags = await db.select<{ name: string }>(
-      "SELECT t.name FROM note_tags n JOIN tags t ON t.id = n.tag_id WHERE n.scope = 'trade' AND n.ref = $1 ORDER BY n.rowid",
+      `SELECT t.name FROM note_tags n JOIN tags t ON t.id = n.tag_id
+       WHERE n.scope = 'trade' AND n.ref = $1 ORDER BY n.rowid`,
       [ref],
     );
     expect(tags.map((t) => t.name)).toEqual([
@@ -149,21 +159,17 @@ describe('the seeded journal', () => {
       ...(first.opening ? ['Apertura'] : []),
     ]);
 
-    const dayNotes = new Map(
-      (await db.select<{ ref: string; rating: number }>("SELECT ref, rating FROM notes WHERE scope = 'day'")).map((n) => [n.ref, n.rating]),
-    );
-    const newsTagged = new Set(
-      (await db.select<{ ref: string }>("SELECT ref FROM note_tags WHERE scope = 'day'")).map((r) => r.ref),
-    );
-    const tradeDays = [...new Map(data.trades.map((t) => [t.day, t] as const)).values()];
-    const firstOfDay = new Map<string, (typeof data.trades)[number]>();
+    const dayNotes = await byRef<{ ref: string; rating: number }>(db, "SELECT ref, rating FROM notes WHERE scope = 'day'");
+    const newsTagged = await byRef(db, "SELECT ref FROM note_tags WHERE scope = 'day'");
+    const firstOfDay = new Map<string, DemoTrade>();
     for (const t of data.trades) if (!firstOfDay.has(t.day)) firstOfDay.set(t.day, t);
-    expect(tradeDays.length).toBe(firstOfDay.size);
+    const ratings: Record<string, number> = { good: 4, slump: 2, recovery: 3, strong: 4 };
     [...firstOfDay].forEach(([day, { phase, news }], j) => {
-      const expected = j % 2 === 0 || phase === 'slump' || news ? { slump: 2, recovery: 3 }[phase as string] ?? 4 : undefined;
-      expect(dayNotes.get(day)).toBe(expected);
+      const written = j % 2 === 0 || phase === 'slump' || news;
+      expect(dayNotes.get(day)?.rating).toBe(written ? ratings[phase] : undefined);
       expect(newsTagged.has(day)).toBe(news);
     });
+    expect([...firstOfDay.values()].some((t) => t.news)).toBe(true);
   });
 
   it('stores the generated news and the three accounts with their rules', async () => {
@@ -171,7 +177,16 @@ describe('the seeded journal', () => {
     await seed.ensureDemoSeed();
     expect(await count(db, 'news_events')).toBe(generateDemo(ANCHOR).news.length);
     const rows = await accounts.listAccounts();
-    expect(rows.map(({ key, display_name, kind, size, commission_rt, merged_into, hidden }) => [key, display_name, kind, size, commission_rt, merged_into, hidden])).toEqual([
+    const columns = rows.map(({ key, display_name, kind, size, commission_rt, merged_into, hidden }) => [
+      key,
+      display_name,
+      kind,
+      size,
+      commission_rt,
+      merged_into,
+      hidden,
+    ]);
+    expect(columns).toEqual([
       ['demo/pa-100k-01', 'Fondeada 100K', 'funded', 100_000, 1.04, null, 0],
       ['demo/pa-50k-02', 'Fondeada 50K', 'funded', 50_000, 1.04, null, 0],
       ['demo/eval-50k-03', 'Evaluación 50K', 'evaluation', 50_000, 1.04, null, 0],
@@ -194,12 +209,17 @@ describe('the seeded journal', () => {
       consistencyPct: null,
       cost: 167,
     });
-    expect(parseRules(rows[0].rules)).toMatchObject({ maxContracts: 10, payoutMin: 500, consistencyPct: 50, dailyLossLimit: null });
+    expect(parseRules(rows[0].rules)).toMatchObject({
+      maxContracts: 10,
+      payoutMin: 500,
+      consistencyPct: 50,
+      dailyLossLimit: null,
+    });
   });
 });
 
 describe('resetDemoData', () => {
-  it('empties the demo data and the anchor, keeps notebooks and preferences, and the next start seeds a new history', async () => {
+  it('empties the demo data and the anchor, keeps notebooks and preferences; the next start seeds anew', async () => {
     const { db, seed, reset } = await load(true);
     await seed.ensureDemoSeed();
     await db.execute("INSERT INTO notebooks (id, name, color, created_at) VALUES ('n1', 'Ideas', 'blue', 1)");

@@ -15,7 +15,12 @@ const anchorKey = settingKeys.demoAnchor.key;
  * One statement for any number of rows: they travel as a single JSON array, so no list of thousands of bound
  * values has to be prepared. Rows that already exist are kept.
  */
-async function insertOrIgnore<T extends object>(db: Db, table: string, columns: Array<keyof T & string>, rows: readonly T[]) {
+async function insertOrIgnore<T extends object>(
+  db: Db,
+  table: string,
+  columns: Array<keyof T & string>,
+  rows: readonly T[],
+): Promise<void> {
   if (rows.length === 0) return;
   const values = columns.map((column) => `value->>'${column}'`).join(', ');
   await db.execute(
@@ -26,10 +31,11 @@ async function insertOrIgnore<T extends object>(db: Db, table: string, columns: 
 
 /** The demo groups and tags, each kept as it is when one of that name exists; the ids of the tags by name. */
 async function ensureDemoTags(db: Db): Promise<Map<string, number>> {
-  const groups = demoTagGroups.map(({ name, scope, single }, index) => ({ name, scope, position: index + 1, single }));
+  const groups = demoTagGroups.map(({ name, scope, single }, index) => ({ name, scope, single, position: index + 1 }));
   await db.execute(
     `INSERT INTO tag_groups (name, scope, position, single)
-     SELECT value->>'name', value->>'scope', value->>'position', value->>'single' FROM json_each($1) WHERE true ORDER BY key
+     SELECT value->>'name', value->>'scope', value->>'position', value->>'single'
+     FROM json_each($1) WHERE true ORDER BY key
      ON CONFLICT(name) DO NOTHING`,
     [JSON.stringify(groups)],
   );
