@@ -3,6 +3,8 @@
 import type { ComponentType, ReactNode } from 'react';
 import { AccountsPage as Accounts } from '../screens/accounts/AccountsPage';
 import { TradesPage as Trades } from '../screens/trades/TradesPage';
+import { DemoBadge as DemoMark } from './demo/DemoBadge';
+import { DemoDialog as DemoModeDialog } from './demo/DemoDialog';
 import { markDataUrl } from './mark';
 import { TitleBar as WindowTitleBar } from './titlebar/TitleBar';
 import { useIconCleanup as cleanUpIcons } from './titlebar/useIconCleanup';
@@ -12,8 +14,8 @@ const Passthrough = ({ children }: { children: ReactNode }) => <>{children}</>;
 
 // Start-up
 
-/** Demo seeding, loaded on demand: () => import('../data/demo/seed').then((seed) => seed.ensureDemoSeed()). */
-export const seedDemo = async (): Promise<void> => {};
+/** Demo seeding, loaded on demand. */
+export const seedDemo = (): Promise<void> => import('./demo/seed').then(async (seed) => void (await seed.ensureDemoSeed()));
 
 // Around the providers
 
@@ -26,8 +28,8 @@ export const TitleBar: ComponentType = WindowTitleBar;
 /** The navigation header's mark. */
 export const navMarkUrl: string | null = markDataUrl('white-black');
 export const UpdateBanner: ComponentType = Nothing; // frontend/shell/update/UpdateBanner.tsx
-export const DemoBadge: ComponentType = Nothing; // frontend/shell/demo/DemoBadge.tsx
-export const DemoDialog: ComponentType = Nothing; // frontend/shell/demo/DemoDialog.tsx
+export const DemoBadge: ComponentType = DemoMark;
+export const DemoDialog: ComponentType = DemoModeDialog;
 /** One-time clean-up of the legacy icon preferences. */
 export const useIconCleanup: (isDesktop: boolean) => void = cleanUpIcons;
 /** Moves older day-level mistakes onto their trade: frontend/journal/useMistakeMigration.ts. */
