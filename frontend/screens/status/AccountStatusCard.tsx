@@ -40,7 +40,7 @@ export function AccountStatusCard({ account, rules, state, perfect }: AccountSta
         <Group justify="space-between" align="flex-start" wrap="nowrap">
           <Stack gap={6} miw={0}>
             <Group gap={4} wrap="nowrap" miw={0}>
-              <Text fw={600} truncate>
+              <Text fw={600} truncate miw={0}>
                 {account.label}
               </Text>
               <HelpTip text={balanceHelp(state.start, rules.startDate)} size={13} />
@@ -54,10 +54,10 @@ export function AccountStatusCard({ account, rules, state, perfect }: AccountSta
             </Group>
           </Stack>
           <Stack gap={0} align="flex-end">
-            <Text fw={700} fz={20} style={{ fontVariantNumeric: 'tabular-nums' }}>
+            <Text fw={700} fz={20} className="num">
               {formatMoney(state.balance)}
             </Text>
-            <Text size="sm" c={pnlColor(figures.result)} style={{ fontVariantNumeric: 'tabular-nums' }}>
+            <Text size="sm" c={pnlColor(figures.result)} className="num">
               {figures.result >= 0 ? '+' : ''}
               {formatMoney(figures.result)}
             </Text>

@@ -131,7 +131,7 @@ describe('AccountStatusList', () => {
     expect(screen.queryByText(/Eval 1: has llegado/)).toBeNull();
 
     const notice = screen.getAllByText('Fondeada 1: ya puedes pedir el payout 1')[0].closest<HTMLElement>('.mantine-Alert-root')!;
-    fireEvent.click(within(notice).getByLabelText('Entendido'));
+    fireEvent.click(within(notice).getByRole('button', { name: 'Entendido' }));
     expect(screen.queryByText('Fondeada 1: ya puedes pedir el payout 1')).toBeNull();
     expect(screen.getAllByText('Fondeada 1: has llegado al colchón')).toHaveLength(2);
     expect(count()).toBe('1');
@@ -141,7 +141,7 @@ describe('AccountStatusList', () => {
 
   it('reaching the buffer again after a recorded payout is a new notice', () => {
     const { rerender } = render(tree(data, <AccountStatusList />));
-    fireEvent.click(within(screen.getByText('Fondeada 1: has llegado al colchón').closest<HTMLElement>('.mantine-Alert-root')!).getByLabelText('Entendido'));
+    fireEvent.click(within(screen.getByText('Fondeada 1: has llegado al colchón').closest<HTMLElement>('.mantine-Alert-root')!).getByRole('button', { name: 'Entendido' }));
     expect(count()).toBe('0');
 
     const funded = data.accounts[1];

@@ -15,7 +15,7 @@ export function KpiTile({ label, value, color, sub, help }: KpiTileProps) {
   return (
     <Card withBorder padding="md" radius="md">
       <KpiLabel label={label} help={help} />
-      <Text fw={700} fz={24} c={color} style={{ fontVariantNumeric: 'tabular-nums' }}>
+      <Text fw={700} fz={24} c={color} className="num">
         {value}
       </Text>
       {sub != null && (

@@ -21,7 +21,7 @@ export function StatusRow({ label, value, note, color, help }: StatusRowProps) {
         <HelpTip text={help} size={13} />
       </Group>
       <Text size="sm" ta="right">
-        <Text span fw={600} c={color} inherit style={{ fontVariantNumeric: 'tabular-nums' }}>
+        <Text span fw={600} c={color} inherit className="num">
           {value}
         </Text>
         {note && (
