@@ -14,6 +14,7 @@ import { setWithoutMistakes } from '../../data/stats/perfectMode';
 import type { Account } from '../../data/tavlo';
 import { TavloContext, type TavloContextValue } from '../../data/tavlo/tavloContext';
 import { AccountStatusList } from './AccountStatusList';
+import { stubLayout } from './jsdomLayout';
 import { statusAccount } from './statusFixtures';
 import { useMilestoneCount } from './useMilestones';
 
@@ -57,17 +58,12 @@ const count = () => screen.getByLabelText('avisos').textContent;
 
 describe('AccountStatusList', () => {
   beforeAll(() => {
-    window.matchMedia = () => ({ matches: false, addEventListener: () => undefined, removeEventListener: () => undefined }) as unknown as MediaQueryList;
+    stubLayout();
     // jsdom lays nothing out, so the chart measures 0 wide and says so on every render.
     const warn = console.warn.bind(console);
     vi.spyOn(console, 'warn').mockImplementation((...args: unknown[]) => {
       if (!String(args[0]).startsWith('The width(0)')) warn(...args);
     });
-    window.ResizeObserver = class {
-      observe() {}
-      unobserve() {}
-      disconnect() {}
-    };
   });
   beforeEach(() => localStorage.clear());
   afterEach(() => {
