@@ -136,22 +136,26 @@ describe('AccountStatusList', () => {
   });
 
   it('reaching the buffer again after a recorded payout is a new notice', () => {
-    const { rerender } = render(tree(data, <AccountStatusList />));
-    fireEvent.click(within(screen.getByText('Fondeada 1: has llegado al colchón').closest<HTMLElement>('.mantine-Alert-root')!).getByRole('button', { name: 'Entendido' }));
-    expect(count()).toBe('0');
+    const funded = (payouts: AccountRules['payouts']) =>
+      statusAccount('r/funded-2', { label: 'Fondeada 2', rules: withRules({ profitTarget: 3000, payoutCaps: [1000], payouts }) }, 'funded');
+    const trades = [closedTrade('r/funded-2', '2024-03-01', 4500)];
+    const { rerender } = render(tree({ accounts: [funded([])], trades }, <AccountStatusList />));
+    const buffer = screen.getByText('Fondeada 2: has llegado al colchón').closest<HTMLElement>('.mantine-Alert-root')!;
+    fireEvent.click(within(buffer).getByRole('button', { name: 'Entendido' }));
+    expect(screen.queryByText('Fondeada 2: has llegado al colchón')).toBeNull();
+    expect(count()).toBe('1');
 
-    const funded = data.accounts[1];
-    const paid = withRules({ profitTarget: 3000, maxDrawdown: 2000, payoutCaps: [1000], payouts: [{ date: '2024-03-02', amount: 1000 }] });
-    const trades = [...data.trades, closedTrade('r/funded-1', '2024-03-05', 1000)];
-    rerender(tree({ ...data, accounts: [data.accounts[0], { ...funded, rules: paid }], trades }, <AccountStatusList />));
-    expect(screen.getByText('Fondeada 1: has llegado al colchón')).toBeTruthy();
-    expect(screen.getByText('Fondeada 1: ya puedes pedir el payout 2')).toBeTruthy();
+    const paid = funded([{ date: '2024-03-02', amount: 1000 }]);
+    const more = [...trades, closedTrade('r/funded-2', '2024-03-05', 1000)];
+    rerender(tree({ accounts: [paid], trades: more }, <AccountStatusList />));
+    expect(screen.getByText('Fondeada 2: has llegado al colchón')).toBeTruthy();
+    expect(screen.getByText('Fondeada 2: ya puedes pedir el payout 2')).toBeTruthy();
     expect(count()).toBe('2');
   });
 
   it('perfect mode changes the figures but not the notices', () => {
     render(tree(data, <AccountStatusList />));
-    expect(count()).toBe('0');
+    const notices = count();
     act(() => fireEvent.click(screen.getByRole('switch', { name: 'Modo perfecto' })));
     expect(localStorage.getItem('tavlo.withoutMistakes')).toBe('true');
     const evaluation = within(card('Eval 1'));
@@ -159,7 +163,7 @@ describe('AccountStatusList', () => {
     expect(evaluation.getByText('modo perfecto')).toBeTruthy();
     expect(evaluation.getByText('Conseguido')).toBeTruthy();
     expect(screen.queryByText(/Eval 1: has llegado/)).toBeNull();
-    expect(count()).toBe('0');
+    expect(count()).toBe(notices);
   });
 
   it("counts today's loss against the daily limit", () => {
