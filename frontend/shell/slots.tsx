@@ -35,7 +35,7 @@ export const useIconCleanup: (isDesktop: boolean) => void = cleanUpIcons;
 /** Moves older day-level mistakes onto their trade: frontend/journal/useMistakeMigration.ts. */
 export const useMistakeMigration = (): void => {};
 /** Unseen account milestones: frontend/screens/status/useMilestones.ts. */
-export const useMilestoneCount = (): number => 0;
+export { useMilestoneCount } from '../screens/status/useMilestones';
 /** The backup when due (12 hours by default): frontend/data/backup/backup.ts (backupIfDue). */
 export const backupIfDue: (() => Promise<unknown>) | null = null;
 

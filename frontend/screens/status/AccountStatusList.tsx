@@ -1,0 +1,67 @@
+import { Group, SimpleGrid, Stack, Switch, Text, Tooltip } from '@mantine/core';
+import { useMemo, type ReactNode } from 'react';
+import { useJournal } from '../../data/journal/useJournal';
+import { localDay } from '../../data/rules/dates';
+import { setWithoutMistakes } from '../../data/stats/perfectMode';
+import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';
+import { useTavlo } from '../../data/tavlo';
+import { AccountStatusCard } from './AccountStatusCard';
+import { accountStatuses } from './accountStatuses';
+import { listHelp, perfectSwitchHelp } from './cardTexts';
+import { HelpTip } from './HelpTip';
+
+export interface AccountStatusListProps {
+  /** Only these accounts, when given and not empty. */
+  accountKeys?: readonly string[];
+  title?: string;
+  withPerfectSwitch?: boolean;
+  /** Shown instead when no account qualifies. */
+  empty?: ReactNode;
+}
+
+/** A status card for every visible account with rules: the dashboard's account-status tab. */
+export function AccountStatusList({
+  accountKeys,
+  title = 'Estado de las cuentas',
+  withPerfectSwitch = true,
+  empty = null,
+}: AccountStatusListProps) {
+  const { accounts, trades } = useTavlo();
+  const { mistakes } = useJournal();
+  const perfect = useWithoutMistakes();
+  // Read at render: a list left open across midnight moves to the new day at its next render.
+  const today = localDay();
+  const statuses = useMemo(
+    () => accountStatuses(accounts, trades, mistakes, perfect, today, accountKeys),
+    [accounts, trades, mistakes, perfect, today, accountKeys],
+  );
+
+  if (statuses.length === 0) return <>{empty}</>;
+  return (
+    <Stack gap="md">
+      <Group justify="space-between">
+        <Group gap={6}>
+          <Text fw={600}>{title}</Text>
+          <HelpTip text={listHelp} />
+        </Group>
+        {withPerfectSwitch && (
+          <Tooltip label={perfectSwitchHelp} w={280} multiline>
+            <div>
+              <Switch
+                color="orange"
+                label="Modo perfecto"
+                checked={perfect}
+                onChange={(event) => setWithoutMistakes(event.currentTarget.checked)}
+              />
+            </div>
+          </Tooltip>
+        )}
+      </Group>
+      <SimpleGrid cols={{ base: 1, lg: 2 }} spacing="md">
+        {statuses.map(({ account, rules, state }) => (
+          <AccountStatusCard key={account.key} account={account} rules={rules} state={state} perfect={perfect} />
+        ))}
+      </SimpleGrid>
+    </Stack>
+  );
+}

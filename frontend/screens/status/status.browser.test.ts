@@ -1,0 +1,103 @@
+// The account status list in Chromium: layout, notices and perfect mode, with screenshots to look at.
+import react from '@vitejs/plugin-react';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { build } from 'vite';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { launchChromium } from '../../testing/chromium';
+
+const ORIGIN = 'http://tavlo.test';
+const ENTRY = 'screens/status/status.browser.entry.tsx';
+const SHOTS = '/tmp';
+
+let browser: Browser;
+let bundle: string;
+
+beforeAll(async () => {
+  bundle = mkdtempSync(join(tmpdir(), 'tavlo-status-list-'));
+  await build({
+    configFile: false,
+    root: resolve(import.meta.dirname, '../..'),
+    logLevel: 'error',
+    plugins: [react()],
+    build: {
+      outDir: bundle,
+      copyPublicDir: false,
+      manifest: true,
+      chunkSizeWarningLimit: 10_000,
+      rolldownOptions: { input: ENTRY },
+    },
+  });
+  browser = await launchChromium();
+}, 120_000);
+
+afterAll(async () => {
+  await browser?.close();
+});
+
+function indexHtml(): string {
+  const manifest = JSON.parse(readFileSync(join(bundle, '.vite/manifest.json'), 'utf8')) as Record<string, { file: string; css?: string[] }>;
+  const entry = manifest[ENTRY];
+  const css = (entry.css ?? []).map((href) => `<link rel="stylesheet" href="/${href}">`).join('');
+  return `<!doctype html><html lang="es"><head><meta charset="UTF-8">${css}</head><body><div id="root"></div><script type="module" src="/${entry.file}"></script></body></html>`;
+}
+
+async function openPage(width: number): Promise<Page> {
+  const page = await browser.newPage({ viewport: { width, height: 1400 } });
+  const html = indexHtml();
+  await page.route(`${ORIGIN}/**`, (route) => {
+    const path = new URL(route.request().url()).pathname;
+    if (path === '/') return route.fulfill({ contentType: 'text/html', body: html });
+    const type = path.endsWith('.css') ? 'text/css' : 'text/javascript';
+    return route.fulfill({ contentType: type, body: readFileSync(join(bundle, path)) });
+  });
+  await page.goto(`${ORIGIN}/`);
+  await page.getByText('Estado de las cuentas').waitFor();
+  return page;
+}
+
+const cardOf = (page: Page, label: string) => page.locator('.mantine-Card-root').filter({ hasText: label });
+
+describe('account status list', () => {
+  it('lays the cards out in two columns on a large screen, one on a narrow one', async () => {
+    const page = await openPage(1480);
+    const boxes = await Promise.all(['Evaluación 50K', 'Fondeada 1'].map((label) => cardOf(page, label).boundingBox()));
+    expect(boxes[0]!.y).toBe(boxes[1]!.y);
+    expect(boxes[1]!.x).toBeGreaterThan(boxes[0]!.x + boxes[0]!.width);
+    // Every card with more than one day draws its balance line.
+    expect(await page.locator('.recharts-line-curve').count()).toBeGreaterThanOrEqual(4);
+    await page.screenshot({ path: `${SHOTS}/status-list.png`, fullPage: true });
+
+    await page.setViewportSize({ width: 1000, height: 1400 });
+    const narrow = await Promise.all(['Evaluación 50K', 'Fondeada 1'].map((label) => cardOf(page, label).boundingBox()));
+    expect(narrow[1]!.y).toBeGreaterThan(narrow[0]!.y + narrow[0]!.height);
+    await page.close();
+  });
+
+  it('explains a rule on pointing at its question mark, closes notices and switches perfect mode', async () => {
+    const page = await openPage(1480);
+    const funded = cardOf(page, 'Fondeada 1');
+    await funded.getByLabel(/^Lo que podrías pedir ahora en el payout 2/).hover();
+    await page.getByRole('tooltip').waitFor();
+    expect(await page.getByRole('tooltip').textContent()).toMatch(/hasta el tope de \$2000,00\./);
+    await page.screenshot({ path: `${SHOTS}/status-help.png` });
+
+    const count = page.getByTestId('milestone-count');
+    const before = Number(await count.textContent());
+    expect(before).toBeGreaterThan(0);
+    await funded.getByRole('button', { name: 'Entendido' }).first().click();
+    await expect.poll(async () => Number(await count.textContent())).toBe(before - 1);
+    expect(await page.evaluate(() => localStorage.getItem('tavlo.accounts.seenMilestones'))).toMatch(/^\["rithmic\/funded-1:/);
+
+    const evaluation = cardOf(page, 'Evaluación 50K');
+    const realBalance = await evaluation.locator('.num').first().textContent();
+    await page.getByRole('switch', { name: 'Modo perfecto' }).click();
+    await expect.poll(() => evaluation.locator('.num').first().textContent()).not.toBe(realBalance);
+    expect(await evaluation.getByText('modo perfecto').isVisible()).toBe(true);
+    expect(Number(await count.textContent())).toBe(before - 1);
+    await page.screenshot({ path: `${SHOTS}/status-perfect.png`, fullPage: true });
+    await page.close();
+  });
+});
