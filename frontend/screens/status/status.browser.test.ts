@@ -1,35 +1,16 @@
 // The account status list in Chromium: layout, notices and perfect mode, with screenshots to look at.
-import react from '@vitejs/plugin-react';
-import { mkdtempSync, readFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
-import { build } from 'vite';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { launchChromium } from '../../testing/chromium';
+import { bundleTestPage, type TestPage } from '../../testing/testPage';
 
-const ORIGIN = 'http://tavlo.test';
-const ENTRY = 'screens/status/status.browser.entry.tsx';
 const SHOTS = '/tmp';
 
 let browser: Browser;
-let bundle: string;
+let testPage: TestPage;
 
 beforeAll(async () => {
-  bundle = mkdtempSync(join(tmpdir(), 'tavlo-status-list-'));
-  await build({
-    configFile: false,
-    root: resolve(import.meta.dirname, '../..'),
-    logLevel: 'error',
-    plugins: [react()],
-    build: {
-      outDir: bundle,
-      copyPublicDir: false,
-      manifest: true,
-      chunkSizeWarningLimit: 10_000,
-      rolldownOptions: { input: ENTRY },
-    },
-  });
+  testPage = await bundleTestPage('screens/status/status.browser.entry.tsx');
   browser = await launchChromium();
 }, 120_000);
 
@@ -37,23 +18,9 @@ afterAll(async () => {
   await browser?.close();
 });
 
-function indexHtml(): string {
-  const manifest = JSON.parse(readFileSync(join(bundle, '.vite/manifest.json'), 'utf8')) as Record<string, { file: string; css?: string[] }>;
-  const entry = manifest[ENTRY];
-  const css = (entry.css ?? []).map((href) => `<link rel="stylesheet" href="/${href}">`).join('');
-  return `<!doctype html><html lang="es"><head><meta charset="UTF-8">${css}</head><body><div id="root"></div><script type="module" src="/${entry.file}"></script></body></html>`;
-}
-
 async function openPage(width: number): Promise<Page> {
   const page = await browser.newPage({ viewport: { width, height: 1400 } });
-  const html = indexHtml();
-  await page.route(`${ORIGIN}/**`, (route) => {
-    const path = new URL(route.request().url()).pathname;
-    if (path === '/') return route.fulfill({ contentType: 'text/html', body: html });
-    const type = path.endsWith('.css') ? 'text/css' : 'text/javascript';
-    return route.fulfill({ contentType: type, body: readFileSync(join(bundle, path)) });
-  });
-  await page.goto(`${ORIGIN}/`);
+  await testPage.open(page);
   await page.getByText('Estado de las cuentas').waitFor();
   return page;
 }

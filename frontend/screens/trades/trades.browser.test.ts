@@ -1,40 +1,25 @@
 // The trades page and the title bar in Chromium, inside the real providers, against the fake host: DeepCharts
 // files in its file tree, the journal on real SQLite.
-import react from '@vitejs/plugin-react';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { type Browser, type Page } from 'playwright-core';
-import { build } from 'vite';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { launchChromium } from '../../testing/chromium';
 import { openDb } from '../../data/db/db';
 import { createFakeHost, installFakeHost, type FakeHost, type FakeHostOptions } from '../../testing/fakeHost';
 import { FAKE_FOLDERS } from '../../testing/fakeHostFiles';
+import { bundleTestPage, type TestPage } from '../../testing/testPage';
 import { fixtureFolder, type FixtureFolder } from './trades.fixture';
 
-const ORIGIN = 'http://tavlo.test';
 const FILLS_DIR = `${FAKE_FOLDERS.Document}/Deepchart/Hist Fills`;
 const SHOTS = '/tmp';
 
 let browser: Browser;
-let bundle: string;
+let testPage: TestPage;
 
 beforeAll(async () => {
-  bundle = mkdtempSync(join(tmpdir(), 'tavlo-trades-page-'));
-  await build({
-    configFile: false,
-    root: resolve(import.meta.dirname, '../..'),
-    logLevel: 'error',
-    plugins: [react()],
-    build: {
-      outDir: bundle,
-      copyPublicDir: false,
-      manifest: true,
-      chunkSizeWarningLimit: 10_000,
-      rolldownOptions: { input: 'screens/trades/trades.browser.entry.tsx' },
-    },
-  });
+  testPage = await bundleTestPage('screens/trades/trades.browser.entry.tsx');
   // launch() runs headless in a fresh profile of its own.
   browser = await launchChromium();
 }, 120_000);
@@ -42,18 +27,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await browser?.close();
 });
-
-interface Manifest {
-  [src: string]: { file: string; css?: string[] };
-}
-
-/** The page of the test bundle: the entry script and its stylesheet. */
-function indexHtml(): string {
-  const manifest = JSON.parse(readFileSync(join(bundle, '.vite/manifest.json'), 'utf8')) as Manifest;
-  const entry = manifest['screens/trades/trades.browser.entry.tsx'];
-  const css = (entry.css ?? []).map((href) => `<link rel="stylesheet" href="/${href}">`).join('');
-  return `<!doctype html><html lang="es"><head><meta charset="UTF-8">${css}</head><body><div id="root"></div><script type="module" src="/${entry.file}"></script></body></html>`;
-}
 
 interface Setup {
   folder: FixtureFolder;
@@ -76,14 +49,7 @@ async function openPage({ folder, commands, accounts = '', notes }: Setup): Prom
 
   const page = await browser.newPage({ viewport: { width: 1480, height: 900 } });
   await installFakeHost(page, host);
-  const html = indexHtml();
-  await page.route(`${ORIGIN}/**`, (route) => {
-    const path = new URL(route.request().url()).pathname;
-    if (path === '/') return route.fulfill({ contentType: 'text/html', body: html });
-    const type = path.endsWith('.css') ? 'text/css' : 'text/javascript';
-    return route.fulfill({ contentType: type, body: readFileSync(join(bundle, path)) });
-  });
-  await page.goto(`${ORIGIN}/`);
+  await testPage.open(page);
   return { page, host };
 }
 

@@ -1,0 +1,53 @@
+// A test-only page around one entry module: bundled with Vite into a temporary folder and served to Chromium from
+// an invented origin, so a screen can be tried in the browser before (or without) the app shell that mounts it.
+import react from '@vitejs/plugin-react';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import type { Page } from 'playwright-core';
+import { build } from 'vite';
+
+const ORIGIN = 'http://tavlo.test';
+
+interface Manifest {
+  [src: string]: { file: string; css?: string[] };
+}
+
+export interface TestPage {
+  /** Serves the bundle to `page` and opens it. */
+  open(page: Page): Promise<void>;
+}
+
+/** Bundles `entry` (a path below frontend/, e.g. "screens/trades/trades.browser.entry.tsx"). */
+export async function bundleTestPage(entry: string): Promise<TestPage> {
+  const bundle = mkdtempSync(join(tmpdir(), 'tavlo-test-page-'));
+  await build({
+    configFile: false,
+    root: resolve(import.meta.dirname, '..'),
+    logLevel: 'error',
+    plugins: [react()],
+    build: {
+      outDir: bundle,
+      copyPublicDir: false,
+      manifest: true,
+      chunkSizeWarningLimit: 10_000,
+      rolldownOptions: { input: entry },
+    },
+  });
+  const manifest = JSON.parse(readFileSync(join(bundle, '.vite/manifest.json'), 'utf8')) as Manifest;
+  const { file, css = [] } = manifest[entry];
+  const links = css.map((href) => `<link rel="stylesheet" href="/${href}">`).join('');
+  const html = `<!doctype html><html lang="es"><head><meta charset="UTF-8">${links}</head><body><div id="root"></div><script type="module" src="/${file}"></script></body></html>`;
+
+  return {
+    async open(page) {
+      await page.route(`${ORIGIN}/**`, (route) => {
+        const path = new URL(route.request().url()).pathname;
+        if (path === '/') return route.fulfill({ contentType: 'text/html', body: html });
+        const type = path.endsWith('.css') ? 'text/css' : 'text/javascript';
+        return route.fulfill({ contentType: type, body: readFileSync(join(bundle, path)) });
+      });
+      await page.goto(`${ORIGIN}/`);
+    },
+  };
+}
