@@ -58,10 +58,17 @@ test('fs: each file command inside the app data folder', async () => {
   assert.equal(await fs('copy_file', { fromPath: 'e2e/a.txt', toPath: 'e2e/sub/c.txt' }), null);
   assert.equal(await fs('rename', { oldPath: 'e2e/b.bin', newPath: 'e2e/sub/d.bin' }), null);
   const entries = (path) => fs('read_dir', { path }).then((list) => list.sort((a, b) => a.name.localeCompare(b.name)));
-  assert.deepEqual(await entries('e2e'), [
-    { name: 'a.txt', isFile: true, isDirectory: false, isSymlink: false },
-    { name: 'sub', isFile: false, isDirectory: true, isSymlink: false },
-  ]);
+  const listed = await entries('e2e');
+  assert.deepEqual(
+    listed.map(({ name, isFile, isDirectory, isSymlink }) => ({ name, isFile, isDirectory, isSymlink })),
+    [
+      { name: 'a.txt', isFile: true, isDirectory: false, isSymlink: false },
+      { name: 'sub', isFile: false, isDirectory: true, isSymlink: false },
+    ],
+  );
+  // The listing carries each entry's size and modification time, so a folder poll needs no stat per file.
+  assert.equal(listed[0].size, 8);
+  assert.ok(Math.abs(listed[0].mtime - Date.now()) < 60_000);
   assert.deepEqual((await entries(join(appData, 'e2e/sub'))).map((e) => e.name), ['c.txt', 'd.bin']);
   assert.equal(await fs('remove', { path: 'e2e', options: { ...options, recursive: true } }), null);
   assert.equal(await fs('exists', { path: 'e2e' }), false);

@@ -104,8 +104,10 @@ describe('accounts page', () => {
       ['Saldo inicial $', 'Contar desde', 'Colchón para cobrar (buffer) $'],
       ['Pérdida diaria máxima $', 'Comisión $ por contrato (ida y vuelta)', 'Contratos máximos'],
     ]) {
-      const bottoms = await Promise.all(row.map((label) => dialog.getByLabel(label).boundingBox().then((box) => box!.y + box!.height)));
-      expect(new Set(bottoms).size, row.join(' / ')).toBe(1);
+      // Polled: the dialog's opening transition and late font loading move the fields for a moment.
+      const bottoms = () =>
+        Promise.all(row.map((label) => dialog.getByLabel(label).boundingBox().then((box) => box!.y + box!.height)));
+      await expect.poll(async () => new Set(await bottoms()).size, { message: row.join(' / ') }).toBe(1);
     }
     expect(await dialog.getByLabel('El trailing se para en el saldo de $').isDisabled()).toBe(true);
     await typeInto(page, dialog.getByLabel('Drawdown máximo $'), '2.000');
