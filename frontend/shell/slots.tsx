@@ -37,7 +37,8 @@ export const useMistakeMigration = (): void => {};
 /** Unseen account milestones: frontend/screens/status/useMilestones.ts. */
 export { useMilestoneCount } from '../screens/status/useMilestones';
 /** The backup when due (12 hours by default): frontend/data/backup/backup.ts (backupIfDue). */
-export const backupIfDue: (() => Promise<unknown>) | null = null;
+export const backupIfDue: (() => Promise<unknown>) | null = () =>
+  import('../data/backup/backup').then((backup) => backup.backupIfDue());
 
 // The page of each view
 
