@@ -3,7 +3,7 @@ import { watchIdle } from './idle';
 
 describe('watchIdle', () => {
   const target = new EventTarget();
-  let onIdle: ReturnType<typeof vi.fn>;
+  let onIdle: ReturnType<typeof vi.fn<() => void>>;
   let stop: () => void;
 
   beforeEach(() => {
