@@ -148,6 +148,7 @@ export function LockScreen({ config, onUnlock }: { config: LockConfig & { code: 
             size="xs"
             variant="subtle"
             color="gray"
+            c="dimmed"
             onClick={() => {
               setRecoveryOpen(true);
               setError(null);

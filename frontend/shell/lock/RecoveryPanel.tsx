@@ -60,7 +60,7 @@ function LastResort({ error, onOpenFolder, onCheck }: { error: string | null; on
           <b>{RESET_FILE_NAME}</b>
           {lockTexts.lastResortMiddle}"{lockTexts.check}"{lockTexts.lastResortEnd}
         </Text>
-        <Group grow>
+        <Group gap="sm">
           <Button variant="default" onClick={onOpenFolder}>
             {lockTexts.openFolder}
           </Button>
