@@ -1,6 +1,6 @@
 // The places in start-up and in the shell that other parts of the program fill. Until its part lands a slot renders
 // nothing (or, for a step or hook, does nothing); filling one is a change of its line here.
-import type { ComponentType, ReactNode } from 'react';
+import type { ComponentType } from 'react';
 import { AccountsPage as Accounts } from '../screens/accounts/AccountsPage';
 import { TradesPage as Trades } from '../screens/trades/TradesPage';
 import { DemoBadge as DemoMark } from './demo/DemoBadge';
@@ -10,7 +10,6 @@ import { TitleBar as WindowTitleBar } from './titlebar/TitleBar';
 import { useIconCleanup as cleanUpIcons } from './titlebar/useIconCleanup';
 
 const Nothing: ComponentType = () => null;
-const Passthrough = ({ children }: { children: ReactNode }) => <>{children}</>;
 
 // Start-up
 
@@ -20,7 +19,7 @@ export const seedDemo = (): Promise<void> => import('./demo/seed').then(async (s
 // Around the providers
 
 /** frontend/shell/lock/LockGate.tsx; nothing inside it exists while the program is locked. */
-export const LockGate = Passthrough;
+export { LockGate } from './lock/LockGate';
 
 // The shell
 

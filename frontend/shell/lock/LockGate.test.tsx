@@ -1,0 +1,184 @@
+// @vitest-environment jsdom
+import { MantineProvider } from '@mantine/core';
+import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { setSqlBackend } from '../../data/db/db';
+import { setSetting } from '../../data/db/settings';
+import { openNodeDb } from '../../testing/nodeSqlDb';
+import { LockGate } from './LockGate';
+import { defaultLockConfig, loadLockConfig, LOCK_CHANGED_EVENT, type LockConfig } from './lockConfig';
+import { deriveHash, normalizeRecoveryCode, toBase64, type RecoveryHash } from './lockCrypto';
+
+// The desktop bridge: Windows Hello and the data folder's file names; SQL goes to nodeSql through setSqlBackend.
+const host = vi.hoisted(() => {
+  const state = { helloAvailable: false, helloConfirms: false, files: new Set<string>(), calls: [] as string[] };
+  window.matchMedia = () => ({ matches: true, addEventListener: () => undefined, removeEventListener: () => undefined }) as unknown as MediaQueryList;
+  window.__TAVLO_IPC__ = {
+    invoke: async (cmd: string, args?: unknown) => {
+      state.calls.push(cmd);
+      const path = (args as { path?: string } | undefined)?.path ?? '';
+      if (cmd === 'hello_available') return state.helloAvailable;
+      if (cmd === 'hello_verify') return state.helloConfirms;
+      if (cmd === 'plugin:fs|exists') return state.files.has(path);
+      if (cmd === 'plugin:fs|remove') return state.files.delete(path) && null;
+      throw `Command ${cmd} not found`;
+    },
+    onEvent: () => undefined,
+  };
+  return state;
+});
+
+// Few iterations keep the tests quick; verification always uses the stored count.
+async function hashOf(secret: string): Promise<RecoveryHash> {
+  const salt = crypto.getRandomValues(new Uint8Array(16));
+  return { salt: toBase64(salt), hash: await deriveHash(secret, salt, 1000), iterations: 1000 };
+}
+
+async function storeLock(password: string, extra: Partial<LockConfig> = {}) {
+  const config: LockConfig = {
+    ...defaultLockConfig,
+    code: { ...(await hashOf(password)), numeric: false, length: password.length },
+    recovery: await hashOf(normalizeRecoveryCode('ABCD-EFGH-JKMN-PQ23')),
+    ...extra,
+  };
+  await setSetting('lock.config', config);
+}
+
+const renderGate = () =>
+  render(
+    <MantineProvider defaultColorScheme="dark">
+      <LockGate>
+        <p>la aplicación</p>
+      </LockGate>
+    </MantineProvider>,
+  );
+
+const appShown = () => screen.queryByText('la aplicación') !== null;
+const passwordField = () => screen.findByPlaceholderText('Contraseña');
+
+/** Types and submits, then waits until the check is over. */
+async function typePassword(text: string) {
+  fireEvent.change(await passwordField(), { target: { value: text } });
+  fireEvent.keyDown(await passwordField(), { key: 'Enter' });
+  const enter = screen.getByText('Entrar').closest('button')!;
+  await waitFor(() => expect(enter.isConnected && enter.hasAttribute('data-loading')).toBe(false));
+}
+
+beforeEach(async () => {
+  Object.assign(host, { helloAvailable: false, helloConfirms: false, files: new Set(), calls: [] });
+  await openNodeDb();
+});
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+  setSqlBackend(undefined);
+});
+
+describe('LockGate', () => {
+  it('shows the content at once when no code is set', async () => {
+    renderGate();
+    await waitFor(() => expect(appShown()).toBe(true));
+  });
+
+  it('builds nothing inside while locked and opens on the right password only', async () => {
+    await storeLock('secreto1');
+    renderGate();
+    expect(screen.getByTestId('lock-loading')).toBeTruthy();
+    expect(await screen.findByText('Introduce tu contraseña')).toBeTruthy();
+    expect(appShown()).toBe(false);
+
+    await typePassword('secreto2');
+    expect(await screen.findByText('Código incorrecto')).toBeTruthy();
+    expect((await passwordField()).getAttribute('value')).toBe('');
+    await typePassword('secreto1');
+    await waitFor(() => expect(appShown()).toBe(true));
+  });
+
+  it('blocks both entries after the third wrong attempt, counting a wrong recovery code', async () => {
+    await storeLock('secreto1');
+    renderGate();
+    await typePassword('uno');
+    await typePassword('dos');
+    expect(screen.queryByTestId('lock-blocked')).toBeNull();
+    fireEvent.click(screen.getByText('¿Has olvidado el código?'));
+    const recovery = screen.getByPlaceholderText('XXXX-XXXX-XXXX-XXXX');
+    fireEvent.change(recovery, { target: { value: 'AAAA-BBBB-CCCC-DDDD' } });
+    fireEvent.keyDown(recovery, { key: 'Enter' });
+
+    expect((await screen.findByTestId('lock-blocked')).textContent).toBe('Demasiados intentos. Espera 10 s.');
+    expect(screen.getByText('Código de recuperación incorrecto')).toBeTruthy();
+    expect((recovery as HTMLInputElement).value).toBe('AAAA-BBBB-CCCC-DDDD');
+    expect((await passwordField()).hasAttribute('disabled')).toBe(true);
+    expect(recovery.hasAttribute('disabled')).toBe(true);
+  });
+
+  it('removes the lock with the recovery code typed loosely, keeping only the idle time', async () => {
+    await storeLock('secreto1', { hello: true, idleMinutes: 30 });
+    renderGate();
+    fireEvent.click(await screen.findByText('¿Has olvidado el código?'));
+    const recovery = screen.getByPlaceholderText('XXXX-XXXX-XXXX-XXXX');
+    fireEvent.change(recovery, { target: { value: 'abcd efgh jkmn pq23' } });
+    fireEvent.click(screen.getByText('Entrar con el código de recuperación'));
+
+    await waitFor(() => expect(appShown()).toBe(true));
+    expect(await loadLockConfig()).toEqual({ ...defaultLockConfig, idleMinutes: 30 });
+  });
+
+  it('removes the lock through the reset file, with or without a second .txt, and deletes it', async () => {
+    await storeLock('secreto1');
+    renderGate();
+    fireEvent.click(await screen.findByText('¿Has olvidado el código?'));
+    fireEvent.click(screen.getByText('No tengo nada de esto'));
+    fireEvent.click(screen.getByText('Comprobar'));
+    expect(await screen.findByText('No encuentro "restablecer-acceso.txt" en la carpeta de datos.')).toBeTruthy();
+
+    host.files.add('restablecer-acceso.txt.txt');
+    fireEvent.click(screen.getByText('Comprobar'));
+    await waitFor(() => expect(appShown()).toBe(true));
+    expect(host.files.size).toBe(0);
+    expect((await loadLockConfig()).code).toBeNull();
+  });
+
+  it('unlocks at once when Windows Hello is set and confirms, leaving the lock set', async () => {
+    Object.assign(host, { helloAvailable: true, helloConfirms: true });
+    await storeLock('secreto1', { hello: true });
+    renderGate();
+    await waitFor(() => expect(appShown()).toBe(true));
+    expect(host.calls).toContain('hello_verify');
+    expect((await loadLockConfig()).code).not.toBeNull();
+  });
+
+  it('keeps the loader while the configuration cannot be read', async () => {
+    const { sql } = await openNodeDb();
+    vi.spyOn(sql, 'select').mockRejectedValue('disk I/O error');
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    renderGate();
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(screen.getByTestId('lock-loading')).toBeTruthy();
+    expect(appShown()).toBe(false);
+  });
+
+  it('stays open when a code is switched on, then locks after the idle time without input', async () => {
+    renderGate();
+    await waitFor(() => expect(appShown()).toBe(true));
+    await storeLock('secreto1', { idleMinutes: 5 });
+    vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval', 'Date'] });
+    window.dispatchEvent(new Event(LOCK_CHANGED_EVENT));
+    await act(async () => {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    });
+    expect(appShown()).toBe(true);
+
+    await act(async () => {
+      vi.advanceTimersByTime(4 * 60_000);
+      fireEvent.keyDown(window, { key: 'a' });
+      vi.advanceTimersByTime(5 * 60_000);
+    });
+    expect(appShown()).toBe(true);
+    await act(async () => {
+      vi.advanceTimersByTime(60_000);
+    });
+    expect(appShown()).toBe(false);
+    expect(screen.getByText('Introduce tu contraseña')).toBeTruthy();
+  });
+});

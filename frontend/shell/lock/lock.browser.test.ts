@@ -1,0 +1,93 @@
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { openDb } from '../../data/db/db';
+import { UPSERT_SETTING } from '../../data/db/settings';
+import { launchChromium } from '../../testing/chromium';
+import { createFakeHost, installFakeHost, type FakeHost } from '../../testing/fakeHost';
+import { FAKE_FOLDERS } from '../../testing/fakeHostFiles';
+import { serveDist } from '../serveDist';
+import { defaultLockConfig, type LockConfig } from './lockConfig';
+import { makeLockCode, makeRecoveryHash } from './lockCrypto';
+
+let browser: Browser;
+let server: Awaited<ReturnType<typeof serveDist>>;
+
+beforeAll(async () => {
+  server = await serveDist();
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function lockedHost(code: string, extra: Partial<LockConfig> = {}): Promise<FakeHost> {
+  const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'lock-')) });
+  const config: LockConfig = {
+    ...defaultLockConfig,
+    code: await makeLockCode(code),
+    recovery: await makeRecoveryHash('ABCD-EFGH-JKMN-PQ23'),
+    ...extra,
+  };
+  await (await openDb(host.sql, 'sqlite:tavlo.db')).execute(UPSERT_SETTING, ['lock.config', JSON.stringify(config)]);
+  return host;
+}
+
+async function open(host: FakeHost): Promise<Page> {
+  const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 } })).newPage();
+  await installFakeHost(page, host);
+  await page.goto(server.url);
+  await page.getByTestId('lock-screen').waitFor();
+  return page;
+}
+
+const storedConfig = async (host: FakeHost) => {
+  const rows = await (await openDb(host.sql, 'sqlite:tavlo.db')).select<{ value: string }>(
+    "SELECT value FROM settings WHERE key = 'lock.config'",
+  );
+  return JSON.parse(rows[0].value) as LockConfig;
+};
+
+describe('the app lock in the built app', () => {
+  it('asks for the PIN in digit cells before anything else exists, and opens on the right one', async () => {
+    const host = await lockedHost('2468');
+    const page = await open(host);
+    expect(await page.getByText('Introduce tu PIN').count()).toBe(1);
+    expect(await page.getByLabel('PIN').count()).toBe(4);
+    expect(await page.getByTestId('app-shell').count()).toBe(0);
+    await page.screenshot({ path: join(tmpdir(), 'lock-screen.png') });
+
+    await page.keyboard.type('1357');
+    await page.getByText('Código incorrecto').waitFor();
+    await page.screenshot({ path: join(tmpdir(), 'lock-wrong.png') });
+    await page.keyboard.type('2468');
+    await page.getByTestId('app-shell').waitFor();
+    expect(await page.getByTestId('lock-screen').count()).toBe(0);
+    await page.context().close();
+  });
+
+  it('removes the lock through the reset file with a second .txt, keeping the idle time', async () => {
+    const host = await lockedHost('contraseña', { idleMinutes: 15 });
+    const resetFile = `${FAKE_FOLDERS.AppData}/restablecer-acceso.txt.txt`;
+    host.files.write(resetFile, '');
+    const page = await open(host);
+    expect(await page.getByPlaceholder('Contraseña').count()).toBe(1);
+
+    await page.getByText('¿Has olvidado el código?').click();
+    await page.getByText('No tengo nada de esto').click();
+    await page.getByRole('button', { name: 'Abrir la carpeta' }).click();
+    await page.screenshot({ path: join(tmpdir(), 'lock-recovery.png') });
+    await page.getByRole('button', { name: 'Comprobar' }).click();
+
+    await page.getByTestId('app-shell').waitFor();
+    await page.getByText('Bloqueo desactivado').waitFor();
+    expect(host.files.exists(resetFile)).toBe(false);
+    expect(host.calls.map((call) => call.cmd)).toContain('open_data_folder');
+    expect(await storedConfig(host)).toEqual({ ...defaultLockConfig, idleMinutes: 15 });
+    await page.context().close();
+  });
+});
