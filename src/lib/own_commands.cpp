@@ -2,7 +2,9 @@
 
 #include "lib/credentials.hpp"
 #include "lib/desktop_actions.hpp"
+#include "lib/hello.hpp"
 #include "lib/history_access.hpp"
+#include "platform/os/consent_verifier_none.hpp"
 #include "platform/os/opener_xdg.hpp"
 #include "platform/os/secret_store_libsecret.hpp"
 #include "platform/services/scope/persisted_scope.hpp"
@@ -10,7 +12,7 @@
 namespace tavlo::lib {
 namespace {
 
-// Both backends are stateless, so one shared instance each serves every call.
+// The backends are stateless, so one shared instance each serves every call.
 os::SecretStore& secret_store() {
   static os::LibsecretStore store;
   return store;
@@ -19,6 +21,11 @@ os::SecretStore& secret_store() {
 os::Opener& opener() {
   static os::XdgOpener xdg;
   return xdg;
+}
+
+os::ConsentVerifier& consent_verifier() {
+  static os::NoConsentVerifier none;
+  return none;
 }
 
 }  // namespace
@@ -45,6 +52,12 @@ Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, con
       [&app](const std::filesystem::path& folder) { return app.persisted_scope().grant_folder(folder, true); },
   };
   return allow_deepcharts_history(scope, fills_dir);
+}
+
+Result<bool> hello_available_command() { return hello_available_task(consent_verifier()); }
+
+Result<bool> hello_verify_command(const CallingWindow& window, const std::string& reason) {
+  return hello_verify_task(consent_verifier(), reason, window.window);
 }
 
 }  // namespace tavlo::lib

@@ -1,10 +1,11 @@
 #pragma once
 // The program's own commands as the command table calls them: each binds a command body to the platform
-// backend it works on (the Secret Service, the desktop opener).
+// backend it works on (the Secret Service, the desktop opener, the consent verifier).
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "lib/command_row.hpp"
 #include "platform/app/app_handle.hpp"
 #include "platform/result.hpp"
 
@@ -19,5 +20,8 @@ Result<nlohmann::json> open_data_folder_command(app::AppHandle& app);
 Result<nlohmann::json> reset_shortcut_icon_command(app::AppHandle& app);
 
 Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, const std::string& fills_dir);
+
+Result<bool> hello_available_command();
+Result<bool> hello_verify_command(const CallingWindow& window, const std::string& reason);
 
 }  // namespace tavlo::lib
