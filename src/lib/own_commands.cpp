@@ -4,9 +4,12 @@
 #include "lib/desktop_actions.hpp"
 #include "lib/hello.hpp"
 #include "lib/history_access.hpp"
+#include "lib/scheduled_task.hpp"
 #include "platform/os/consent_verifier_none.hpp"
+#include "platform/os/folders.hpp"
 #include "platform/os/opener_xdg.hpp"
 #include "platform/os/secret_store_libsecret.hpp"
+#include "platform/os/task_scheduler_systemd.hpp"
 #include "platform/services/scope/persisted_scope.hpp"
 
 namespace tavlo::lib {
@@ -21,6 +24,11 @@ os::SecretStore& secret_store() {
 os::Opener& opener() {
   static os::XdgOpener xdg;
   return xdg;
+}
+
+os::TaskScheduler& task_scheduler() {
+  static os::SystemdTaskScheduler systemd;
+  return systemd;
 }
 
 os::ConsentVerifier& consent_verifier() {
@@ -52,6 +60,10 @@ Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, con
       [&app](const std::filesystem::path& folder) { return app.persisted_scope().grant_folder(folder, true); },
   };
   return allow_deepcharts_history(scope, fills_dir);
+}
+
+Result<bool> register_task_command(app::AppHandle&, const std::vector<std::string>& times) {
+  return register_task(task_scheduler(), os::app_data_dir(), times);
 }
 
 Result<bool> hello_available_command() { return hello_available_task(consent_verifier()); }

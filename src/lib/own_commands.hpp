@@ -1,9 +1,10 @@
 #pragma once
 // The program's own commands as the command table calls them: each binds a command body to the platform
-// backend it works on (the Secret Service, the desktop opener, the consent verifier).
+// backend it works on (the Secret Service, the desktop opener, the consent verifier, the task scheduler).
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "lib/command_row.hpp"
 #include "platform/app/app_handle.hpp"
@@ -20,6 +21,8 @@ Result<nlohmann::json> open_data_folder_command(app::AppHandle& app);
 Result<nlohmann::json> reset_shortcut_icon_command(app::AppHandle& app);
 
 Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, const std::string& fills_dir);
+
+Result<bool> register_task_command(app::AppHandle& app, const std::vector<std::string>& times);
 
 Result<bool> hello_available_command();
 Result<bool> hello_verify_command(const CallingWindow& window, const std::string& reason);
