@@ -4,11 +4,13 @@
 #include "lib/desktop_actions.hpp"
 #include "lib/hello.hpp"
 #include "lib/history_access.hpp"
+#include "lib/mail.hpp"
 #include "lib/scheduled_task.hpp"
 #include "platform/os/consent_verifier_none.hpp"
 #include "platform/os/folders.hpp"
 #include "platform/os/opener_xdg.hpp"
 #include "platform/os/secret_store_libsecret.hpp"
+#include "platform/os/smtp_curl.hpp"
 #include "platform/os/task_scheduler_systemd.hpp"
 #include "platform/services/scope/persisted_scope.hpp"
 
@@ -24,6 +26,11 @@ os::SecretStore& secret_store() {
 os::Opener& opener() {
   static os::XdgOpener xdg;
   return xdg;
+}
+
+os::SmtpClient& smtp_client() {
+  static os::CurlSmtpClient curl;
+  return curl;
 }
 
 os::TaskScheduler& task_scheduler() {
@@ -61,6 +68,8 @@ Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, con
   };
   return allow_deepcharts_history(scope, fills_dir);
 }
+
+Result<Unit> send_email_command(const Mail& mail) { return send_email(secret_store(), smtp_client(), mail); }
 
 Result<bool> register_task_command(app::AppHandle&, const std::vector<std::string>& times) {
   return register_task(task_scheduler(), os::app_data_dir(), times);

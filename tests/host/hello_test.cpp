@@ -1,7 +1,7 @@
 #include "lib/hello.hpp"
 
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include "fake_app.hpp"
 #include "lib/dispatcher.hpp"
@@ -49,8 +49,10 @@ TEST(Hello, OnlyAnAvailableDeviceAndAVerifiedUserGiveTrue) {
     ConsentAvailability availability;
     std::string available;
   } availabilities[] = {
-      {ConsentAvailability::kAvailable, "true"},          {ConsentAvailability::kDeviceNotPresent, "false"},
-      {ConsentAvailability::kNotConfiguredForUser, "false"}, {ConsentAvailability::kDisabledByPolicy, "false"},
+      {ConsentAvailability::kAvailable, "true"},
+      {ConsentAvailability::kDeviceNotPresent, "false"},
+      {ConsentAvailability::kNotConfiguredForUser, "false"},
+      {ConsentAvailability::kDisabledByPolicy, "false"},
       {ConsentAvailability::kDeviceBusy, "false"},
   };
   for (const auto& c : availabilities) {
@@ -63,9 +65,12 @@ TEST(Hello, OnlyAnAvailableDeviceAndAVerifiedUserGiveTrue) {
     ConsentResult result;
     std::string verified;
   } results[] = {
-      {ConsentResult::kVerified, "true"},          {ConsentResult::kDeviceNotPresent, "false"},
-      {ConsentResult::kNotConfiguredForUser, "false"}, {ConsentResult::kDisabledByPolicy, "false"},
-      {ConsentResult::kDeviceBusy, "false"},       {ConsentResult::kRetriesExhausted, "false"},
+      {ConsentResult::kVerified, "true"},
+      {ConsentResult::kDeviceNotPresent, "false"},
+      {ConsentResult::kNotConfiguredForUser, "false"},
+      {ConsentResult::kDisabledByPolicy, "false"},
+      {ConsentResult::kDeviceBusy, "false"},
+      {ConsentResult::kRetriesExhausted, "false"},
       {ConsentResult::kCanceled, "false"},
   };
   for (const auto& c : results) {

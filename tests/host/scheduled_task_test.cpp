@@ -67,8 +67,9 @@ class RecordingScheduler final : public tavlo::os::TaskScheduler {
   }
 };
 
-const std::string kTrigger = "<TimeTrigger><StartBoundary>2025-01-31T09:30:00</StartBoundary><Enabled>true</Enabled>"
-                             "</TimeTrigger>";
+const std::string kTrigger =
+    "<TimeTrigger><StartBoundary>2025-01-31T09:30:00</StartBoundary><Enabled>true</Enabled>"
+    "</TimeTrigger>";
 
 class ScheduledTaskTest : public ::testing::Test {
  protected:
@@ -88,7 +89,9 @@ TEST(TaskDefinition, IsWrittenLineByLineWithTheEscapedProgramPath) {
       "<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">\n"
       "  <RegistrationInfo><Description>Tavlo: hace los análisis programados y los envía por correo aunque Tavlo "
       "esté cerrado.</Description></RegistrationInfo>\n"
-      "  <Triggers>" + kTrigger + "</Triggers>\n"
+      "  <Triggers>" +
+      kTrigger +
+      "</Triggers>\n"
       "  <Principals><Principal id=\"Author\"><LogonType>InteractiveToken</LogonType><RunLevel>LeastPrivilege"
       "</RunLevel></Principal></Principals>\n"
       "  <Settings>\n"
@@ -108,8 +111,9 @@ TEST(TaskDefinition, IsWrittenLineByLineWithTheEscapedProgramPath) {
 }
 
 TEST(TaskDefinition, HoldsOneTriggerPerTimeInOrder) {
-  const std::string second = "<TimeTrigger><StartBoundary>2025-02-01T18:00:00</StartBoundary><Enabled>true"
-                             "</Enabled></TimeTrigger>";
+  const std::string second =
+      "<TimeTrigger><StartBoundary>2025-02-01T18:00:00</StartBoundary><Enabled>true"
+      "</Enabled></TimeTrigger>";
   const struct {
     std::vector<std::string> times;
     std::string triggers;
@@ -126,8 +130,11 @@ TEST(TaskDefinition, HoldsOneTriggerPerTimeInOrder) {
 }
 
 TEST(TaskDefinition, IsEncodedAsUtf16LittleEndianWithAByteOrderMark) {
-  EXPECT_EQ(tavlo::utf16le_with_bom("a\xC3\xA9\xF0\x9F\x98\x80"),
-            std::string("\xFF\xFE" "a\0" "\xE9\0" "\x3D\xD8\x00\xDE", 10));
+  EXPECT_EQ(tavlo::utf16le_with_bom("a\xC3\xA9\xF0\x9F\x98\x80"), std::string("\xFF\xFE"
+                                                                              "a\0"
+                                                                              "\xE9\0"
+                                                                              "\x3D\xD8\x00\xDE",
+                                                                              10));
   // A path byte that is not UTF-8 is written as U+FFFD.
   EXPECT_NE(tavlo::task_definition_xml({"2025-01-31T09:30:00"}, "/opt/t\xFFv").find("\"/opt/t\xEF\xBF\xBDv\""),
             std::string::npos);
@@ -168,9 +175,8 @@ TEST_F(ScheduledTaskTest, TheTaskFileExistsOnlyWhileTheSchedulerReadsIt) {
     EXPECT_EQ(outcome(result), answer ? "true" : "error: ERROR: Access is denied.");
     EXPECT_EQ(scheduler.calls, std::vector<std::string>{"register Tavlo\\Analisis programados " + task_file.string()});
     const fs::path exe = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(scheduler.definition_bytes,
-              tavlo::utf16le_with_bom(tavlo::task_definition_xml({"2025-01-31T09:30:00", "2025-02-01T18:00:00"},
-                                                                 exe.string())));
+    EXPECT_EQ(scheduler.definition_bytes, tavlo::utf16le_with_bom(tavlo::task_definition_xml(
+                                              {"2025-01-31T09:30:00", "2025-02-01T18:00:00"}, exe.string())));
     EXPECT_FALSE(fs::exists(task_file));
   }
 }
@@ -225,8 +231,7 @@ class SystemdSchedulerTest : public ScheduledTaskTest {
 Json register_times(const Json& times) {
   tavlo::testing::FakeApp app;
   tavlo::testing::ReplyProbe probe;
-  tavlo::ipc::Invocation invocation{"register_task", Json{{"times", times}}, Json::object(), "main",
-                                    probe.responder()};
+  tavlo::ipc::Invocation invocation{"register_task", Json{{"times", times}}, Json::object(), "main", probe.responder()};
   EXPECT_TRUE(tavlo::lib::invoke_handler(app, invocation));
   return probe.wait();
 }
@@ -242,7 +247,8 @@ TEST_F(SystemdSchedulerTest, RegisterTaskWritesTimerUnitsAndAnEmptyListRemovesTh
             "cerrado.\n\n[Timer]\nOnCalendar=2025-01-31 09:30:00\nOnCalendar=2025-02-01 18:00:00\nPersistent=true\n"
             "\n[Install]\nWantedBy=timers.target\n");
   const std::string exe = fs::read_symlink("/proc/self/exe").string();
-  EXPECT_NE(read_bytes(service).find("\nType=oneshot\nExecStart=\"" + exe + "\" \"--scheduled\"\n"
+  EXPECT_NE(read_bytes(service).find("\nType=oneshot\nExecStart=\"" + exe +
+                                     "\" \"--scheduled\"\n"
                                      "TimeoutStartSec=30min\n"),
             std::string::npos)
       << read_bytes(service);
@@ -260,17 +266,20 @@ TEST_F(SystemdSchedulerTest, RegisterTaskWritesTimerUnitsAndAnEmptyListRemovesTh
   EXPECT_FALSE(fs::exists(service));
 
   // Removing again, with systemctl refusing, still replies false.
-  write_bytes(root / "fail-disable", "Failed to disable unit: Unit file tavlo-analisis-programados.timer does not "
-                                     "exist.\n");
+  write_bytes(root / "fail-disable",
+              "Failed to disable unit: Unit file tavlo-analisis-programados.timer does not "
+              "exist.\n");
   EXPECT_EQ(register_times(Json::array()), Json({{"ok", false}}));
 }
 
 TEST_F(SystemdSchedulerTest, SystemctlFailingIsRepliedInItsOwnWordsAndTheTaskFileIsGone) {
-  write_bytes(root / "fail-restart", "\n  Failed to restart tavlo-analisis-programados.timer: Unit "
-                                     "tavlo-analisis-programados.timer has a bad unit file setting.  \n\n");
+  write_bytes(root / "fail-restart",
+              "\n  Failed to restart tavlo-analisis-programados.timer: Unit "
+              "tavlo-analisis-programados.timer has a bad unit file setting.  \n\n");
   EXPECT_EQ(register_times({"2025-1-31T09:30:000"}),
-            Json({{"error", "Failed to restart tavlo-analisis-programados.timer: Unit tavlo-analisis-programados.timer "
-                            "has a bad unit file setting."}}));
+            Json({{"error",
+                   "Failed to restart tavlo-analisis-programados.timer: Unit tavlo-analisis-programados.timer "
+                   "has a bad unit file setting."}}));
   EXPECT_FALSE(fs::exists(app_data / "tarea-analisis.xml"));
 
   write_bytes(root / "fail-daemon-reload", "");

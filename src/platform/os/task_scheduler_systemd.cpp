@@ -41,8 +41,8 @@ Result<std::string> read_utf16le_file(const fs::path& file) {
   }
   std::vector<gunichar2> units;
   for (std::size_t i = 2; i < bytes.size(); i += 2) {
-    units.push_back(static_cast<gunichar2>(static_cast<unsigned char>(bytes[i]) |
-                                           static_cast<unsigned char>(bytes[i + 1]) << 8));
+    units.push_back(
+        static_cast<gunichar2>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
   }
   gchar* text = g_utf16_to_utf8(units.data(), static_cast<glong>(units.size()), nullptr, nullptr, nullptr);
   if (!text) return fail("the task definition is not UTF-16 text");
@@ -144,8 +144,8 @@ std::string exec_word(std::string_view text, bool is_argument) {
 
 std::string service_unit(const TaskDefinition& task) {
   return "[Unit]\nDescription=" + unit_value(task.description) +
-         "\n\n[Service]\nType=oneshot\nExecStart=" + exec_word(task.command, false) + " " + exec_word(task.arguments, true) +
-         "\nTimeoutStartSec=30min\n";
+         "\n\n[Service]\nType=oneshot\nExecStart=" + exec_word(task.command, false) + " " +
+         exec_word(task.arguments, true) + "\nTimeoutStartSec=30min\n";
 }
 
 std::string timer_unit(const TaskDefinition& task) {
