@@ -88,17 +88,19 @@ std::string encoded_words(std::string_view text) {
   return out;
 }
 
-// A header's free text as is when it is short printable ASCII that cannot be read as an encoded word.
+// Free text goes into a header as is only when it is printable ASCII that cannot be read as an encoded word and
+// keeps its line under the 998-byte limit.
+bool needs_encoding(std::string_view text) {
+  return !is_plain_ascii(text) || text.find("=?") != std::string_view::npos || text.size() > 900;
+}
+
 std::string header_text(std::string_view text) {
-  if (is_plain_ascii(text) && text.find("=?") == std::string_view::npos && text.size() <= 900) {
-    return std::string(text);
-  }
-  return encoded_words(text);
+  return needs_encoding(text) ? encoded_words(text) : std::string(text);
 }
 
 std::string mailbox_header(const Mailbox& mailbox) {
   if (mailbox.name.empty()) return mailbox.address;
-  if (!is_plain_ascii(mailbox.name)) return encoded_words(mailbox.name) + " <" + mailbox.address + ">";
+  if (needs_encoding(mailbox.name)) return encoded_words(mailbox.name) + " <" + mailbox.address + ">";
   std::string quoted = "\"";
   for (const char c : mailbox.name) {
     if (c == '"' || c == '\\') quoted += '\\';

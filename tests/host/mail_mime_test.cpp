@@ -253,3 +253,16 @@ TEST(MimeMessage, NamesTheAttachmentSafelyWhateverItHolds) {
     EXPECT_EQ(read.parts[1].headers.at("Content-Disposition"), c.disposition) << c.name;
   }
 }
+
+TEST(MimeMessage, KeepsEveryHeaderLineWithinTheLimitForLongTexts) {
+  const std::string name(1000, 'n');
+  std::string subject;
+  for (int i = 0; i < 400; ++i) subject += "año ";
+  const tavlo::MimeMessage message{mailbox(name + " <ana@example.com>"), mailbox("b@example.com"), subject, "h",
+                                   std::nullopt};
+  const auto read = read_message(tavlo::render_message(message, Clock::now(), "b"), "b");  // checks 998 bytes
+  const std::string from = read.headers.at("From");
+  EXPECT_EQ(decoded_header(from.substr(0, from.rfind(" <"))), name);
+  EXPECT_EQ(from.substr(from.rfind(" <")), " <ana@example.com>");
+  EXPECT_EQ(decoded_header(read.headers.at("Subject")), subject);
+}
