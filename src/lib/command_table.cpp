@@ -19,6 +19,10 @@ std::span<const CommandRow> command_table() {
       in_place("open_data_folder", open_data_folder_command),
       in_place("reset_shortcut_icon", reset_shortcut_icon_command),
       in_place("allow_deepcharts_history", allow_deepcharts_history_command, {"fillsDir"}),
+      on_task("send_email", send_email_command, {"mail"}),
+      in_place("register_task", register_task_command, {"times"}),
+      on_task("hello_available", hello_available_command),
+      on_task("hello_verify", hello_verify_command, {"reason"}),
   };
   return rows;
 }

@@ -2,15 +2,22 @@
 
 #include "lib/credentials.hpp"
 #include "lib/desktop_actions.hpp"
+#include "lib/hello.hpp"
 #include "lib/history_access.hpp"
+#include "lib/mail.hpp"
+#include "lib/scheduled_task.hpp"
+#include "platform/os/consent_verifier_none.hpp"
+#include "platform/os/folders.hpp"
 #include "platform/os/opener_xdg.hpp"
 #include "platform/os/secret_store_libsecret.hpp"
+#include "platform/os/smtp_curl.hpp"
+#include "platform/os/task_scheduler_systemd.hpp"
 #include "platform/services/scope/persisted_scope.hpp"
 
 namespace tavlo::lib {
 namespace {
 
-// Both backends are stateless, so one shared instance each serves every call.
+// The backends are stateless, so one shared instance each serves every call.
 os::SecretStore& secret_store() {
   static os::LibsecretStore store;
   return store;
@@ -19,6 +26,21 @@ os::SecretStore& secret_store() {
 os::Opener& opener() {
   static os::XdgOpener xdg;
   return xdg;
+}
+
+os::SmtpClient& smtp_client() {
+  static os::CurlSmtpClient curl;
+  return curl;
+}
+
+os::TaskScheduler& task_scheduler() {
+  static os::SystemdTaskScheduler systemd;
+  return systemd;
+}
+
+os::ConsentVerifier& consent_verifier() {
+  static os::NoConsentVerifier none;
+  return none;
 }
 
 }  // namespace
@@ -45,6 +67,18 @@ Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, con
       [&app](const std::filesystem::path& folder) { return app.persisted_scope().grant_folder(folder, true); },
   };
   return allow_deepcharts_history(scope, fills_dir);
+}
+
+Result<Unit> send_email_command(const Mail& mail) { return send_email(secret_store(), smtp_client(), mail); }
+
+Result<bool> register_task_command(app::AppHandle&, const std::vector<std::string>& times) {
+  return register_task(task_scheduler(), os::app_data_dir(), times);
+}
+
+Result<bool> hello_available_command() { return hello_available_task(consent_verifier()); }
+
+Result<bool> hello_verify_command(const CallingWindow& window, const std::string& reason) {
+  return hello_verify_task(consent_verifier(), reason, window.window);
 }
 
 }  // namespace tavlo::lib

@@ -1,10 +1,14 @@
 #pragma once
 // The program's own commands as the command table calls them: each binds a command body to the platform
-// backend it works on (the Secret Service, the desktop opener).
+// backend it works on (the Secret Service, the desktop opener, the consent verifier, the task scheduler, the
+// SMTP client).
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "lib/command_row.hpp"
+#include "lib/mail_record.hpp"
 #include "platform/app/app_handle.hpp"
 #include "platform/result.hpp"
 
@@ -19,5 +23,12 @@ Result<nlohmann::json> open_data_folder_command(app::AppHandle& app);
 Result<nlohmann::json> reset_shortcut_icon_command(app::AppHandle& app);
 
 Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, const std::string& fills_dir);
+
+Result<Unit> send_email_command(const Mail& mail);
+
+Result<bool> register_task_command(app::AppHandle& app, const std::vector<std::string>& times);
+
+Result<bool> hello_available_command();
+Result<bool> hello_verify_command(const CallingWindow& window, const std::string& reason);
 
 }  // namespace tavlo::lib

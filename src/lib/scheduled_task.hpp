@@ -1,0 +1,26 @@
+#pragma once
+// register_task {times}: starts the program in scheduled mode at each of the given local times, replacing the
+// times registered before; an empty list removes the task.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/os/task_scheduler.hpp"
+#include "platform/result.hpp"
+
+namespace tavlo {
+
+inline constexpr std::string_view kScheduledTaskName = "Tavlo\\Analisis programados";
+inline constexpr std::string_view kTaskFileName = "tarea-analisis.xml";
+
+// Each time must be 19 bytes of digits, "-", ":" and "T" (YYYY-MM-DDTHH:MM:SS); the scheduler judges the rest.
+bool is_task_time(std::string_view time);
+
+// Writes the definition to "tarea-analisis.xml" in `app_data` (created when missing), hands it to the scheduler
+// and deletes it again whatever the outcome. Replies true once registered; false for an empty list (the removal's
+// outcome is ignored and no file is touched); else "bad time", the system's error text or the scheduler's.
+Result<bool> register_task(os::TaskScheduler& scheduler, const std::filesystem::path& app_data,
+                           const std::vector<std::string>& times);
+
+}  // namespace tavlo

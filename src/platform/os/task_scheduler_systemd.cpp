@@ -1,0 +1,307 @@
+#include "platform/os/task_scheduler_systemd.hpp"
+
+#include <fcntl.h>
+#include <glib.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/os/opener.hpp"
+#include "platform/services/utf8.hpp"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace tavlo::os {
+namespace {
+
+// What the scheduler needs from a task definition file.
+struct TaskDefinition {
+  std::string description;
+  std::vector<std::string> start_times;
+  std::string command;
+  std::string arguments;
+};
+
+Result<std::string> read_utf16le_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail(os_error_text(errno));
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string bytes = buffer.str();
+  if (bytes.size() < 2 || bytes.size() % 2 != 0 || bytes.compare(0, 2, "\xFF\xFE") != 0) {
+    return fail("the task definition is not UTF-16 text");
+  }
+  std::vector<gunichar2> units;
+  for (std::size_t i = 2; i < bytes.size(); i += 2) {
+    units.push_back(
+        static_cast<gunichar2>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+  }
+  gchar* text = g_utf16_to_utf8(units.data(), static_cast<glong>(units.size()), nullptr, nullptr, nullptr);
+  if (!text) return fail("the task definition is not UTF-16 text");
+  std::string out(text);
+  g_free(text);
+  return out;
+}
+
+std::string xml_unescape(std::string_view text) {
+  static const std::pair<std::string_view, char> kEntities[] = {
+      {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&amp;", '&'}};
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    for (const auto& [entity, c] : kEntities) {
+      if (text.substr(i, entity.size()) == entity) {
+        out += c;
+        i += entity.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) out += text[i++];
+  }
+  return out;
+}
+
+// The texts of every <tag>...</tag> in order; the definition has no attributes or nesting inside these.
+std::vector<std::string> element_texts(std::string_view xml, const std::string& tag) {
+  const std::string open = "<" + tag + ">", close = "</" + tag + ">";
+  std::vector<std::string> texts;
+  for (std::size_t at = xml.find(open); at != std::string_view::npos; at = xml.find(open, at)) {
+    at += open.size();
+    const std::size_t end = xml.find(close, at);
+    if (end == std::string_view::npos) break;
+    texts.push_back(xml_unescape(xml.substr(at, end - at)));
+    at = end + close.size();
+  }
+  return texts;
+}
+
+Result<TaskDefinition> parse_definition(const std::string& xml) {
+  TaskDefinition task;
+  const auto one = [&xml](const std::string& tag) -> std::optional<std::string> {
+    auto texts = element_texts(xml, tag);
+    if (texts.size() != 1) return std::nullopt;
+    return texts.front();
+  };
+  const auto description = one("Description"), command = one("Command"), arguments = one("Arguments");
+  if (!description || !command || !arguments) return fail("the task definition lacks its description or action");
+  task.description = *description;
+  task.start_times = element_texts(xml, "StartBoundary");
+  task.command = *command;
+  // The command is quoted the Windows way, as one word.
+  if (task.command.size() >= 2 && task.command.front() == '"' && task.command.back() == '"') {
+    task.command = task.command.substr(1, task.command.size() - 2);
+  }
+  task.arguments = *arguments;
+  return task;
+}
+
+// A value on one unit-file line: no line breaks or other control characters, "%" not read as a specifier.
+std::string unit_value(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      out += ' ';
+    } else {
+      out += c;
+      if (c == '%') out += '%';
+    }
+  }
+  return out;
+}
+
+// One word of ExecStart=, quoted so that blanks, quotes, "%" and control characters stay part of it. "$" is
+// doubled in arguments only: systemd expands variables there, never in the program path.
+std::string exec_word(std::string_view text, bool is_argument) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += c;
+    } else if (c == '%' || (c == '$' && is_argument)) {
+      out += c;
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      static const char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string service_unit(const TaskDefinition& task) {
+  return "[Unit]\nDescription=" + unit_value(task.description) +
+         "\n\n[Service]\nType=oneshot\nExecStart=" + exec_word(task.command, false) + " " +
+         exec_word(task.arguments, true) + "\nTimeoutStartSec=30min\n";
+}
+
+std::string timer_unit(const TaskDefinition& task) {
+  std::string triggers;
+  for (std::string time : task.start_times) {
+    if (const auto t = time.find('T'); t != std::string::npos) time[t] = ' ';
+    triggers += "OnCalendar=" + unit_value(time) + "\n";
+  }
+  return "[Unit]\nDescription=" + unit_value(task.description) + "\n\n[Timer]\n" + triggers +
+         "Persistent=true\n\n[Install]\nWantedBy=timers.target\n";
+}
+
+Status write_text(const fs::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return fail(os_error_text(errno));
+  out << text;
+  out.close();
+  if (!out) return fail(os_error_text(errno));
+  return ok();
+}
+
+Status systemctl(std::vector<std::string> args) {
+  args.insert(args.begin(), "--user");
+  auto outcome = run_program("systemctl", args);
+  if (!outcome) return Error{outcome.error()};
+  return ok();
+}
+
+std::string trimmed(const std::string& text) {
+  const char* blanks = " \t\r\n\f\v";
+  const auto first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() { reset(); }
+  int get() const { return fd_; }
+  void reset() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+fs::path systemd_user_unit_dir() {
+  const char* value = std::getenv("XDG_CONFIG_HOME");
+  // XDG says relative values are invalid and must be ignored.
+  const fs::path config = value && value[0] == '/' ? fs::path(value) : fs::path(g_get_home_dir()) / ".config";
+  return config / "systemd" / "user";
+}
+
+std::string unit_base_name(const std::string& task_name) {
+  std::string out;
+  for (const char c : task_name) {
+    const bool keep = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    const bool upper = c >= 'A' && c <= 'Z';
+    out += keep ? c : upper ? static_cast<char>(c - 'A' + 'a') : '-';
+  }
+  return out;
+}
+
+Result<std::string> run_program(const std::string& program, const std::vector<std::string>& args) {
+  int out_pipe[2], err_pipe[2];
+  if (::pipe2(out_pipe, O_CLOEXEC) != 0) return fail(os_error_text(errno));
+  Fd out_read(out_pipe[0]), out_write(out_pipe[1]);
+  if (::pipe2(err_pipe, O_CLOEXEC) != 0) return fail(os_error_text(errno));
+  Fd err_read(err_pipe[0]), err_write(err_pipe[1]);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out_write.get(), 1);
+  posix_spawn_file_actions_adddup2(&actions, err_write.get(), 2);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return fail(os_error_text(error));
+  out_write.reset();
+  err_write.reset();
+
+  // Both streams are drained together so a child that fills one pipe while we wait on the other cannot stall.
+  std::string out, err;
+  pollfd fds[2] = {{out_read.get(), POLLIN, 0}, {err_read.get(), POLLIN, 0}};
+  std::string* sinks[2] = {&out, &err};
+  for (int open_streams = 2; open_streams > 0;) {
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[i]->append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        fds[i].fd = -1;
+        --open_streams;
+      }
+    }
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return services::valid_utf8(out);
+  return fail(trimmed(services::valid_utf8(err)));
+}
+
+Status SystemdTaskScheduler::register_task(const std::string& name, const fs::path& definition) {
+  auto xml = read_utf16le_file(definition);
+  if (!xml) return Error{xml.error()};
+  auto task = parse_definition(*xml);
+  if (!task) return Error{task.error()};
+
+  const fs::path dir = systemd_user_unit_dir();
+  std::error_code error;
+  fs::create_directories(dir, error);
+  if (error) return fail(os_error_text(error.value()));
+  const std::string base = unit_base_name(name);
+  for (const auto& [file, text] : {std::pair{dir / (base + ".service"), service_unit(*task)},
+                                   std::pair{dir / (base + ".timer"), timer_unit(*task)}}) {
+    auto written = write_text(file, text);
+    if (!written) return written;
+  }
+  const std::string timer = base + ".timer";
+  // The restart makes an already running timer take up the new times.
+  for (const auto& step : {std::vector<std::string>{"daemon-reload"}, std::vector<std::string>{"enable", timer},
+                           std::vector<std::string>{"restart", timer}}) {
+    auto done = systemctl(step);
+    if (!done) return done;
+  }
+  return ok();
+}
+
+Status SystemdTaskScheduler::remove_task(const std::string& name) {
+  const std::string base = unit_base_name(name);
+  auto stopped = systemctl({"disable", "--now", base + ".timer"});
+  std::error_code error;
+  for (const char* suffix : {".timer", ".service"}) fs::remove(systemd_user_unit_dir() / (base + suffix), error);
+  auto reloaded = systemctl({"daemon-reload"});
+  if (!stopped) return stopped;
+  return reloaded;
+}
+
+}  // namespace tavlo::os
