@@ -54,3 +54,14 @@ describe('rangeLabel', () => {
     expect(rangeLabel(range)).toBe(text);
   });
 });
+
+describe('quickRanges', () => {
+  it('reach back from today and cover the whole previous month', async () => {
+    const { quickRanges } = await import('./quickRanges');
+    expect(quickRanges(on('2026-03-01'))).toEqual([
+      { label: 'Últimos 7 días', range: ['2026-02-23', '2026-03-01'] },
+      { label: 'Últimos 30 días', range: ['2026-01-31', '2026-03-01'] },
+      { label: 'Mes pasado', range: ['2026-02-01', '2026-02-28'] },
+    ]);
+  });
+});
