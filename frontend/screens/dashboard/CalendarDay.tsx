@@ -39,10 +39,10 @@ export function CalendarDay({ date, stat, dim, marker, money = formatMoney, onCl
       </Group>
       {stat && (
         <>
-          <Text fw={700} size="sm" c={tone === 'gray' ? 'dimmed' : `${tone}.4`} className="num" truncate>
+          <Text fw={700} fz={13} c={tone === 'gray' ? 'dimmed' : `${tone}.4`} className="num" truncate>
             {money(stat.net)}
           </Text>
-          <Text size="xs" c="dimmed" truncate>
+          <Text fz={10} c="dimmed" truncate>
             {stat.trades} trades · {dayWinRate(stat)}%
           </Text>
         </>

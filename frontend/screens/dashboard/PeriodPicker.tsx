@@ -12,6 +12,12 @@ export interface PeriodPickerProps {
   onRange: (range: DayRange) => void;
 }
 
+/** The calendar opens on last month and this one, so today sits in the right-hand month. */
+const previousMonthStart = (): string => {
+  const today = new Date();
+  return localDay(new Date(today.getFullYear(), today.getMonth() - 1, 1));
+};
+
 /** The period switch; the custom option opens a two-month range calendar. */
 export function PeriodPicker({ period, range, onPeriod, onRange }: PeriodPickerProps) {
   const [opened, setOpened] = useState(false);
@@ -65,6 +71,7 @@ export function PeriodPicker({ period, range, onPeriod, onRange }: PeriodPickerP
             numberOfColumns={2}
             allowSingleDateInRange
             maxDate={localDay()}
+            defaultDate={pending[0] ?? previousMonthStart()}
             value={pending}
             onChange={(value) => {
               const next: DayRange = [value[0] ?? null, value[1] ?? null];
