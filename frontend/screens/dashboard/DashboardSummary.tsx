@@ -13,7 +13,7 @@ import { MonthCalendar } from './MonthCalendar';
 import { periodBounds } from './periods';
 import { PnlCharts } from './PnlCharts';
 import { SummaryFilters } from './SummaryFilters';
-import { SummaryTile, WinRateTile } from './SummaryTile';
+import { SummaryTile, TrendTile, WinRateTile } from './SummaryTile';
 import { summaryTiles } from './summaryTiles';
 import {
   alphaVsAsset,
@@ -26,6 +26,8 @@ import {
   visibleAccountsOf,
   withinPeriod,
 } from './summaryTrades';
+import { trendHelp, trendSpecs } from './trendSpecs';
+import { trendSnapshots } from './trendSnapshots';
 import { useDayMarkers } from './useDayMarkers';
 import { useSummaryPrefs } from './useSummaryPrefs';
 
@@ -81,13 +83,34 @@ export function DashboardSummary() {
   });
   const markers = useDayMarkers(chosenKeys);
 
+  const trend = prefs.kpiView === 'trend';
+  // Quadratic in the trading days, so only in the trend view and only when an input changes.
+  const snapshots = useMemo(
+    () =>
+      trend
+        ? trendSnapshots({
+            trades: summary,
+            mistakes,
+            perfect,
+            root,
+            summedSize: size,
+            ratingOf: (trade) => getNote('trade', trade.id).rating,
+          })
+        : null,
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [trend, summary, mistakes, perfect, root, size, getNote, notes],
+  );
+  const specs = snapshots && trendSpecs(snapshots.days, snapshots.snapshots, kpis, fmt);
+
   return (
     <Stack gap="md" data-testid="dashboard-summary">
       {/* The "Compartir" button of the period card goes into the tab row's toolbar once the share cards exist. */}
       <SummaryFilters prefs={prefs} visible={visible} hint={unitHint(prefs.unit, unit)} />
       <SimpleGrid cols={{ base: 2, sm: 3, md: 4, xl: 6 }} spacing="sm">
         {tiles.map((tile) =>
-          tile.key === 'winRate' ? (
+          specs ? (
+            <TrendTile key={tile.key} tile={tile} spec={specs[tile.key]} help={trendHelp[tile.key]} />
+          ) : tile.key === 'winRate' ? (
             <WinRateTile key={tile.key} tile={tile} winRate={kpis.winRate} traded={kpis.trades > 0} />
           ) : (
             <SummaryTile key={tile.key} tile={tile} />

@@ -1,6 +1,8 @@
 import { Card, Group, RingProgress, Stack, Text } from '@mantine/core';
 import type { ReactNode } from 'react';
 import { HelpTip } from './HelpTip';
+import type { TrendSpec } from './sparkline';
+import { Sparkline, TrendMeans } from './Sparkline';
 import type { TileView } from './summaryTiles';
 import { TextParts } from './TextParts';
 
@@ -65,6 +67,19 @@ export function WinRateTile({ tile, winRate, traded }: { tile: TileView; winRate
         </Stack>
         <RingProgress size={44} thickness={5} roundCaps sections={sections} />
       </Group>
+    </TileCard>
+  );
+}
+
+/** A KPI in the trend view: its means as the figure and the daily line instead of the sub-text. */
+export function TrendTile({ tile, spec, help }: { tile: TileView; spec: TrendSpec; help: string }) {
+  return (
+    <TileCard tile={tile}>
+      <TileLabel label={`${tile.label} · ${spec.meanLabel ?? 'media diaria'}`} help={help} />
+      <Text fw={700} fz={24} className="num" truncate>
+        <TrendMeans spec={spec} />
+      </Text>
+      <Sparkline spec={spec} />
     </TileCard>
   );
 }

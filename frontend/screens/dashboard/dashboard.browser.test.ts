@@ -67,6 +67,23 @@ describe('dashboard summary on the demo data', () => {
     await shot(page, 'unit-r');
     await page.getByText('$', { exact: true }).click();
 
+    // Perfect mode recomputes the figures without the marked mistakes.
+    const realNet = await tileText(page, 'net');
+    await page.getByRole('switch', { name: 'Modo perfecto' }).click();
+    await expect.poll(() => tileText(page, 'net')).not.toBe(realNet);
+    await page.getByRole('switch', { name: 'Modo perfecto' }).click();
+    await expect.poll(() => tileText(page, 'net')).toBe(realNet);
+
+    // The trend view: every tile shows its means and its daily line.
+    await page.locator('svg[aria-label="Evolución"]').click();
+    await expect.poll(() => page.getByTestId('sparkline').count()).toBe(12);
+    expect(await tileText(page, 'net')).toContain('P&L neto · media diaria');
+    expect(await tileText(page, 'streaks')).toContain('Rachas · media por racha');
+    expect(await tileText(page, 'avgWinLoss')).toMatch(/G: Mín\. .* · Máx\. /);
+    await shot(page, 'trend');
+    await page.locator('svg[aria-label="Cifras"]').click();
+    await expect.poll(() => page.getByTestId('sparkline').count()).toBe(0);
+
     // Period: a custom range from the quick choices shows its label on the switch.
     const allNet = await tileText(page, 'net');
     await page.getByText('Personalizado', { exact: true }).click();

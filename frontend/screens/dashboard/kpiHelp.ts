@@ -25,6 +25,8 @@ export const kpiHelp = {
 } as const;
 
 export type KpiKey = keyof typeof kpiHelp;
+/** The KPIs that have a tile on the summary. */
+export type TileKey = Exclude<KpiKey, 'trades' | 'expectancy' | 'largest' | 'hold'>;
 
 export const kpiViewHelp =
   'Cifras: el valor de cada KPI en todo el periodo filtrado. Evolución: cómo ha ido cada KPI día a día, con su media y su mínimo y máximo. $ / % / R: ver los importes en dólares, en porcentaje del tamaño de la cuenta o en R (múltiplos del riesgo que indiques).';

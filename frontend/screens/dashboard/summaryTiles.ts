@@ -1,7 +1,7 @@
 // The twelve KPI tiles of the summary as texts and colours.
 import type { Kpis } from '../../data/stats/kpis';
 import { pnlColor } from '../../data/stats/format';
-import { formatHold, kpiHelp, type KpiKey } from './kpiHelp';
+import { formatHold, kpiHelp, type TileKey } from './kpiHelp';
 import { fixedDecimals, meanRunText, sharePercent, shortDecimals, signedPercent } from './numberText';
 import type { AlphaResult, ExcursionSummary } from './summaryTrades';
 
@@ -15,7 +15,7 @@ export interface TextPart {
 }
 
 export interface TileView {
-  key: KpiKey;
+  key: TileKey;
   label: string;
   /** Parts drawn side by side with " / " between them. */
   value: TextPart[];
