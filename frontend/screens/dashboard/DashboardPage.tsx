@@ -1,4 +1,4 @@
-import { Group, Stack, Tabs, Title } from '@mantine/core';
+import { Stack, Tabs, Title } from '@mantine/core';
 import { IconArrowsLeftRight, IconLayoutDashboard, IconShield } from '@tabler/icons-react';
 import { prefNames } from '../../data/db/keys';
 import { usePref } from '../../data/db/prefs';
@@ -13,19 +13,17 @@ export function DashboardPage() {
     <Stack gap="md">
       <Title order={2}>Dashboard</Title>
       <Tabs value={tab} onChange={(next) => next && setTab(next as DashboardTab)} keepMounted={false}>
-        <Group justify="space-between" wrap="nowrap" mb="md" style={{ borderBottom: '1px solid var(--tab-border-color)' }}>
-          <Tabs.List style={{ flexWrap: 'nowrap' }}>
-            <Tabs.Tab value="summary" leftSection={<IconLayoutDashboard size={16} />}>
-              Resumen
-            </Tabs.Tab>
-            <Tabs.Tab value="accounts" leftSection={<IconShield size={16} />}>
-              Estado de cuentas
-            </Tabs.Tab>
-            <Tabs.Tab value="compare" leftSection={<IconArrowsLeftRight size={16} />}>
-              Comparar
-            </Tabs.Tab>
-          </Tabs.List>
-        </Group>
+        <Tabs.List mb="md" style={{ flexWrap: 'nowrap' }}>
+          <Tabs.Tab value="summary" leftSection={<IconLayoutDashboard size={16} />}>
+            Resumen
+          </Tabs.Tab>
+          <Tabs.Tab value="accounts" leftSection={<IconShield size={16} />}>
+            Estado de cuentas
+          </Tabs.Tab>
+          <Tabs.Tab value="compare" leftSection={<IconArrowsLeftRight size={16} />}>
+            Comparar
+          </Tabs.Tab>
+        </Tabs.List>
         <Tabs.Panel value="summary">
           <DashboardSummary />
         </Tabs.Panel>

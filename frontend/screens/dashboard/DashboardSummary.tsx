@@ -57,7 +57,6 @@ export function DashboardSummary() {
   // `notes` is a dependency because `getNote` reads them: a tag change must refilter.
   const unbounded = useMemo(
     () => unboundedTradesOf(trades, { accounts: chosenKeys, roots: chosenRoots, tags: chosenTags, tagMode: prefs.tagMode }, getNote),
-    // eslint-disable-next-line react-hooks/exhaustive-deps
     [trades, chosenKeys, chosenRoots, chosenTags, prefs.tagMode, getNote, notes],
   );
   const { from, to } = periodBounds(prefs.period, prefs.range);
@@ -97,7 +96,6 @@ export function DashboardSummary() {
             ratingOf: (trade) => getNote('trade', trade.id).rating,
           })
         : null,
-    // eslint-disable-next-line react-hooks/exhaustive-deps
     [trend, summary, mistakes, perfect, root, size, getNote, notes],
   );
   const specs = snapshots && trendSpecs(snapshots.days, snapshots.snapshots, kpis, fmt);

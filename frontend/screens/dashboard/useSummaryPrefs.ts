@@ -16,8 +16,24 @@ export function useSummaryPrefs() {
   const [rValue, setRValue] = usePref(prefNames.dashboardRValue.key, prefNames.dashboardRValue.fallback);
   const [kpiView, setKpiView] = usePref(prefNames.dashboardKpiView.key, prefNames.dashboardKpiView.fallback);
   return {
-    period, setPeriod, range, setRange, accounts, setAccounts, assets, setAssets, tags, setTags,
-    tagMode, setTagMode, unit, setUnit, rValue, setRValue, kpiView, setKpiView,
+    period,
+    setPeriod,
+    range,
+    setRange,
+    accounts,
+    setAccounts,
+    assets,
+    setAssets,
+    tags,
+    setTags,
+    tagMode,
+    setTagMode,
+    unit,
+    setUnit,
+    rValue,
+    setRValue,
+    kpiView,
+    setKpiView,
   };
 }
 
