@@ -41,7 +41,7 @@ export const backupIfDue: (() => Promise<unknown>) | null = () =>
 
 // The page of each view
 
-export const DashboardPage: ComponentType = Nothing; // frontend/screens/dashboard/DashboardPage.tsx
+export { DashboardPage } from '../screens/dashboard/DashboardPage';
 export const TradesPage: ComponentType = Trades;
 export const JournalPage: ComponentType = Nothing; // frontend/journal/JournalPage.tsx
 export const NotebooksPage: ComponentType = Nothing; // frontend/journal/notebook/NotebooksPage.tsx

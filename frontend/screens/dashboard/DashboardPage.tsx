@@ -1,0 +1,35 @@
+import { Stack, Tabs, Title } from '@mantine/core';
+import { IconArrowsLeftRight, IconLayoutDashboard, IconShield } from '@tabler/icons-react';
+import { prefNames } from '../../data/db/keys';
+import { usePref } from '../../data/db/prefs';
+import { DashboardSummary } from './DashboardSummary';
+
+type DashboardTab = 'summary' | 'accounts' | 'compare';
+
+/** The first view: the summary of the filtered trades, the accounts' status and the comparison of samples. */
+export function DashboardPage() {
+  const [tab, setTab] = usePref<DashboardTab>(prefNames.dashboardTab.key, prefNames.dashboardTab.fallback as DashboardTab);
+  return (
+    <Stack gap="md">
+      <Title order={2}>Dashboard</Title>
+      <Tabs value={tab} onChange={(next) => next && setTab(next as DashboardTab)} keepMounted={false}>
+        <Tabs.List mb="md" style={{ flexWrap: 'nowrap' }}>
+          <Tabs.Tab value="summary" leftSection={<IconLayoutDashboard size={16} />}>
+            Resumen
+          </Tabs.Tab>
+          <Tabs.Tab value="accounts" leftSection={<IconShield size={16} />}>
+            Estado de cuentas
+          </Tabs.Tab>
+          <Tabs.Tab value="compare" leftSection={<IconArrowsLeftRight size={16} />}>
+            Comparar
+          </Tabs.Tab>
+        </Tabs.List>
+        <Tabs.Panel value="summary">
+          <DashboardSummary />
+        </Tabs.Panel>
+        {/* The "accounts" tab's panel is the account status list (AccountStatusList) with its milestone badge. */}
+        {/* The "compare" tab's panel is the comparison of samples (CompareSamples). */}
+      </Tabs>
+    </Stack>
+  );
+}

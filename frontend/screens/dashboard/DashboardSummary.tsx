@@ -1,0 +1,136 @@
+import { Grid, SimpleGrid, Stack } from '@mantine/core';
+import { useMemo, useState } from 'react';
+import { useJournal } from '../../data/journal/useJournal';
+import { computeKpis, dailyResults, equityCurve } from '../../data/stats/kpis';
+import { statRows } from '../../data/stats/results';
+import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';
+import { useTavlo } from '../../data/tavlo';
+import { navigate } from '../../shell/navigation';
+import { keepPresent } from '../filters/keepPresent';
+import { useAssetRoots } from '../filters/useAssetRoots';
+import { amountFormatter, effectiveUnit, unitHint } from './amountUnit';
+import { MonthCalendar } from './MonthCalendar';
+import { periodBounds } from './periods';
+import { PnlCharts } from './PnlCharts';
+import { SummaryFilters } from './SummaryFilters';
+import { SummaryTile, TrendTile, WinRateTile } from './SummaryTile';
+import { summaryTiles } from './summaryTiles';
+import {
+  alphaVsAsset,
+  chosenAccountsOf,
+  excursionSummary,
+  mostTradedRoot,
+  ratingOf,
+  summedSizeOf,
+  unboundedTradesOf,
+  visibleAccountsOf,
+  withinPeriod,
+} from './summaryTrades';
+import { trendHelp, trendSpecs } from './trendSpecs';
+import { trendSnapshots } from './trendSnapshots';
+import { useDayMarkers } from './useDayMarkers';
+import { useSummaryPrefs } from './useSummaryPrefs';
+
+const firstOfThisMonth = (): Date => {
+  const today = new Date();
+  return new Date(today.getFullYear(), today.getMonth(), 1);
+};
+
+/** The trades chosen by the filters as KPI tiles, P&L curves and a month calendar. */
+export function DashboardSummary() {
+  const { trades, accounts } = useTavlo();
+  const { tags, notes, mistakes, getNote } = useJournal();
+  const perfect = useWithoutMistakes();
+  const roots = useAssetRoots();
+  const prefs = useSummaryPrefs();
+  const [month, setMonth] = useState(firstOfThisMonth);
+
+  const visible = useMemo(() => visibleAccountsOf(accounts), [accounts]);
+  const chosen = useMemo(() => chosenAccountsOf(prefs.accounts, visible), [prefs.accounts, visible]);
+  const chosenKeys = useMemo(() => new Set(chosen.map((account) => account.key)), [chosen]);
+  const chosenRoots = useMemo(() => keepPresent(prefs.assets, roots), [prefs.assets, roots]);
+  const chosenTags = useMemo(() => {
+    const existing = new Set(tags.map((tag) => tag.id));
+    return prefs.tags.filter((id) => existing.has(id));
+  }, [prefs.tags, tags]);
+
+  // `notes` is a dependency because `getNote` reads them: a tag change must refilter.
+  const unbounded = useMemo(
+    () => unboundedTradesOf(trades, { accounts: chosenKeys, roots: chosenRoots, tags: chosenTags, tagMode: prefs.tagMode }, getNote),
+    [trades, chosenKeys, chosenRoots, chosenTags, prefs.tagMode, getNote, notes],
+  );
+  const { from, to } = periodBounds(prefs.period, prefs.range);
+  const summary = useMemo(() => withinPeriod(unbounded, { from, to }), [unbounded, from, to]);
+
+  const size = summedSizeOf(chosen, unbounded);
+  const unit = effectiveUnit(prefs.unit, size, prefs.rValue);
+  const fmt = amountFormatter(unit, size, prefs.rValue);
+
+  const rows = statRows(summary, mistakes, perfect);
+  const kpis = computeKpis(rows);
+  const days = dailyResults(rows);
+  const curve = equityCurve(rows);
+  const calendarDays = dailyResults(statRows(unbounded, mistakes, perfect));
+  const root = mostTradedRoot(summary);
+  const tiles = summaryTiles({
+    kpis,
+    excursion: excursionSummary(summary),
+    root,
+    alpha: alphaVsAsset(summary, root, kpis.net, size),
+    rating: ratingOf(summary, getNote),
+    fmt,
+  });
+  const markers = useDayMarkers(chosenKeys);
+
+  const trend = prefs.kpiView === 'trend';
+  // Quadratic in the trading days, so only in the trend view and only when an input changes.
+  const snapshots = useMemo(
+    () =>
+      trend
+        ? trendSnapshots({
+            trades: summary,
+            mistakes,
+            perfect,
+            root,
+            summedSize: size,
+            ratingOf: (trade) => getNote('trade', trade.id).rating,
+          })
+        : null,
+    [trend, summary, mistakes, perfect, root, size, getNote, notes],
+  );
+  const specs = snapshots && trendSpecs(snapshots.days, snapshots.snapshots, kpis, fmt);
+
+  return (
+    <Stack gap="md" data-testid="dashboard-summary">
+      {/* The "Compartir" button of the period card goes into the tab row's toolbar once the share cards exist. */}
+      <SummaryFilters prefs={prefs} visible={visible} hint={unitHint(prefs.unit, unit)} />
+      <SimpleGrid cols={{ base: 2, sm: 3, md: 4, xl: 6 }} spacing="sm">
+        {tiles.map((tile) =>
+          specs ? (
+            <TrendTile key={tile.key} tile={tile} spec={specs[tile.key]} help={trendHelp[tile.key]} />
+          ) : tile.key === 'winRate' ? (
+            <WinRateTile key={tile.key} tile={tile} winRate={kpis.winRate} traded={kpis.trades > 0} />
+          ) : (
+            <SummaryTile key={tile.key} tile={tile} />
+          ),
+        )}
+      </SimpleGrid>
+      <Grid gap="md">
+        <Grid.Col span={{ base: 12, lg: 7 }}>
+          <MonthCalendar
+            days={calendarDays}
+            month={month}
+            onMonth={setMonth}
+            markers={markers}
+            fmt={fmt}
+            onDay={(day) => navigate('journal', { journalDay: day })}
+          />
+        </Grid.Col>
+        <Grid.Col span={{ base: 12, lg: 5 }}>
+          <PnlCharts curve={curve} days={days} net={kpis.net} fmt={fmt} />
+        </Grid.Col>
+      </Grid>
+      {/* The news-impact and insights panels, then the tag-performance panel, fill the rows below. */}
+    </Stack>
+  );
+}

@@ -1,0 +1,18 @@
+import { Fragment } from 'react';
+import type { TextPart } from './summaryTiles';
+
+/** Parts side by side with " / " between them, each in its own colour. */
+export function TextParts({ parts }: { parts: readonly TextPart[] }) {
+  return (
+    <>
+      {parts.map((part, i) => (
+        <Fragment key={i}>
+          {i > 0 && ' / '}
+          <span style={part.color ? { color: `var(--mantine-color-${part.color.replace('.', '-')})` } : undefined}>
+            {part.text}
+          </span>
+        </Fragment>
+      ))}
+    </>
+  );
+}
