@@ -1,13 +1,17 @@
-import { Stack, Tabs, Title } from '@mantine/core';
+import { Badge, Stack, Tabs, Title } from '@mantine/core';
 import { IconArrowsLeftRight, IconLayoutDashboard, IconShield } from '@tabler/icons-react';
 import { prefNames } from '../../data/db/keys';
 import { usePref } from '../../data/db/prefs';
+import { AccountStatusList } from '../status/AccountStatusList';
+import { useMilestoneCount } from '../status/useMilestones';
 import { DashboardSummary } from './DashboardSummary';
+import { NoRulesCard } from './NoRulesCard';
 
 type DashboardTab = 'summary' | 'accounts' | 'compare';
 
 /** The first view: the summary of the filtered trades, the accounts' status and the comparison of samples. */
 export function DashboardPage() {
+  const milestones = useMilestoneCount();
   const [tab, setTab] = usePref<DashboardTab>(prefNames.dashboardTab.key, prefNames.dashboardTab.fallback as DashboardTab);
   return (
     <Stack gap="md">
@@ -17,7 +21,17 @@ export function DashboardPage() {
           <Tabs.Tab value="summary" leftSection={<IconLayoutDashboard size={16} />}>
             Resumen
           </Tabs.Tab>
-          <Tabs.Tab value="accounts" leftSection={<IconShield size={16} />}>
+          <Tabs.Tab
+            value="accounts"
+            leftSection={<IconShield size={16} />}
+            rightSection={
+              milestones > 0 ? (
+                <Badge size="xs" circle color="teal">
+                  {milestones}
+                </Badge>
+              ) : null
+            }
+          >
             Estado de cuentas
           </Tabs.Tab>
           <Tabs.Tab value="compare" leftSection={<IconArrowsLeftRight size={16} />}>
@@ -27,7 +41,9 @@ export function DashboardPage() {
         <Tabs.Panel value="summary">
           <DashboardSummary />
         </Tabs.Panel>
-        {/* The "accounts" tab's panel is the account status list (AccountStatusList) with its milestone badge. */}
+        <Tabs.Panel value="accounts">
+          <AccountStatusList empty={<NoRulesCard />} />
+        </Tabs.Panel>
         {/* The "compare" tab's panel is the comparison of samples (CompareSamples). */}
       </Tabs>
     </Stack>

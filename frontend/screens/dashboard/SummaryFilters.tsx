@@ -5,7 +5,7 @@ import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';
 import type { Account } from '../../data/tavlo';
 import { AssetFilter } from '../filters/AssetFilter';
 import { FilterSelect } from '../filters/FilterSelect';
-import { HelpTip } from './HelpTip';
+import { HelpTip } from '../status/HelpTip';
 import { kpiViewHelp } from './kpiHelp';
 import { PeriodPicker } from './PeriodPicker';
 import type { SummaryPrefs } from './useSummaryPrefs';
