@@ -34,8 +34,10 @@ export const click = (session, element) =>
 /** Replaces a field's text by typing, then leaves the field as a user would, with Tab. */
 export async function typeInto(session, element, value) {
   await click(session, element);
-  const keys = `${KEY.ctrl}a${KEY.release}${KEY.backspace}${value}${KEY.tab}`;
-  await session.request('POST', `/session/${session.id}/element/${element[ELEMENT]}/value`, { text: keys });
+  // One request per step: keys sent together can outrun the page's redraw of the controlled field.
+  for (const keys of [`${KEY.ctrl}a${KEY.release}${KEY.backspace}`, value, KEY.tab]) {
+    await session.request('POST', `/session/${session.id}/element/${element[ELEMENT]}/value`, { text: keys });
+  }
 }
 
 /** A PNG of the page once the latest changes are painted. */
