@@ -2,7 +2,7 @@
 import { writeFileSync } from 'node:fs';
 
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
-const KEY = { ctrl: '\uE009', release: '\uE000', backspace: '\uE003', tab: '\uE004' };
+export const KEY = { ctrl: '\uE009', release: '\uE000', backspace: '\uE003', tab: '\uE004', escape: '\uE00C' };
 
 // In-page lookups every script below may use; `scope` is an element or the document.
 const LOOKUPS = `
@@ -18,7 +18,9 @@ const field = (scope, name) => {
 const row = (content) => [...document.querySelectorAll('tbody tr')].find((r) => r.textContent.includes(content));
 const dialog = (title) => [...document.querySelectorAll('[role=dialog]')]
   .find((d) => document.getElementById(d.getAttribute('aria-labelledby'))?.textContent === title);
-const option = (name) => [...document.querySelectorAll('[role=option]')].find((o) => text(o) === name);
+// A closed list stays in the page, out of sight.
+const option = (name) =>
+  [...document.querySelectorAll('[role=option]')].find((o) => text(o) === name && o.getClientRects().length > 0);
 `;
 
 /** The value of `expression` in the page, with the lookups above in scope. */
@@ -39,6 +41,12 @@ export async function typeInto(session, element, value) {
     await session.request('POST', `/session/${session.id}/element/${element[ELEMENT]}/value`, { text: keys });
   }
 }
+
+/** Presses and releases one key wherever the focus is, e.g. pressKey(session, KEY.escape). */
+export const pressKey = (session, key) =>
+  session.request('POST', `/session/${session.id}/actions`, {
+    actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }] }],
+  });
 
 /** A PNG of the page once the latest changes are painted. */
 export async function screenshot(session, path) {
