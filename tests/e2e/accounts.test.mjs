@@ -1,9 +1,10 @@
 // The accounts page on the real program: a DeepCharts folder picked in the GTK chooser, an account renamed and
 // given rules, and all of it there again after a restart.
 import assert from 'node:assert/strict';
-import { after, test } from 'node:test';
+import { after, before, test } from 'node:test';
 
 import { deepchartsFolder, roundTrips } from './deepcharts.mjs';
+import { privateDisplay } from './display.mjs';
 import { Session, tempEnv } from './harness.mjs';
 import { chooseInFileChooser } from './picker.mjs';
 import { click, find, read, screenshot, typeInto } from './ui.mjs';
@@ -14,10 +15,17 @@ const folder = deepchartsFolder({
   'Live1_ACC02_2025-03-05.fills': roundTrips(Date.UTC(2025, 2, 5, 15), 2),
 });
 const temp = tempEnv();
+let display;
 let session;
+
+before(async () => {
+  display = await privateDisplay();
+  temp.env.DISPLAY = display.display;
+});
 
 after(async () => {
   await session?.stop();
+  await display?.stop();
   await temp.cleanup();
   folder.cleanup();
 });
@@ -43,7 +51,7 @@ const rulesField = (name) => `field(dialog('Reglas de Mi cuenta'), ${JSON.string
 test('a folder picked in the chooser lists its accounts; a name and rules given to one survive a restart', async () => {
   await start();
   await click(session, await find(session, 'button(document, "Conectar carpeta")'));
-  await chooseInFileChooser(CHOOSER_TITLE, folder.root);
+  await chooseInFileChooser(temp.env, CHOOSER_TITLE, folder.root);
   await find(session, connected);
   await find(session, 'document.querySelectorAll("tbody tr").length === 2');
   assert.deepEqual(await names(), [['ACC02 · live1', 'live1/acc02'], ['PA-0001 · live1', 'live1/pa-0001']]);

@@ -5,6 +5,7 @@ import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { deepchartsFolder, roundTrips } from './deepcharts.mjs';
+import { privateDisplay } from './display.mjs';
 import { Session, tempEnv } from './harness.mjs';
 import { chooseInFileChooser } from './picker.mjs';
 import { KEY, click, find, invoke, pressKey, read, screenshot } from './ui.mjs';
@@ -15,6 +16,7 @@ const folder = deepchartsFolder({
   'Live1_ACC02_2025-03-05.fills': roundTrips(Date.UTC(2025, 2, 5, 15), 2),
 });
 const temp = tempEnv();
+let display;
 let windowManager;
 let session;
 
@@ -22,7 +24,8 @@ let session;
 async function startWindowManager() {
   windowManager = spawn('openbox', ['--sm-disable'], { env: temp.env, stdio: 'ignore' });
   for (let i = 0; i < 100; i++) {
-    const { stdout } = await promisify(execFile)('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK']).catch(() => ({}));
+    const { stdout } = await promisify(execFile)('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env: temp.env })
+      .catch(() => ({}));
     if (/window id #/.test(stdout ?? '')) return;
     await sleep(100);
   }
@@ -30,11 +33,13 @@ async function startWindowManager() {
 }
 
 before(async () => {
+  display = await privateDisplay();
+  temp.env.DISPLAY = display.display;
   await startWindowManager();
   session = await Session.start(temp.env);
   await find(session, 'document.querySelector("[data-testid=app-shell]")', 30000);
   await click(session, await find(session, 'button(document, "Conectar carpeta")'));
-  await chooseInFileChooser('Elige la carpeta Deepchart (en Documentos)', folder.root);
+  await chooseInFileChooser(temp.env, 'Elige la carpeta Deepchart (en Documentos)', folder.root);
   await click(session, await find(session, 'document.querySelector(\'[data-testid="nav-item-trades"]\')'));
   await find(session, 'document.querySelector(\'[data-testid="main-area"][data-view="trades"]\')');
 });
@@ -42,6 +47,7 @@ before(async () => {
 after(async () => {
   await session?.stop();
   windowManager?.kill();
+  await display?.stop();
   await temp.cleanup();
   folder.cleanup();
 });
