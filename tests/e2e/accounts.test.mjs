@@ -3,13 +3,12 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { deepchartsFolder, roundTrips } from './deepcharts.mjs';
+import { CHOOSER_TITLE, deepchartsFolder, roundTrips } from './deepcharts.mjs';
 import { privateDisplay } from './display.mjs';
 import { Session, tempEnv } from './harness.mjs';
 import { chooseInFileChooser } from './picker.mjs';
 import { click, find, read, screenshot, typeInto } from './ui.mjs';
 
-const CHOOSER_TITLE = 'Elige la carpeta Deepchart (en Documentos)';
 const folder = deepchartsFolder({
   'Live1_PA-0001_2025-03-04.fills': roundTrips(Date.UTC(2025, 2, 4, 15), 3),
   'Live1_ACC02_2025-03-05.fills': roundTrips(Date.UTC(2025, 2, 5, 15), 2),

@@ -5,6 +5,9 @@ import { join } from 'node:path';
 
 const MINUTE = 60_000;
 
+/** The title of the program's folder chooser for DeepCharts. */
+export const CHOOSER_TITLE = 'Elige la carpeta Deepchart (en Documentos)';
+
 /** `count` round trips of one MNQ contract, one every two minutes from `start`, as ".fills" lines
  *  (symbol;epoch ms;marker;price;signed quantity). */
 export function roundTrips(start, count, price = 21000) {

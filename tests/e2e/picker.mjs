@@ -1,9 +1,8 @@
 // Answers the real GTK file chooser the program opens, from the keyboard through X, as a user would.
-import { execFile } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { promisify } from 'node:util';
 
 const run = promisify(execFile);
-const FAILURE_SHOT = '/tmp/tavlo-e2e-chooser-failed.png';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // `env` names the display the program runs on.
@@ -19,7 +18,7 @@ async function findWindow(env, title) {
   );
 }
 
-/** Waits for the chooser titled `title` on the display of `env`, types `path` into its location bar and accepts it. */
+/** Waits for the chooser titled `title` on the display of `env`, enters `path` in its location bar and accepts it. */
 export async function chooseInFileChooser(env, title, path, timeoutMs = 20000) {
   const deadline = Date.now() + timeoutMs;
   let window;
@@ -32,15 +31,35 @@ export async function chooseInFileChooser(env, title, path, timeoutMs = 20000) {
   // go to the home folder first.
   await xdotool(env, 'key', '--clearmodifiers', 'alt+Home');
   await xdotool(env, 'key', '--clearmodifiers', 'ctrl+l');
-  // The location bar completes as it goes and keys typed meanwhile can get lost: type slowly, and once more when
-  // the chooser stays open.
-  for (let attempt = 0; attempt < 2; attempt++) {
-    await xdotool(env, 'key', '--clearmodifiers', 'ctrl+a');
-    await xdotool(env, 'type', '--delay', '100', path);
+  // Pasted, not typed: keys typed while the location bar opens its completion list get lost.
+  const clipboard = await holdClipboard(env, path);
+  try {
+    await xdotool(env, 'key', '--clearmodifiers', 'ctrl+v');
+    await Promise.race([clipboard.pasted, sleep(5000)]);
     if (await accepted(env, title)) return;
+  } finally {
+    clipboard.owner.kill();
   }
-  await run('import', ['-display', env.DISPLAY, '-window', 'root', FAILURE_SHOT], { env }).catch(() => {});
-  throw new Error(`the file chooser did not take ${path}; the screen is in ${FAILURE_SHOT}`);
+  const shot = `/tmp/tavlo-e2e-chooser-failed${env.DISPLAY.replace(':', '-')}.png`;
+  await run('import', ['-display', env.DISPLAY, '-window', 'root', shot], { env }).catch(() => {});
+  throw new Error(`the file chooser did not take ${path}; the screen is in ${shot}`);
+}
+
+// xclip serves two requests, then ends: our own read, which shows it owns the clipboard, and the paste.
+async function holdClipboard(env, text) {
+  const owner = spawn('xclip', ['-quiet', '-loops', '2', '-selection', 'clipboard'], {
+    env,
+    stdio: ['pipe', 'ignore', 'ignore'],
+  });
+  const pasted = new Promise((resolve) => owner.once('exit', resolve));
+  owner.stdin.end(text);
+  for (let i = 0; i < 50; i++) {
+    const { stdout } = await run('xclip', ['-o', '-selection', 'clipboard'], { env }).catch(() => ({}));
+    if (stdout === text) return { owner, pasted };
+    await sleep(100);
+  }
+  owner.kill();
+  throw new Error('could not put the path on the clipboard');
 }
 
 // The first Return may only close the completion list.

@@ -4,7 +4,7 @@ import { execFile, spawn } from 'node:child_process';
 import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { deepchartsFolder, roundTrips } from './deepcharts.mjs';
+import { CHOOSER_TITLE, deepchartsFolder, roundTrips } from './deepcharts.mjs';
 import { privateDisplay } from './display.mjs';
 import { Session, tempEnv } from './harness.mjs';
 import { chooseInFileChooser } from './picker.mjs';
@@ -22,14 +22,17 @@ let session;
 
 // Ready once it names its check window on the root window.
 async function startWindowManager() {
-  windowManager = spawn('openbox', ['--sm-disable'], { env: temp.env, stdio: 'ignore' });
-  for (let i = 0; i < 100; i++) {
+  windowManager = spawn('openbox', ['--sm-disable'], { env: temp.env, stdio: ['ignore', 'ignore', 'pipe'] });
+  let said = '';
+  windowManager.stderr.on('data', (chunk) => (said += chunk));
+  const deadline = Date.now() + 30000;
+  while (Date.now() < deadline && windowManager.exitCode === null) {
     const { stdout } = await promisify(execFile)('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env: temp.env })
       .catch(() => ({}));
     if (/window id #/.test(stdout ?? '')) return;
     await sleep(100);
   }
-  throw new Error('openbox did not start');
+  throw new Error(`openbox did not start (exit ${windowManager.exitCode}): ${said}`);
 }
 
 before(async () => {
@@ -39,7 +42,7 @@ before(async () => {
   session = await Session.start(temp.env);
   await find(session, 'document.querySelector("[data-testid=app-shell]")', 30000);
   await click(session, await find(session, 'button(document, "Conectar carpeta")'));
-  await chooseInFileChooser(temp.env, 'Elige la carpeta Deepchart (en Documentos)', folder.root);
+  await chooseInFileChooser(temp.env, CHOOSER_TITLE, folder.root);
   await click(session, await find(session, 'document.querySelector(\'[data-testid="nav-item-trades"]\')'));
   await find(session, 'document.querySelector(\'[data-testid="main-area"][data-view="trades"]\')');
 });
