@@ -1,0 +1,65 @@
+// Finds page elements by what a user sees (texts, labels) and works them through the driver: real clicks and keys.
+import { writeFileSync } from 'node:fs';
+
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+export const KEY = { ctrl: '\uE009', release: '\uE000', backspace: '\uE003', tab: '\uE004', escape: '\uE00C' };
+
+// In-page lookups every script below may use; `scope` is an element or the document.
+const LOOKUPS = `
+const text = (e) => e.textContent.replace(/\\s+/g, ' ').trim();
+const button = (scope, name) =>
+  [...scope.querySelectorAll('button')].find((b) => b.getAttribute('aria-label') === name || text(b) === name);
+const field = (scope, name) => {
+  const labelled = scope.querySelector(\`[aria-label="\${name}"]\`);
+  if (labelled) return labelled;
+  const label = [...scope.querySelectorAll('label')].find((l) => text(l).replace(/ \\*$/, '') === name);
+  return label ? document.getElementById(label.htmlFor) : null;
+};
+const row = (content) => [...document.querySelectorAll('tbody tr')].find((r) => r.textContent.includes(content));
+const dialog = (title) => [...document.querySelectorAll('[role=dialog]')]
+  .find((d) => document.getElementById(d.getAttribute('aria-labelledby'))?.textContent === title);
+// A closed list stays in the page, out of sight.
+const option = (name) =>
+  [...document.querySelectorAll('[role=option]')].find((o) => text(o) === name && o.getClientRects().length > 0);
+`;
+
+/** The value of `expression` in the page, with the lookups above in scope. */
+export const read = (session, expression) => session.execute(`${LOOKUPS}\nreturn ${expression};`);
+
+/** Waits until `expression` gives something (an element, a true test) and returns it. */
+export const find = (session, expression, timeoutMs = 15000) =>
+  session.waitFor(`${LOOKUPS}\nreturn ${expression};`, timeoutMs);
+
+export const click = (session, element) =>
+  session.request('POST', `/session/${session.id}/element/${element[ELEMENT]}/click`, {});
+
+/** Replaces a field's text by typing, then leaves the field as a user would, with Tab. */
+export async function typeInto(session, element, value) {
+  await click(session, element);
+  // One request per step: keys sent together can outrun the page's redraw of the controlled field.
+  for (const keys of [`${KEY.ctrl}a${KEY.release}${KEY.backspace}`, value, KEY.tab]) {
+    await session.request('POST', `/session/${session.id}/element/${element[ELEMENT]}/value`, { text: keys });
+  }
+}
+
+/** Presses and releases one key wherever the focus is, e.g. pressKey(session, KEY.escape). */
+export const pressKey = (session, key) =>
+  session.request('POST', `/session/${session.id}/actions`, {
+    actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }] }],
+  });
+
+/** A PNG of the page once the latest changes are painted. */
+export async function screenshot(session, path) {
+  await session.executeAsync(
+    'const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));');
+  const png = await session.request('GET', `/session/${session.id}/screenshot`);
+  writeFileSync(path, Buffer.from(png, 'base64'));
+}
+
+/** Calls a host command from the page, as the front end's bridge does. */
+export const invoke = (session, command, args = {}) =>
+  session.executeAsync(
+    `const [command, args, done] = arguments;
+     window.__TAVLO_IPC__.invoke(command, args).then((value) => done({ value }), (error) => done({ error }));`,
+    [command, args],
+  );
