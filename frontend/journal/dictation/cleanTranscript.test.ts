@@ -9,6 +9,11 @@ describe('correction tables', () => {
     expect(exactCaseTerms).toHaveLength(62);
     expect(exactCaseTerms.filter((term) => !glossary.has(term))).toEqual([]);
   });
+
+  it('writes every spoken form in the table notation only, so no form carries a stray pattern', () => {
+    const forms = transcriptFixes.flatMap((fix) => fix.forms);
+    expect(forms.filter((form) => !/^(?:[\p{L} ·|()]|\[\.\])+$/u.test(form))).toEqual([]);
+  });
 });
 
 describe('keepsCase', () => {
