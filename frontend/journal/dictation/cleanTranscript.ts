@@ -25,6 +25,7 @@ export interface TranscriptFix {
 
 // Short forms such as "val", "dom" or "nq" are everyday words or syllables, so they count only where a term can end.
 const AT_TERM_END = '[ ,.]|$';
+const GRAB = /gra[bv]/i;
 
 export const transcriptFixes: readonly TranscriptFix[] = [
   { forms: ['choc', 'chock', 'chok', 'choch', 'chocho', 'shock', 'choque de carácter'], becomes: 'CHoCH' },
@@ -54,7 +55,7 @@ export const transcriptFixes: readonly TranscriptFix[] = [
   { forms: ['absorption', 'absorción', 'absorcion'], becomes: 'absorción' },
   {
     forms: ['(liquidity|likidity|liquiditi) (sweep|swip|suip|grab|grav)'],
-    becomes: (matched) => (/gra[bv]/i.test(matched) ? 'liquidity grab' : 'liquidity sweep'),
+    becomes: (matched) => (GRAB.test(matched) ? 'liquidity grab' : 'liquidity sweep'),
   },
   { forms: ['kill·zone', 'kilzone', 'kil son', 'kill son'], becomes: 'killzone' },
   { forms: ['(silver|silber) (bullet|bulet|bulle)'], becomes: 'silver bullet' },
@@ -116,12 +117,14 @@ const compiledFixes: readonly CompiledFix[] = transcriptFixes.map((fix) => {
 });
 
 const exactCaseSet = new Set(exactCaseTerms);
+const CAPITAL = /[A-Z]/;
+const SPACE_BEFORE_PUNCTUATION = /\s+(?=[,.;:])/g;
 
 /** Whether the clean-up writes the term exactly as given: always for the listed terms, else for mixed case. */
 export function keepsCase(term: string): boolean {
   if (exactCaseSet.has(term)) return true;
   if (term.length <= 4) return false;
-  return /[A-Z]/.test(term) && term !== term.toUpperCase();
+  return CAPITAL.test(term) && term !== term.toUpperCase();
 }
 
 interface CasingTerm {
@@ -157,10 +160,7 @@ const glossaryCasing: readonly CasingTerm[] = casingCandidates(glossaryTerms)
   .sort(byLengthDescending);
 
 function casingList(userWords: readonly string[]): readonly CasingTerm[] {
-  const words = casingCandidates(
-    userWords.map((word) => word.trim()),
-    glossaryTermSet,
-  ).filter(keepsCase);
+  const words = casingCandidates(userWords.map((word) => word.trim()), glossaryTermSet).filter(keepsCase);
   if (words.length === 0) return glossaryCasing;
   // Glossary terms come before the user's words in the list, so they win ties of length.
   return [...glossaryCasing, ...words.map(casingTerm)].sort(byLengthDescending);
@@ -175,5 +175,5 @@ export function cleanTranscript(transcript: string, userWords: readonly string[]
   for (const { term, pattern } of casingList(userWords)) {
     text = text.replace(pattern, () => term);
   }
-  return text.replace(/\s+(?=[,.;:])/g, '').trim();
+  return text.replace(SPACE_BEFORE_PUNCTUATION, '').trim();
 }

@@ -44,7 +44,7 @@ const FILLER_WORDS = [
 
 // Backtracking over the greedy filler run yields the longest run after which a token can still be read.
 const NUMBER_AFTER_MENTION = new RegExp(
-  `^ *(?:(?:${FILLER_WORDS.join('|')}) +)*(menos +|-)?([0-9]+(?:[.,][0-9]+)?|[a-z]+)`,
+  `^ *(?:(?:${FILLER_WORDS.join('|')}) +)*(menos +|-)?(?:([0-9]+(?:[.,][0-9]+)?)|([a-z]+))`,
 );
 
 const WINDOW = 40;
@@ -113,8 +113,8 @@ export function findPhrase(text: string, phrase: string): number {
 export function numberAfter(text: string, position: number): number | undefined {
   const match = NUMBER_AFTER_MENTION.exec(text.slice(position, position + WINDOW));
   if (!match) return undefined;
-  const [, sign, token] = match;
-  const value = /^[0-9]/.test(token) ? Number(token.replace(',', '.')) : numberWords.get(token);
+  const [, sign, digits, word] = match;
+  const value = digits === undefined ? numberWords.get(word) : Number(digits.replace(',', '.'));
   if (value === undefined) return undefined;
   return sign ? 0 - value : value;
 }
