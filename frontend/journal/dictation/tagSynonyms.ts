@@ -1,0 +1,67 @@
+// Built-in spoken forms of common trading tags, keyed by a tag's trimmed lower-case name. Users add their own
+// forms as tag aliases; these cover the English/Spanish pairs and what the speech engine tends to mishear.
+export const tagSynonyms: Readonly<Record<string, readonly string[]>> = {
+  choch: ['change of character', 'cambio de carácter'],
+  bos: ['break of structure', 'ruptura de estructura'],
+  mss: ['market structure shift', 'cambio de estructura'],
+  fvg: ['fair value gap', 'imbalance'],
+  ifvg: ['inverse fair value gap', 'inversion fair value gap', 'fvg invertido'],
+  bpr: ['balanced price range'],
+  ob: ['order block'],
+  'order block': ['OB'],
+  breaker: ['breaker block', 'breakers'],
+  'b&r': ['break and retest', 'break & retest', 'breakout and retest', 'ruptura y retesteo'],
+  retest: ['re test', 'retesteo'],
+  pullback: ['pull back', 'retroceso'],
+  vah: ['value area high', 'value a la high', 'value area alto', 'parte alta del value'],
+  val: ['value area low', 'value a la low', 'value area bajo', 'parte baja del value'],
+  poc: ['point of control', 'punto de control'],
+  vwap: ['volume weighted average price'],
+  ib: ['initial balance', 'balance inicial'],
+  'ib high': ['initial balance high', 'maximo del ib'],
+  'ib low': ['initial balance low', 'minimo del ib'],
+  lvn: ['low volume node', 'low volume nodes', 'low volume notes', 'nodo de bajo volumen'],
+  hvn: ['high volume node', 'high volume nodes', 'high volume notes', 'nodo de alto volumen'],
+  smt: ['smt divergence', 'divergencia smt'],
+  ote: ['optimal trade entry'],
+  bsl: ['buy side liquidity', 'liquidez compradora'],
+  ssl: ['sell side liquidity', 'liquidez vendedora'],
+  sweep: ['liquidity sweep', 'barrido de liquidez', 'stop hunt'],
+  'liquidity sweep': ['sweep', 'barrido de liquidez', 'stop hunt'],
+  absorción: ['absorption', 'absorbiendo', 'absorbe'],
+  absorption: ['absorción', 'absorbiendo', 'absorbe'],
+  'b shape': [
+    'b-shape', 'perfil b', 'perfil en b', 'perfil de b', 'forma de b', 'b minuscula', 'volume profile b',
+    'volume profile de b', 'volume profile en b',
+  ],
+  'p shape': ['p-shape', 'perfil p', 'perfil en p', 'perfil de p', 'forma de p'],
+  'd shape': [
+    'd-shape', 'perfil d', 'perfil en d', 'perfil de d', 'forma de d', 'campana', 'volume profile d',
+    'volume profile de d', 'volume profile en d',
+  ],
+  'volume profile': ['perfil de volumen', 'perfil del volumen'],
+  'perfil de volumen': ['volume profile'],
+  'value area': ['area de valor', 'zona de valor'],
+  'call wall': ['call walls', 'muro de calls'],
+  'put wall': ['put walls', 'put goals', 'muro de puts'],
+  gamma: ['gamma exposure'],
+  alcista: ['bullish', 'hacia arriba'],
+  bajista: ['bearish', 'hacia abajo'],
+  lateral: ['rango', 'range', 'chop', 'choppy', 'lateralizado'],
+  tendencia: ['trend'],
+  'trend day': ['dia de tendencia'],
+  long: ['largo', 'compra', 'en largo'],
+  short: ['corto', 'venta', 'en corto'],
+  delta: ['el delta'],
+  cvd: ['cumulative delta', 'delta acumulado'],
+  atr: ['average true range'],
+  fomo: ['fear of missing out', 'miedo a perderme'],
+  'revenge trading': ['revenge trade', 'trading de venganza'],
+  overtrading: ['sobreoperar', 'sobreoperé', 'over trading'],
+};
+
+/** The built-in forms for a tag name; names such as "constructor" must not reach the object's prototype. */
+export function synonymsFor(name: string): readonly string[] {
+  const key = name.trim().toLowerCase();
+  return Object.hasOwn(tagSynonyms, key) ? tagSynonyms[key] : [];
+}
