@@ -32,7 +32,7 @@ export const DemoDialog: ComponentType = DemoModeDialog;
 /** One-time clean-up of the legacy icon preferences. */
 export const useIconCleanup: (isDesktop: boolean) => void = cleanUpIcons;
 /** Moves older day-level mistakes onto their trade: frontend/journal/useMistakeMigration.ts. */
-export const useMistakeMigration = (): void => {};
+export { useMistakeMigration } from '../journal/useMistakeMigration';
 /** Unseen account milestones: frontend/screens/status/useMilestones.ts. */
 export { useMilestoneCount } from '../screens/status/useMilestones';
 /** The backup when due (12 hours by default): frontend/data/backup/backup.ts (backupIfDue). */

@@ -1,0 +1,81 @@
+// @vitest-environment jsdom
+import { act, cleanup, render, waitFor } from '@testing-library/react';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Db } from '../data/db/db';
+import { setSqlBackend } from '../data/db/db';
+import type { Trade } from '../data/deepcharts/types';
+import { freshAppData } from '../data/journal/appData.fixture';
+import { useJournal } from '../data/journal/useJournal';
+import { stubLayout } from '../screens/status/jsdomLayout';
+import { openNodeDb } from '../testing/nodeSqlDb';
+import { useMistakeMigration } from './useMistakeMigration';
+import { Providers } from './widgets/journalHarness.fixture';
+import { trade } from './widgets/trades.fixture';
+
+vi.mock('../host/fs', async () => (await import('../data/journal/appData.fixture')).fsOnDisk);
+vi.mock('../host/path', async () => (await import('../data/journal/appData.fixture')).pathOnDisk);
+
+let db: Db;
+let loaded = false;
+
+function Shell() {
+  useMistakeMigration();
+  loaded = useJournal().loaded;
+  return null;
+}
+
+const app = (trades: Trade[]) => (
+  <Providers trades={trades}>
+    <Shell />
+  </Providers>
+);
+
+const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 50)));
+
+beforeAll(stubLayout);
+beforeEach(async () => {
+  ({ db } = await openNodeDb());
+  freshAppData();
+  loaded = false;
+  await db.execute(
+    `INSERT INTO day_mistakes (day, account, ideal_pnl) VALUES
+       ('2024-03-11', 'rithmic/acc01', 99.999), ('2024-03-12', 'rithmic/acc01', 300), ('2024-03-13', 'rithmic/acc01', NULL)`,
+  );
+});
+afterEach(() => {
+  cleanup();
+  setSqlBackend(undefined);
+});
+
+const tradeMistakes = () => db.select('SELECT ref, day, account, ideal_pnl FROM trade_mistakes ORDER BY day');
+const dayMistakes = () => db.select<{ day: string }>('SELECT day FROM day_mistakes ORDER BY day');
+
+describe('useMistakeMigration', () => {
+  const trades = [
+    trade('rithmic/acc01|NQH4|1', { day: '2024-03-11', netPnl: -150 }),
+    trade('rithmic/acc01|NQH4|2', { day: '2024-03-12' }),
+    trade('rithmic/acc01|NQH4|3', { day: '2024-03-12' }),
+    trade('rithmic/acc01|NQH4|4', { day: '2024-03-13' }),
+  ];
+
+  it('waits for the trades, then moves each day mistake of a day with one closed trade onto it, once', async () => {
+    const { rerender } = render(app([]));
+    await waitFor(() => expect(loaded).toBe(true));
+    await settle();
+    expect(await tradeMistakes()).toEqual([]);
+
+    rerender(app(trades));
+    await waitFor(async () =>
+      expect(await tradeMistakes()).toEqual([
+        { ref: 'acc01|NQH4|1', day: '2024-03-11', account: 'rithmic/acc01', ideal_pnl: 100 },
+        { ref: 'acc01|NQH4|4', day: '2024-03-13', account: 'rithmic/acc01', ideal_pnl: null },
+      ]),
+    );
+    await waitFor(async () => expect(await dayMistakes()).toEqual([{ day: '2024-03-12' }]));
+
+    // A later change of the trades leaves the rest for the user, even when it would now fit.
+    rerender(app([trades[1]]));
+    await settle();
+    expect(await dayMistakes()).toEqual([{ day: '2024-03-12' }]);
+  });
+});
