@@ -19,6 +19,11 @@ std::span<const CommandRow> command_table() {
       in_place("open_data_folder", open_data_folder_command),
       in_place("reset_shortcut_icon", reset_shortcut_icon_command),
       in_place("allow_deepcharts_history", allow_deepcharts_history_command, {"fillsDir"}),
+      in_place("whisper_status", whisper_status_command),
+      in_place("whisper_remove_model", whisper_remove_model_command, {"modelId"}),
+      on_task("whisper_install", whisper_install_command, {"modelId"}),
+      on_task("whisper_transcribe", whisper_transcribe_command, {"modelId", "language", "prompt"}),
+      in_place("voice_typing", voice_typing_command),
   };
   return rows;
 }

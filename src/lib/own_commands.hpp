@@ -20,4 +20,12 @@ Result<nlohmann::json> reset_shortcut_icon_command(app::AppHandle& app);
 
 Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, const std::string& fills_dir);
 
+// The speech engine, in the app data folder; downloads through curl and bsdtar.
+Result<nlohmann::json> whisper_status_command(app::AppHandle& app);
+Result<nlohmann::json> whisper_remove_model_command(app::AppHandle& app, const std::string& model_id);
+Result<nlohmann::json> whisper_install_command(app::AppHandle& app, const std::string& model_id);
+Result<nlohmann::json> whisper_transcribe_command(app::AppHandle& app, const std::string& model_id,
+                                                  const std::string& language, const std::string& prompt);
+Result<nlohmann::json> voice_typing_command();
+
 }  // namespace tavlo::lib
