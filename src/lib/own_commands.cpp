@@ -1,5 +1,7 @@
 #include "lib/own_commands.hpp"
 
+#include <type_traits>
+
 #include "lib/credentials.hpp"
 #include "lib/desktop_actions.hpp"
 #include "lib/history_access.hpp"
