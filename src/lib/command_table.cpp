@@ -23,6 +23,11 @@ std::span<const CommandRow> command_table() {
       in_place("register_task", register_task_command, {"times"}),
       on_task("hello_available", hello_available_command),
       on_task("hello_verify", hello_verify_command, {"reason"}),
+      in_place("whisper_status", whisper_status_command),
+      in_place("whisper_remove_model", whisper_remove_model_command, {"modelId"}),
+      on_task("whisper_install", whisper_install_command, {"modelId"}),
+      on_task("whisper_transcribe", whisper_transcribe_command, {"modelId", "language", "prompt"}),
+      in_place("voice_typing", voice_typing_command),
   };
   return rows;
 }

@@ -1,5 +1,7 @@
 #include "lib/own_commands.hpp"
 
+#include <type_traits>
+
 #include "lib/credentials.hpp"
 #include "lib/desktop_actions.hpp"
 #include "lib/hello.hpp"
@@ -12,7 +14,14 @@
 #include "platform/os/secret_store_libsecret.hpp"
 #include "platform/os/smtp_curl.hpp"
 #include "platform/os/task_scheduler_systemd.hpp"
+#include "platform/os/archive_bsdtar.hpp"
+#include "platform/os/downloader_curl.hpp"
+#include "platform/os/key_injector_linux.hpp"
 #include "platform/services/scope/persisted_scope.hpp"
+#include "whisper/install.hpp"
+#include "whisper/status.hpp"
+#include "whisper/transcribe.hpp"
+#include "whisper/voice_typing.hpp"
 
 namespace tavlo::lib {
 namespace {
@@ -79,6 +88,50 @@ Result<bool> hello_available_command() { return hello_available_task(consent_ver
 
 Result<bool> hello_verify_command(const CallingWindow& window, const std::string& reason) {
   return hello_verify_task(consent_verifier(), reason, window.window);
+}
+
+namespace {
+
+template <typename T>
+Result<nlohmann::json> json_reply(const Result<T>& outcome) {
+  if (!outcome) return Error{outcome.error()};
+  if constexpr (std::is_same_v<T, Unit>) {
+    return nlohmann::json(nullptr);
+  } else {
+    return nlohmann::json(*outcome);
+  }
+}
+
+whisper::InstallTools install_tools() {
+  static os::CurlDownloader downloader;
+  static os::BsdtarExtractor extractor;
+  return {downloader, extractor, whisper::built_in_sources()};
+}
+
+}  // namespace
+
+Result<nlohmann::json> whisper_status_command(app::AppHandle&) {
+  auto status = whisper::whisper_status(os::app_data_dir());
+  if (!status) return Error{status.error()};
+  return nlohmann::json::parse(whisper::write_whisper_status(*status));
+}
+
+Result<nlohmann::json> whisper_remove_model_command(app::AppHandle&, const std::string& model_id) {
+  return json_reply(whisper::whisper_remove_model(os::app_data_dir(), model_id));
+}
+
+Result<nlohmann::json> whisper_install_command(app::AppHandle&, const std::string& model_id) {
+  return json_reply(whisper::whisper_install(os::app_data_dir(), model_id, install_tools()));
+}
+
+Result<nlohmann::json> whisper_transcribe_command(app::AppHandle&, const std::string& model_id,
+                                                  const std::string& language, const std::string& prompt) {
+  return json_reply(whisper::whisper_transcribe(os::app_data_dir(), model_id, language, prompt));
+}
+
+Result<nlohmann::json> voice_typing_command() {
+  static os::LinuxKeyInjector injector;
+  return json_reply(whisper::voice_typing(injector));
 }
 
 }  // namespace tavlo::lib

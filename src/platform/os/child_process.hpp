@@ -1,0 +1,28 @@
+#pragma once
+// Starting outside programs with an argument vector (never through a shell) and waiting for them. Used by the
+// speech engine's downloader, archive extractor and engine run.
+//
+// Thread-safety: stateless; may be called from any thread. Both calls block until the child has ended.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/result.hpp"
+
+namespace tavlo::os {
+
+// argv[0] is the program: a bare name is searched on PATH, a path is used as it stands. The child inherits our
+// environment and standard streams. Replies the exit status (a child ended by a signal counts as 128 + the
+// signal's number), or os_error_text of a failed start.
+Result<int> run_and_wait(const std::vector<std::string>& argv);
+
+struct CapturedRun {
+  int exit_status = 0;
+  std::string out;
+  std::string err;
+};
+
+// As run_and_wait, in `working_dir`, with standard input empty and both output streams read to their end.
+Result<CapturedRun> run_captured(const std::vector<std::string>& argv, const std::filesystem::path& working_dir);
+
+}  // namespace tavlo::os
