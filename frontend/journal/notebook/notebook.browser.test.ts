@@ -1,0 +1,101 @@
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { openDb } from '../../data/db/db';
+import { serveDist } from '../../shell/serveDist';
+import { launchChromium } from '../../testing/chromium';
+import { createFakeHost, installFakeHost, type FakeHost } from '../../testing/fakeHost';
+
+let browser: Browser;
+let server: Awaited<ReturnType<typeof serveDist>>;
+
+beforeAll(async () => {
+  server = await serveDist();
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function openNotebook(page: Page): Promise<void> {
+  await page.getByTestId('app-shell').waitFor();
+  await page.getByTestId('nav-item-notebook').click();
+  await page.getByRole('heading', { name: 'Notebook' }).waitFor();
+}
+
+const rowNames = (page: Page) => page.getByTestId('notebook-row').allTextContents();
+const entryTitles = (page: Page) => page.getByTestId('page-entry').locator('p:first-child').allTextContents();
+const shot = (page: Page, name: string) => page.screenshot({ path: join(tmpdir(), `notebook-${name}.png`) });
+
+describe('the notebook view', () => {
+  let host: FakeHost;
+  let page: Page;
+
+  beforeAll(async () => {
+    host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'notebook-')) });
+    page = await (await browser.newContext({ viewport: { width: 1440, height: 900 } })).newPage();
+    await installFakeHost(page, host);
+    await page.goto(server.url);
+    await openNotebook(page);
+  });
+
+  afterAll(() => page.context().close());
+
+  it('starts with the notebook "General" and invites the first page', async () => {
+    await expect.poll(() => rowNames(page)).toEqual(['General0']);
+    await page.getByText('Sin páginas en esta libreta.').waitFor();
+    await page.getByText('Crea tu primera página con "Nueva página".').waitFor();
+    await shot(page, 'first-use');
+  });
+
+  it('creates a notebook and a page, and keeps what was typed across a reload', async () => {
+    await page.getByRole('button', { name: 'Nueva libreta' }).click();
+    await page.getByPlaceholder('Nombre de la libreta').fill('  Ideas ');
+    await page.getByPlaceholder('Nombre de la libreta').press('Enter');
+    await expect.poll(() => rowNames(page)).toEqual(['General0', 'Ideas0']);
+
+    await page.getByRole('button', { name: 'Nueva página' }).click();
+    await expect.poll(() => entryTitles(page)).toEqual(['Sin título']);
+    await page.getByRole('textbox', { name: 'Título' }).fill('Plan semanal');
+    await page.getByRole('textbox', { name: 'Título' }).press('Enter');
+    await page.locator('.ProseMirror').click();
+    await page.keyboard.type('Esperar al retroceso antes de entrar.');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('```js ');
+    await page.keyboard.type('const stop = 12;');
+    await expect.poll(() => entryTitles(page)).toEqual(['Plan semanal']);
+
+    const db = await openDb(host.sql, 'sqlite:tavlo.db');
+    await expect
+      .poll(async () => (await db.select<{ content: string | null }>('SELECT content FROM notebook_pages'))[0]?.content ?? '')
+      .toContain('const stop = 12;');
+    const [stored] = await db.select<{ title: string; name: string; content: string }>(
+      'SELECT title, name, content FROM notebook_pages JOIN notebooks ON notebooks.id = notebook_id',
+    );
+    expect(stored).toMatchObject({ title: 'Plan semanal', name: 'Ideas' });
+    expect(JSON.parse(stored.content).content[1]).toMatchObject({ type: 'codeBlock', attrs: { language: 'js' } });
+    await shot(page, 'page');
+
+    await page.reload();
+    await openNotebook(page);
+    await expect.poll(() => entryTitles(page)).toEqual(['Plan semanal']);
+    await page.getByTestId('page-entry').click();
+    await expect.poll(() => page.locator('.ProseMirror').innerText()).toContain('Esperar al retroceso antes de entrar.');
+    expect(await page.getByRole('textbox', { name: 'Título' }).inputValue()).toBe('Plan semanal');
+  });
+
+  it('searches every notebook by title', async () => {
+    await page.getByTestId('notebook-row').first().click();
+    await page.getByText('Sin páginas en esta libreta.').waitFor();
+    await page.getByPlaceholder('Buscar en todas las páginas').fill(' SEMANAL ');
+    await page.getByText('RESULTADOS').waitFor();
+    await expect.poll(() => entryTitles(page)).toEqual(['Plan semanal']);
+    await shot(page, 'search');
+    await page.getByPlaceholder('Buscar en todas las páginas').fill('julio');
+    await page.getByText('Nada encontrado.').waitFor();
+  });
+});
