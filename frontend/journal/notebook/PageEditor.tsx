@@ -94,7 +94,13 @@ function PageBody({ pageId, content, onSave }: PageEditorProps) {
   useEffect(() => () => pending.flush(), [pending]);
 
   return (
-    <RichTextEditor editor={editor} variant="subtle" className="notebook-editor" mih="calc(100vh - 230px)">
+    <RichTextEditor
+      editor={editor}
+      variant="subtle"
+      className="notebook-editor"
+      mih="calc(100vh - 230px)"
+      withCodeHighlightStyles={false}
+    >
       {editor && <PageToolbar editor={editor} onInsertPicture={() => pickerRef.current?.click()} />}
       <RichTextEditor.Content />
       <input

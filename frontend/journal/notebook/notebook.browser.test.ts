@@ -55,6 +55,8 @@ describe('the notebook view', () => {
   it('creates a notebook and a page, and keeps what was typed across a reload', async () => {
     await page.getByRole('button', { name: 'Nueva libreta' }).click();
     await page.getByPlaceholder('Nombre de la libreta').fill('  Ideas ');
+    await page.getByRole('button', { name: '#5B9BD5' }).click();
+    await shot(page, 'dialog');
     await page.getByPlaceholder('Nombre de la libreta').press('Enter');
     await expect.poll(() => rowNames(page)).toEqual(['General0', 'Ideas0']);
 
@@ -67,17 +69,26 @@ describe('the notebook view', () => {
     await page.keyboard.press('Enter');
     await page.keyboard.type('```js ');
     await page.keyboard.type('const stop = 12;');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    await page.getByRole('button', { name: 'Insert table' }).click();
+    await page.getByRole('button', { name: 'Insert 3 × 2 table' }).click();
+    await page.keyboard.type('Setup');
+    await page.getByRole('button', { name: 'Delete table' }).waitFor();
     await expect.poll(() => entryTitles(page)).toEqual(['Plan semanal']);
 
     const db = await openDb(host.sql, 'sqlite:tavlo.db');
     await expect
       .poll(async () => (await db.select<{ content: string | null }>('SELECT content FROM notebook_pages'))[0]?.content ?? '')
-      .toContain('const stop = 12;');
-    const [stored] = await db.select<{ title: string; name: string; content: string }>(
-      'SELECT title, name, content FROM notebook_pages JOIN notebooks ON notebooks.id = notebook_id',
+      .toContain('Setup');
+    const [stored] = await db.select<{ title: string; name: string; color: string; content: string }>(
+      'SELECT title, name, color, content FROM notebook_pages JOIN notebooks ON notebooks.id = notebook_id',
     );
-    expect(stored).toMatchObject({ title: 'Plan semanal', name: 'Ideas' });
-    expect(JSON.parse(stored.content).content[1]).toMatchObject({ type: 'codeBlock', attrs: { language: 'js' } });
+    expect(stored).toMatchObject({ title: 'Plan semanal', name: 'Ideas', color: '#5B9BD5' });
+    const blocks = JSON.parse(stored.content).content as Array<{ type: string; attrs?: object }>;
+    expect(blocks.map((block) => block.type)).toEqual(['paragraph', 'codeBlock', 'table', 'paragraph']);
+    expect(blocks[1].attrs).toEqual({ language: 'js' });
     await shot(page, 'page');
 
     await page.reload();
