@@ -99,6 +99,38 @@ describe('the notebook view', () => {
     expect(await page.getByRole('textbox', { name: 'Título' }).inputValue()).toBe('Plan semanal');
   });
 
+  it('embeds pasted pictures as attachments of the page and turns pasted code into a code block', async () => {
+    // At the end of the first line, so the pasted block lands above the earlier one.
+    await page.locator('.ProseMirror p').first().click();
+    await page.keyboard.press('End');
+    await page.locator('.ProseMirror').evaluate((editor) => {
+      const paste = (fill: (data: DataTransfer) => void) => {
+        const data = new DataTransfer();
+        fill(data);
+        editor.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+      };
+      paste((data) => {
+        data.items.add(new File([new Uint8Array([137, 80, 78, 71])], 'captura.png', { type: 'image/png' }));
+        data.setData('text/plain', 'no debe pegarse');
+      });
+      paste((data) => data.setData('text/plain', 'function f() {\n  return 1;\n}'));
+    });
+
+    const db = await openDb(host.sql, 'sqlite:tavlo.db');
+    const [{ id, content }] = await db.select<{ id: string; content: string }>('SELECT id, content FROM notebook_pages');
+    await expect
+      .poll(async () => (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0].content)
+      .toMatch(/"attachment:[0-9a-f-]{36}\.png"/);
+    const stored = (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0].content;
+    expect(stored).toContain('function f() {\\n  return 1;\\n}');
+    expect(stored).not.toContain('no debe pegarse');
+    expect(stored).not.toContain('asset://');
+    expect(content).not.toBe(stored);
+    expect(await db.select('SELECT scope, ref FROM attachments')).toEqual([{ scope: 'notebook', ref: id }]);
+    const blocks = JSON.parse(stored).content as Array<{ type: string; attrs?: Record<string, unknown> }>;
+    expect(blocks.filter((block) => block.type === 'codeBlock').map((block) => block.attrs?.language)).toEqual([null, 'js']);
+  });
+
   it('searches every notebook by title', async () => {
     await page.getByTestId('notebook-row').first().click();
     await page.getByText('Sin páginas en esta libreta.').waitFor();
