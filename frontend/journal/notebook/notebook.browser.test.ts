@@ -141,4 +141,36 @@ describe('the notebook view', () => {
     await page.getByPlaceholder('Buscar en todas las páginas').fill('julio');
     await page.getByText('Nada encontrado.').waitFor();
   });
+
+  it('moves a page, asks before deleting, and never deletes the last notebook', async () => {
+    const questions: string[] = [];
+    const answer = (accept: boolean) =>
+      page.once('dialog', (dialog) => {
+        questions.push(dialog.message());
+        void (accept ? dialog.accept() : dialog.dismiss());
+      });
+    await page.getByTestId('notebook-row').first().click();
+    await page.locator('input[aria-label="Libreta"]').click();
+    await page.getByRole('option', { name: 'General' }).click();
+    await expect.poll(() => entryTitles(page)).toEqual(['Plan semanal']);
+    await expect.poll(() => rowNames(page)).toEqual(['General1', 'Ideas0']);
+
+    answer(false);
+    await page.getByRole('button', { name: 'Eliminar página' }).click();
+    answer(true);
+    await page.getByRole('button', { name: 'Editar libreta' }).last().click();
+    await page.getByRole('button', { name: 'Eliminar libreta' }).click();
+    await expect.poll(() => rowNames(page)).toEqual(['General1']);
+    await expect(entryTitles(page)).resolves.toEqual(['Plan semanal']);
+
+    await page.getByRole('button', { name: 'Editar libreta' }).click();
+    await page.getByRole('button', { name: 'Eliminar libreta' }).click();
+    await page.getByText('Crea otra antes de eliminar esta.').waitFor();
+    await shot(page, 'last-notebook');
+    expect(questions).toEqual(['¿Eliminar "Plan semanal"? No se puede deshacer.', '¿Eliminar la libreta "Ideas"?']);
+
+    const db = await openDb(host.sql, 'sqlite:tavlo.db');
+    expect(await db.select('SELECT name FROM notebooks')).toEqual([{ name: 'General' }]);
+    expect(await db.select('SELECT title FROM notebook_pages')).toEqual([{ title: 'Plan semanal' }]);
+  });
 });
