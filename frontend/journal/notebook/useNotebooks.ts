@@ -9,6 +9,22 @@ import { currentNotebookId, deleteNotebookQuestion, deletePageQuestion, notebook
 
 const summaryOf = ({ content: _content, ...summary }: NotebookPage): PageSummary => summary;
 
+let loadingNotebooks: Promise<Notebook[]> | undefined;
+
+/** The stored notebooks, or a new "General" on first use; overlapping loads share one, so it is made once. */
+function notebooksOrFirst(): Promise<Notebook[]> {
+  loadingNotebooks ??= (async () => {
+    const list = await store.listNotebooks();
+    if (list.length > 0) return list;
+    const first = { id: crypto.randomUUID(), name: 'General', color: notebookColors[0], created_at: Date.now() };
+    await store.saveNotebook(first);
+    return [first];
+  })().finally(() => {
+    loadingNotebooks = undefined;
+  });
+  return loadingNotebooks;
+}
+
 export function useNotebooks() {
   const [notebooks, setNotebooks] = useState<Notebook[] | null>(null);
   const [pages, setPages] = useState<PageSummary[]>([]);
@@ -20,12 +36,7 @@ export function useNotebooks() {
     let shown = true;
     void (async () => {
       try {
-        let list = await store.listNotebooks();
-        if (list.length === 0) {
-          const first = { id: crypto.randomUUID(), name: 'General', color: notebookColors[0], created_at: Date.now() };
-          await store.saveNotebook(first);
-          list = [first];
-        }
+        const list = await notebooksOrFirst();
         if (!shown) return;
         setNotebooks(list);
         const stored = await store.listPages();
