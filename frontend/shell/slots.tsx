@@ -44,7 +44,7 @@ export const backupIfDue: (() => Promise<unknown>) | null = () =>
 export { DashboardPage } from '../screens/dashboard/DashboardPage';
 export const TradesPage: ComponentType = Trades;
 export const JournalPage: ComponentType = Nothing; // frontend/journal/JournalPage.tsx
-export const NotebooksPage: ComponentType = Nothing; // frontend/journal/notebook/NotebooksPage.tsx
+export { NotebooksPage } from '../journal/notebook/NotebooksPage';
 export { NewsPage } from '../screens/news/NewsPage';
 export const AccountsPage: ComponentType = Accounts;
 export const SettingsPage: ComponentType = Nothing; // frontend/shell/settings/SettingsPage.tsx
