@@ -66,6 +66,12 @@ describe('comparison of samples on the demo data', () => {
     await expect.poll(() => chips(page).first().textContent()).toBe('Sólo NQ');
     await page.getByText('Personalizado', { exact: true }).click();
     await page.getByLabel('Fechas').waitFor();
+    await page.getByTitle('Color de la muestra').click();
+    await page.getByLabel('#f06595').click();
+    await expect.poll(() => storedSamples(page).then((list) => list?.[0].color)).toBe('#f06595');
+    await page.waitForTimeout(300); // the popover's fade-in, for the picture
+    await shot(page, 'editor');
+    await page.keyboard.press('Escape');
 
     // Add up to six; the button then stays disabled and duplicating does nothing.
     for (let count = 3; count <= 6; count += 1) {
@@ -77,7 +83,7 @@ describe('comparison of samples on the demo data', () => {
     expect(await chips(page).count()).toBe(6);
     expect(await page.getByLabel('Nombre').inputValue()).toBe('Muestra 6');
 
-    // Remove the selected one: the first other is selected; the freed colour goes to the next sample.
+    // Remove the selected one: the first other is selected; the colour no sample uses goes to the next one.
     await page.getByRole('button', { name: 'Quitar muestra' }).click();
     await expect.poll(() => chips(page).count()).toBe(5);
     expect(await page.getByLabel('Nombre').inputValue()).toBe('Sólo NQ');
