@@ -6,6 +6,7 @@ import { AccountStatusList } from '../status/AccountStatusList';
 import { useMilestoneCount } from '../status/useMilestones';
 import { DashboardSummary } from './DashboardSummary';
 import { NoRulesCard } from './NoRulesCard';
+import { CompareSamples } from './compare/CompareSamples';
 
 type DashboardTab = 'summary' | 'accounts' | 'compare';
 
@@ -44,7 +45,9 @@ export function DashboardPage() {
         <Tabs.Panel value="accounts">
           <AccountStatusList empty={<NoRulesCard />} />
         </Tabs.Panel>
-        {/* The "compare" tab's panel is the comparison of samples (CompareSamples). */}
+        <Tabs.Panel value="compare">
+          <CompareSamples />
+        </Tabs.Panel>
       </Tabs>
     </Stack>
   );

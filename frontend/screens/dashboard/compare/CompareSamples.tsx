@@ -1,0 +1,82 @@
+import { SimpleGrid, Stack, Text } from '@mantine/core';
+import { useEffect, useMemo, useState } from 'react';
+import { prefNames } from '../../../data/db/keys';
+import { usePref } from '../../../data/db/prefs';
+import { useJournal } from '../../../data/journal/useJournal';
+import { useTavlo } from '../../../data/tavlo';
+import { useAssetRoots } from '../../filters/useAssetRoots';
+import { visibleAccountsOf } from '../summaryTrades';
+import { CompareCurve } from './CompareCurve';
+import { compareFigures } from './compareRows';
+import { FigureCard } from './FigureCard';
+import { SampleChips } from './SampleChips';
+import { SampleEditor } from './SampleEditor';
+import {
+  addSample,
+  duplicateSample,
+  patchSample,
+  removeSample,
+  shownSelection,
+  storedSamples,
+  type Sample,
+  type SampleList,
+} from './samples';
+import { sampleStats } from './sampleStats';
+import { sampleTrades } from './sampleTrades';
+
+/** Up to six samples of trades, each a set of filters, with their key figures side by side. */
+export function CompareSamples() {
+  const { trades, accounts } = useTavlo();
+  const { tags, notes, mistakes, getNote } = useJournal();
+  const roots = useAssetRoots();
+  const [stored, setStored] = usePref<unknown[] | null>(prefNames.compareSamples.key, prefNames.compareSamples.fallback);
+  const samples = useMemo(() => storedSamples(stored), [stored]);
+  const [chosen, setChosen] = useState(() => samples[0].id);
+  const selected = shownSelection(samples, chosen);
+
+  // The default list gets its random ids once, stored the first time the tab is shown.
+  useEffect(() => {
+    if (samples !== stored) setStored(samples);
+  }, [samples, stored, setStored]);
+
+  const apply = ({ samples: next, selected: nextSelected }: SampleList) => {
+    setStored(next);
+    setChosen(nextSelected);
+  };
+
+  // `notes` is a dependency because `getNote` reads them: a tag or rating change must recompute.
+  const stats = useMemo(() => {
+    const scope = {
+      visibleKeys: visibleAccountsOf(accounts).map((account) => account.key),
+      roots,
+      tagIds: new Set(tags.map((tag) => tag.id)),
+      getNote,
+    };
+    return samples.map((sample) => sampleStats(sample, sampleTrades(trades, sample, scope), mistakes, getNote));
+  }, [samples, trades, accounts, roots, tags, notes, mistakes, getNote]);
+  const figures = useMemo(() => compareFigures(stats), [stats]);
+
+  const current = samples.find((sample) => sample.id === selected) as Sample;
+
+  return (
+    <Stack gap="md" data-testid="compare-samples">
+      <Text size="sm" c="dimmed">
+        Cada muestra es un conjunto de filtros. Compara cuentas, activos, periodos, etiquetas o tu resultado con y sin errores.
+      </Text>
+      <SampleChips samples={samples} selected={selected} onSelect={setChosen} onAdd={() => apply(addSample(samples, selected))} />
+      <SampleEditor
+        key={selected}
+        sample={current}
+        onChange={(patch) => setStored(patchSample(samples, current.id, patch))}
+        onCopy={() => apply(duplicateSample(samples, selected, current))}
+        onDelete={samples.length >= 2 ? () => apply(removeSample(samples, selected, current.id)) : undefined}
+      />
+      <SimpleGrid cols={{ base: 1, sm: 2, lg: 3, xl: 4 }} spacing="sm">
+        {figures.map((figure) => (
+          <FigureCard key={figure.row.label} figure={figure} stats={stats} />
+        ))}
+      </SimpleGrid>
+      <CompareCurve stats={stats} />
+    </Stack>
+  );
+}
