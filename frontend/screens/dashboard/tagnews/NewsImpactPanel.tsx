@@ -47,7 +47,7 @@ function StatsCell({ stats, fmt, large = false }: { stats: DayStats; fmt: (amoun
           —
         </Text>
       )}
-      <Text size="xs" c="dimmed">
+      <Text size="xs" c="dimmed" style={{ whiteSpace: 'nowrap' }}>
         {daysLine(stats)}
       </Text>
     </Stack>
@@ -105,7 +105,7 @@ export function NewsImpactPanel({ nets, trades, fmt }: NewsImpactPanelProps) {
               <Table.Tr key={week.week} data-testid={`news-week-${week.week}`}>
                 <Table.Td>
                   <Text size="sm" fw={600}>{`${week.week}.ª`}</Text>
-                  <Text size="xs" c="dimmed">
+                  <Text size="xs" c="dimmed" style={{ whiteSpace: 'nowrap' }}>
                     {weekDaysLabel(week.week)}
                   </Text>
                 </Table.Td>

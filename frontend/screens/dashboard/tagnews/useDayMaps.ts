@@ -9,9 +9,12 @@ export interface DayMaps {
 /** Day → net and day → trades, rebuilt only when the days' contents change (the summary rebuilds `days` each render). */
 export function useDayMaps(days: readonly DailyResult[]): DayMaps {
   const contents = days.map((day) => `${day.day}|${day.net}|${day.trades}`).join(';');
-  // eslint-disable-next-line react-hooks/exhaustive-deps -- keyed on the contents, not the array's identity
-  return useMemo(() => ({
-    nets: new Map(days.map((day) => [day.day, day.net])),
-    trades: new Map(days.map((day) => [day.day, day.trades])),
-  }), [contents]);
+  // Keyed on the contents rather than the array, which is new on every render.
+  return useMemo(
+    () => ({
+      nets: new Map(days.map((day) => [day.day, day.net])),
+      trades: new Map(days.map((day) => [day.day, day.trades])),
+    }),
+    [contents],
+  );
 }
