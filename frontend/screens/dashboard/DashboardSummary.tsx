@@ -30,6 +30,9 @@ import { trendHelp, trendSpecs } from './trendSpecs';
 import { trendSnapshots } from './trendSnapshots';
 import { useDayMarkers } from './useDayMarkers';
 import { useSummaryPrefs } from './useSummaryPrefs';
+import { NewsImpactPanel } from './tagnews/NewsImpactPanel';
+import { TagPerformance } from './tagnews/TagPerformance';
+import { useDayMaps } from './tagnews/useDayMaps';
 
 const firstOfThisMonth = (): Date => {
   const today = new Date();
@@ -69,6 +72,7 @@ export function DashboardSummary() {
   const rows = statRows(summary, mistakes, perfect);
   const kpis = computeKpis(rows);
   const days = dailyResults(rows);
+  const dayMaps = useDayMaps(days);
   const curve = equityCurve(rows);
   const calendarDays = dailyResults(statRows(unbounded, mistakes, perfect));
   const root = mostTradedRoot(summary);
@@ -131,6 +135,13 @@ export function DashboardSummary() {
         </Grid.Col>
       </Grid>
       {/* The news-impact and insights panels, then the tag-performance panel, fill the rows below. */}
+
+      <Grid gap="md">
+        <Grid.Col span={{ base: 12, lg: 7 }}>
+          <NewsImpactPanel nets={dayMaps.nets} trades={dayMaps.trades} fmt={fmt} />
+        </Grid.Col>
+      </Grid>
+      <TagPerformance trades={summary} />
     </Stack>
   );
 }
