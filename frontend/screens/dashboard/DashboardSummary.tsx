@@ -29,6 +29,7 @@ import {
 import { trendHelp, trendSpecs } from './trendSpecs';
 import { trendSnapshots } from './trendSnapshots';
 import { useDayMarkers } from './useDayMarkers';
+import { InsightsPanel } from './insights/InsightsPanel';
 import { useSummaryPrefs } from './useSummaryPrefs';
 
 const firstOfThisMonth = (): Date => {
@@ -131,6 +132,7 @@ export function DashboardSummary() {
         </Grid.Col>
       </Grid>
       {/* The news-impact and insights panels, then the tag-performance panel, fill the rows below. */}
+      <InsightsPanel trades={summary} />
     </Stack>
   );
 }
