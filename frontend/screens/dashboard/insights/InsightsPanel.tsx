@@ -8,7 +8,7 @@ function InsightRow({ insight }: { insight: Insight }) {
   const good = insight.tone === 'good';
   return (
     <Group gap="sm" wrap="nowrap" align="flex-start" data-testid={`insight-${insight.id}`} data-tone={insight.tone}>
-      <ThemeIcon variant="light" radius="xl" size="md" color={good ? 'teal.5' : 'orange'}>
+      <ThemeIcon variant="light" radius="xl" size="md" color={good ? 'teal' : 'orange'}>
         {good ? <IconThumbUp size={16} /> : <IconAlertTriangle size={16} />}
       </ThemeIcon>
       <Stack gap={2}>
