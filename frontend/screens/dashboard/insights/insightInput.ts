@@ -95,13 +95,13 @@ export function tagNamesByTrade(trades: readonly Trade[], getNote: GetNote, tags
 
 /** What each marked mistake cost against the given trades; mistakes outside them cost nothing. */
 export function mistakeCosts(trades: readonly Trade[], mistakes: ReadonlyMap<string, Mistake>): MistakeCost[] {
-  const byRef = new Map(trades.map((trade) => [normalizeRef('trade', trade.id), trade]));
+  const byRef = new Map(trades.map((trade) => [normalizeRef('trade', trade.id), [trade]]));
   const byDayAccount = groupBy(trades, (trade) => `${trade.day}|${trade.account}`);
   const costs: MistakeCost[] = [];
   for (const mistake of mistakes.values()) {
     const matched = mistake.trade == null ? byDayAccount.get(`${mistake.day}|${mistake.account}`) : byRef.get(mistake.trade);
     if (!matched) continue;
-    const net = [matched].flat().reduce((sum, trade) => sum + (trade.netPnl ?? 0), 0);
+    const net = matched.reduce((sum, trade) => sum + (trade.netPnl ?? 0), 0);
     costs.push({ day: mistake.day, account: mistake.account, cost: mistake.ideal_pnl == null ? null : mistake.ideal_pnl - net });
   }
   return costs;
