@@ -29,6 +29,7 @@ import {
 import { trendHelp, trendSpecs } from './trendSpecs';
 import { trendSnapshots } from './trendSnapshots';
 import { useDayMarkers } from './useDayMarkers';
+import { InsightsPanel } from './insights/InsightsPanel';
 import { useSummaryPrefs } from './useSummaryPrefs';
 import { NewsImpactPanel } from './tagnews/NewsImpactPanel';
 import { TagPerformance } from './tagnews/TagPerformance';
@@ -134,11 +135,12 @@ export function DashboardSummary() {
           <PnlCharts curve={curve} days={days} net={kpis.net} fmt={fmt} />
         </Grid.Col>
       </Grid>
-      {/* The news-impact and insights panels, then the tag-performance panel, fill the rows below. */}
-
       <Grid gap="md">
         <Grid.Col span={{ base: 12, lg: 7 }}>
           <NewsImpactPanel nets={dayMaps.nets} trades={dayMaps.trades} fmt={fmt} />
+        </Grid.Col>
+        <Grid.Col span={{ base: 12, lg: 5 }}>
+          <InsightsPanel trades={summary} />
         </Grid.Col>
       </Grid>
       <TagPerformance trades={summary} />

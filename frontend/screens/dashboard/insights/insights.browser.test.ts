@@ -1,0 +1,51 @@
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { type Browser } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { serveDist } from '../../../shell/serveDist';
+import { launchChromium } from '../../../testing/chromium';
+import { createFakeHost, installFakeHost } from '../../../testing/fakeHost';
+
+let browser: Browser;
+let server: Awaited<ReturnType<typeof serveDist>>;
+
+beforeAll(async () => {
+  server = await serveDist();
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+describe('insights panel on the demo data', () => {
+  it('writes findings that follow the period but not perfect mode', async () => {
+    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'insights-')) });
+    const page = await (await browser.newContext({ viewport: { width: 1600, height: 1000 } })).newPage();
+    await page.addInitScript(() => localStorage.setItem('tavloDemo', '1'));
+    await installFakeHost(page, host);
+    await page.goto(server.url);
+    await page.getByTestId('nav-item-dashboard').click();
+    const panel = page.getByTestId('insights-panel');
+    await panel.getByText('Análisis automático').waitFor();
+    await expect.poll(() => panel.locator('[data-tone]').count(), { timeout: 30_000 }).toBeGreaterThan(0);
+    const tones = await panel.locator('[data-tone]').evaluateAll((rows) => rows.map((row) => row.getAttribute('data-tone')));
+    expect(tones.every((tone) => tone === 'warn' || tone === 'good')).toBe(true);
+    await panel.scrollIntoViewIfNeeded();
+    await panel.screenshot({ path: join(tmpdir(), 'insights-panel.png') });
+
+    // Perfect mode changes the figures but not the findings, which use each trade's own result.
+    const findings = await panel.textContent();
+    await page.getByRole('switch', { name: 'Modo perfecto' }).click();
+    await page.waitForTimeout(300);
+    expect(await panel.textContent()).toBe(findings);
+
+    // Another period gives other findings.
+    await page.getByText('Personalizado', { exact: true }).click();
+    await page.getByRole('button', { name: 'Últimos 7 días' }).click();
+    await expect.poll(() => panel.textContent()).not.toBe(findings);
+    await page.context().close();
+  });
+});
