@@ -1,0 +1,113 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
+import { File as NodeFile } from 'node:buffer';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Db } from '../../data/db/db';
+import { setSqlBackend } from '../../data/db/db';
+import type { Trade } from '../../data/deepcharts/types';
+import { freshAppData } from '../../data/journal/appData.fixture';
+import { useJournal } from '../../data/journal/useJournal';
+import { stubLayout } from '../../screens/status/jsdomLayout';
+import { openNodeDb } from '../../testing/nodeSqlDb';
+import { Providers } from '../widgets/journalHarness.fixture';
+import { trade } from '../widgets/trades.fixture';
+import { TradeDrawer } from './TradeDrawer';
+
+vi.mock('../../host/fs', async () => (await import('../../data/journal/appData.fixture')).fsOnDisk);
+vi.mock('../../host/path', async () => (await import('../../data/journal/appData.fixture')).pathOnDisk);
+
+const TRADE = 'rithmic/acc01|NQH4|1710145800000';
+const REF = 'acc01|NQH4|1710145800000';
+
+let db: Db;
+
+beforeAll(() => {
+  stubLayout();
+  // The note editor scrolls the cursor into view, which asks for layout that jsdom does not have.
+  const noRects = () => [] as unknown as DOMRectList;
+  Element.prototype.getClientRects = noRects;
+  Range.prototype.getClientRects = noRects;
+  Range.prototype.getBoundingClientRect = () => new DOMRect();
+});
+beforeEach(async () => {
+  ({ db } = await openNodeDb());
+  freshAppData();
+});
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+  setSqlBackend(undefined);
+});
+
+function Loaded({ children }: { children: React.ReactNode }) {
+  return useJournal().loaded ? children : <p>cargando</p>;
+}
+
+async function showDrawer(shown: Trade, onClose = () => undefined) {
+  render(
+    <Providers trades={[shown]}>
+      <Loaded>
+        <TradeDrawer trade={shown} onClose={onClose} />
+      </Loaded>
+    </Providers>,
+  );
+  await waitFor(() => expect(document.querySelector('.ProseMirror')).not.toBeNull());
+  return screen.getByRole('dialog');
+}
+
+const stat = (drawer: HTMLElement, label: string) => within(drawer).getByText(label).nextElementSibling!.textContent;
+const storedNote = async () =>
+  (await db.select<{ rating: number | null; content: string | null }>("SELECT rating, content FROM notes WHERE scope = 'trade' AND ref = $1", [REF]))[0];
+
+// jsdom's files cannot be read; the web view's can, like node's.
+const picture = (name: string) => new NodeFile([new Uint8Array([137, 80, 78, 71])], name, { type: 'image/png' }) as unknown as File;
+
+describe('TradeDrawer', () => {
+  it("titles a closed trade, shows its figures and stores its rating and note through the journal", async () => {
+    const closed = trade(TRADE, { qty: 2, closedQty: 2, points: 20, netPnl: 392.5, commission: 7.5, mae: 2.5, mfe: 14 });
+    const onClose = vi.fn();
+    const drawer = await showDrawer(closed, onClose);
+
+    expect(within(drawer).getByRole('heading', { level: 3 }).textContent).toBe('NQ');
+    expect(within(drawer).getByText('Long')).toBeTruthy();
+    expect(within(drawer).queryByText('Abierto')).toBeNull();
+    expect(within(drawer).getByText('Evaluación 50K · 2024-03-11')).toBeTruthy();
+    expect(['P&L neto', 'Contratos', 'Puntos', 'Duración', 'MAE', 'MFE'].map((label) => stat(drawer, label))).toEqual(
+      ['$392,50', '2', '10', '1 min 0 s', '2,5 pts', '14 pts'],
+    );
+    expect(within(drawer).getByText(/^Entrada 11\/03, 09:30:00 · salida 11\/03, 09:31:00 · comisión \$7,50$/)).toBeTruthy();
+    expect(within(drawer).getByText('He cometido un error en este trade')).toBeTruthy();
+    for (const section of ['Etiquetas', 'Ejecución', 'Notas', 'Fotos']) expect(within(drawer).getByText(section)).toBeTruthy();
+
+    fireEvent.click(within(drawer).getByRole('button', { name: 'Buena' }));
+    await waitFor(async () => expect((await storedNote())?.rating).toBe(4));
+
+    const editor = (document.querySelector('.ProseMirror') as HTMLElement & { editor: import('@tiptap/react').Editor }).editor;
+    act(() => void editor.chain().focus('end').insertContent('Rechazo en el VWAP').run());
+    await waitFor(async () => expect((await storedNote())?.content).toContain('Rechazo en el VWAP'), { timeout: 2000 });
+    expect((await storedNote())?.rating).toBe(4);
+
+    fireEvent.keyDown(drawer, { key: 'Escape' });
+    expect(onClose).toHaveBeenCalled();
+  });
+
+  it('shows an open short with dashes, no exit part and no mistake editor', async () => {
+    const open = trade(TRADE, { side: 'short', status: 'open', exitTime: null, exitPrice: null, closedQty: 0, points: 0, netPnl: null, commission: 0 });
+    const drawer = await showDrawer(open);
+
+    expect(within(drawer).getByText('Short')).toBeTruthy();
+    expect(within(drawer).getByText('Abierto')).toBeTruthy();
+    expect(['P&L neto', 'Salida', 'Puntos', 'MAE', 'MFE'].map((label) => stat(drawer, label))).toEqual(['—', '—', '—', '—', '—']);
+    expect(within(drawer).getByText(/^Entrada 11\/03, 09:30:00 · comisión \$0,00$/)).toBeTruthy();
+    expect(within(drawer).queryByText('He cometido un error en este trade')).toBeNull();
+  });
+
+  it("puts a picture pasted into the note among the trade's photos, titled with the time", async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date(2024, 2, 11, 14, 5));
+    await showDrawer(trade(TRADE));
+    fireEvent.paste(document.querySelector('.ProseMirror')!, { clipboardData: { files: [picture('a.png')], types: ['Files'], getData: () => '' } });
+    await waitFor(() => expect(screen.getByDisplayValue('Captura 14:05')).toBeTruthy());
+    expect(document.querySelector('.ProseMirror img')).toBeNull();
+  });
+});

@@ -1,0 +1,39 @@
+// The side drawer the trades page opens on a clicked trade; open exactly while it is given one.
+import { Badge, Drawer, Group, Text, Title } from '@mantine/core';
+import type { Trade } from '../../data/deepcharts/types';
+import { useTavlo } from '../../data/tavlo/tavloContext';
+import { TradeDetail } from './TradeDetail';
+
+export interface TradeDrawerProps {
+  trade: Trade | null;
+  onClose: () => void;
+}
+
+function DrawerTitle({ trade }: { trade: Trade }) {
+  const { accountLabel } = useTavlo();
+  return (
+    <Group gap="sm">
+      <Title order={3}>{trade.root}</Title>
+      <Badge variant="light" color={trade.side === 'long' ? 'teal' : 'red'}>
+        {trade.side === 'long' ? 'Long' : 'Short'}
+      </Badge>
+      {trade.status === 'open' && (
+        <Badge variant="dot" color="teal">
+          Abierto
+        </Badge>
+      )}
+      <Text size="sm" c="dimmed">
+        {accountLabel(trade.account)} · {trade.day}
+      </Text>
+    </Group>
+  );
+}
+
+export function TradeDrawer({ trade, onClose }: TradeDrawerProps) {
+  return (
+    <Drawer opened={trade != null} onClose={onClose} position="right" size="62%" padding="xl" title={trade && <DrawerTitle trade={trade} />}>
+      {/* The trade's share button goes in the actions once it exists. */}
+      {trade && <TradeDetail trade={trade} actions={null} />}
+    </Drawer>
+  );
+}
