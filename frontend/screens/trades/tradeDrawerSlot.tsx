@@ -1,4 +1,5 @@
 import type { Trade } from '../../data/deepcharts/types';
+import { TradeDrawer } from '../../journal/trade/TradeDrawer';
 
 export interface TradeDrawerSlotProps {
   /** The trade to show, or null while the drawer is closed. */
@@ -6,7 +7,7 @@ export interface TradeDrawerSlotProps {
   onClose: () => void;
 }
 
-/** Where the journal's trade drawer goes; it renders nothing until that drawer exists. */
-export function TradeDrawerSlot(_props: TradeDrawerSlotProps) {
-  return null;
+/** Where the trades page opens the journal's trade drawer. */
+export function TradeDrawerSlot({ trade, onClose }: TradeDrawerSlotProps) {
+  return <TradeDrawer trade={trade} onClose={onClose} />;
 }
