@@ -1,3 +1,4 @@
+#include "test_files.hpp"
 #include "lib/desktop_actions.hpp"
 
 #include <gtest/gtest.h>
@@ -13,36 +14,12 @@
 #include "platform/os/opener_xdg.hpp"
 
 namespace fs = std::filesystem;
+using tavlo::testing::read_text;
+using tavlo::testing::ScopedEnv;
+using tavlo::testing::write_text;
 using Args = std::vector<std::string>;
 
 namespace {
-
-std::string read_text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_text(const fs::path& file, const std::string& text, fs::perms mode = fs::perms(0644)) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-  fs::permissions(file, mode);
-}
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 class DesktopActionsTest : public ::testing::Test {
  protected:

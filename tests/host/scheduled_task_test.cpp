@@ -1,3 +1,4 @@
+#include "test_files.hpp"
 #include "lib/scheduled_task.hpp"
 
 #include <gtest/gtest.h>
@@ -14,40 +15,16 @@
 #include "platform/os/task_scheduler_systemd.hpp"
 
 namespace fs = std::filesystem;
+using tavlo::testing::read_text;
+using tavlo::testing::ScopedEnv;
+using tavlo::testing::write_text;
 using tavlo::ipc::Json;
 
 namespace {
 
-std::string read_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_bytes(const fs::path& file, const std::string& bytes, fs::perms mode = fs::perms(0644)) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
-  fs::permissions(file, mode);
-}
-
 std::string outcome(const tavlo::Result<bool>& result) {
   return result ? (*result ? "true" : "false") : "error: " + result.error();
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 // Remembers each call and the definition file as it stood while the scheduler read it.
 class RecordingScheduler final : public tavlo::os::TaskScheduler {
@@ -58,7 +35,7 @@ class RecordingScheduler final : public tavlo::os::TaskScheduler {
 
   tavlo::Status register_task(const std::string& name, const fs::path& definition) override {
     calls.push_back("register " + name + " " + definition.string());
-    definition_bytes = read_bytes(definition);
+    definition_bytes = read_text(definition);
     return answer;
   }
   tavlo::Status remove_task(const std::string& name) override {
@@ -204,7 +181,7 @@ class SystemdSchedulerTest : public ScheduledTaskTest {
  protected:
   void SetUp() override {
     ScheduledTaskTest::SetUp();
-    write_bytes(root / "bin" / "systemctl",
+    write_text(root / "bin" / "systemctl",
                 "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log.string() + "'\nif [ -e '" + root.string() +
                     "/fail-'\"$2\" ]; then cat '" + root.string() + "/fail-'\"$2\" >&2; exit 1; fi\necho done\n",
                 fs::perms(0755));
@@ -212,7 +189,7 @@ class SystemdSchedulerTest : public ScheduledTaskTest {
 
   std::vector<std::string> calls() {
     std::vector<std::string> lines;
-    std::stringstream text(read_bytes(log));
+    std::stringstream text(read_text(log));
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     fs::remove(log);
     return lines;
@@ -242,22 +219,22 @@ TEST_F(SystemdSchedulerTest, RegisterTaskWritesTimerUnitsAndAnEmptyListRemovesTh
   EXPECT_EQ(register_times({"2025-01-31T09:30:00", "2025-02-01T18:00:00"}), Json({{"ok", true}}));
   EXPECT_EQ(calls(), (std::vector<std::string>{"--user daemon-reload", "--user enable tavlo-analisis-programados.timer",
                                                "--user restart tavlo-analisis-programados.timer"}));
-  EXPECT_EQ(read_bytes(timer),
+  EXPECT_EQ(read_text(timer),
             "[Unit]\nDescription=Tavlo: hace los análisis programados y los envía por correo aunque Tavlo esté "
             "cerrado.\n\n[Timer]\nOnCalendar=2025-01-31 09:30:00\nOnCalendar=2025-02-01 18:00:00\nPersistent=true\n"
             "\n[Install]\nWantedBy=timers.target\n");
   const std::string exe = fs::read_symlink("/proc/self/exe").string();
-  EXPECT_NE(read_bytes(service).find("\nType=oneshot\nExecStart=\"" + exe +
+  EXPECT_NE(read_text(service).find("\nType=oneshot\nExecStart=\"" + exe +
                                      "\" \"--scheduled\"\n"
                                      "TimeoutStartSec=30min\n"),
             std::string::npos)
-      << read_bytes(service);
+      << read_text(service);
   EXPECT_FALSE(fs::exists(app_data / "tarea-analisis.xml"));
 
   // A new list replaces the times whole.
   EXPECT_EQ(register_times({"2025-03-01T07:00:00"}), Json({{"ok", true}}));
   calls();
-  EXPECT_NE(read_bytes(timer).find("\n[Timer]\nOnCalendar=2025-03-01 07:00:00\nPersistent=true\n"), std::string::npos);
+  EXPECT_NE(read_text(timer).find("\n[Timer]\nOnCalendar=2025-03-01 07:00:00\nPersistent=true\n"), std::string::npos);
 
   EXPECT_EQ(register_times(Json::array()), Json({{"ok", false}}));
   EXPECT_EQ(calls(), (std::vector<std::string>{"--user disable --now tavlo-analisis-programados.timer",
@@ -266,14 +243,14 @@ TEST_F(SystemdSchedulerTest, RegisterTaskWritesTimerUnitsAndAnEmptyListRemovesTh
   EXPECT_FALSE(fs::exists(service));
 
   // Removing again, with systemctl refusing, still replies false.
-  write_bytes(root / "fail-disable",
+  write_text(root / "fail-disable",
               "Failed to disable unit: Unit file tavlo-analisis-programados.timer does not "
               "exist.\n");
   EXPECT_EQ(register_times(Json::array()), Json({{"ok", false}}));
 }
 
 TEST_F(SystemdSchedulerTest, SystemctlFailingIsRepliedInItsOwnWordsAndTheTaskFileIsGone) {
-  write_bytes(root / "fail-restart",
+  write_text(root / "fail-restart",
               "\n  Failed to restart tavlo-analisis-programados.timer: Unit "
               "tavlo-analisis-programados.timer has a bad unit file setting.  \n\n");
   EXPECT_EQ(register_times({"2025-1-31T09:30:000"}),
@@ -282,7 +259,7 @@ TEST_F(SystemdSchedulerTest, SystemctlFailingIsRepliedInItsOwnWordsAndTheTaskFil
                    "has a bad unit file setting."}}));
   EXPECT_FALSE(fs::exists(app_data / "tarea-analisis.xml"));
 
-  write_bytes(root / "fail-daemon-reload", "");
+  write_text(root / "fail-daemon-reload", "");
   EXPECT_EQ(register_times({"2025-01-31T09:30:00"}), Json({{"error", ""}}));
   EXPECT_EQ(calls().back(), "--user daemon-reload");
 
@@ -295,10 +272,10 @@ TEST_F(SystemdSchedulerTest, SystemctlFailingIsRepliedInItsOwnWordsAndTheTaskFil
 // so that nothing in the path becomes a setting of its own.
 TEST_F(SystemdSchedulerTest, AProgramPathIsOneWordOfExecStartWhateverItHolds) {
   const fs::path definition = root / "task.xml";
-  write_bytes(definition, tavlo::utf16le_with_bom(tavlo::task_definition_xml(
+  write_text(definition, tavlo::utf16le_with_bom(tavlo::task_definition_xml(
                               {"2025-01-31T09:30:00"}, "/opt/R&D \"100%\" $HOME\\x\nExecStartPre=/bin/evil/tavlo")));
   ASSERT_TRUE(systemd.register_task("Tavlo\\Analisis programados", definition));
-  const std::string text = read_bytes(service);
+  const std::string text = read_text(service);
   EXPECT_NE(text.find("\nExecStart=\"/opt/R&D \\\"100%%\\\" $HOME\\\\x\\x0aExecStartPre=/bin/evil/tavlo\" "
                       "\"--scheduled\"\n"),
             std::string::npos)
