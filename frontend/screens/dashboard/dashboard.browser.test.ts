@@ -1,11 +1,10 @@
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { type Browser, type Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { serveDist } from '../../shell/serveDist';
 import { launchChromium } from '../../testing/chromium';
-import { createFakeHost, installFakeHost } from '../../testing/fakeHost';
+import { openAppPage } from '../../testing/appPage';
 
 let browser: Browser;
 let server: Awaited<ReturnType<typeof serveDist>>;
@@ -25,15 +24,7 @@ const tile = (page: Page, key: string) => page.getByTestId(`kpi-${key}`);
 const tileText = async (page: Page, key: string) => (await tile(page, key).textContent()) ?? '';
 const view = (page: Page) => page.getByTestId('main-area').getAttribute('data-view');
 
-async function openApp(demo: boolean, width = 1600): Promise<Page> {
-  const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'dashboard-')) });
-  const page = await (await browser.newContext({ viewport: { width, height: 1000 } })).newPage();
-  if (demo) await page.addInitScript(() => localStorage.setItem('tavloDemo', '1'));
-  await installFakeHost(page, host);
-  await page.goto(server.url);
-  await page.getByTestId('app-shell').waitFor();
-  return page;
-}
+const openApp = (demo: boolean, width = 1600): Promise<Page> => openAppPage(browser, server.url, { demo, width });
 
 async function openDashboard(page: Page): Promise<void> {
   await page.getByTestId('nav-item-dashboard').click();

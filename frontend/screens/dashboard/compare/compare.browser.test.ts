@@ -1,11 +1,10 @@
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { type Browser, type Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { serveDist } from '../../../shell/serveDist';
 import { launchChromium } from '../../../testing/chromium';
-import { createFakeHost, installFakeHost } from '../../../testing/fakeHost';
+import { openAppPage } from '../../../testing/appPage';
 
 let browser: Browser;
 let server: Awaited<ReturnType<typeof serveDist>>;
@@ -28,12 +27,7 @@ const figureLines = (page: Page, label: string) =>
 const chips = (page: Page) => page.getByTestId('sample-chip');
 
 async function openCompare(): Promise<Page> {
-  const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'compare-')) });
-  const page = await (await browser.newContext({ viewport: { width: 1600, height: 1000 } })).newPage();
-  await page.addInitScript(() => localStorage.setItem('tavloDemo', '1'));
-  await installFakeHost(page, host);
-  await page.goto(server.url);
-  await page.getByTestId('app-shell').waitFor();
+  const page = await openAppPage(browser, server.url, { demo: true });
   await page.getByTestId('nav-item-dashboard').click();
   await page.getByRole('tab', { name: 'Comparar' }).click();
   await page.getByTestId('compare-samples').waitFor();

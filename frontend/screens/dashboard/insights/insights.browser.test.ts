@@ -1,11 +1,10 @@
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { type Browser } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { serveDist } from '../../../shell/serveDist';
 import { launchChromium } from '../../../testing/chromium';
-import { createFakeHost, installFakeHost } from '../../../testing/fakeHost';
+import { openAppPage } from '../../../testing/appPage';
 
 let browser: Browser;
 let server: Awaited<ReturnType<typeof serveDist>>;
@@ -22,11 +21,7 @@ afterAll(async () => {
 
 describe('insights panel on the demo data', () => {
   it('writes findings that follow the period but not perfect mode', async () => {
-    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'insights-')) });
-    const page = await (await browser.newContext({ viewport: { width: 1600, height: 1000 } })).newPage();
-    await page.addInitScript(() => localStorage.setItem('tavloDemo', '1'));
-    await installFakeHost(page, host);
-    await page.goto(server.url);
+    const page = await openAppPage(browser, server.url, { demo: true });
     await page.getByTestId('nav-item-dashboard').click();
     const panel = page.getByTestId('insights-panel');
     await panel.getByText('Análisis automático').waitFor();
