@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "service_call.hpp"
 #include "platform/services/sql/sql_service.hpp"
 
 namespace {
@@ -23,21 +23,6 @@ using tavlo::services::sql::SqlService;
 constexpr int kRows = 10'000;
 constexpr int kRuns = 5;
 const std::string kDb = "sqlite:bench.db";
-
-Json call(SqlService& service, std::string_view command, Json args) {
-  std::promise<Json> reply;
-  tavlo::ipc::Invocation invocation;
-  invocation.body = std::move(args);
-  invocation.respond = [&](tavlo::Result<tavlo::ipc::Value> outcome) {
-    if (!outcome) {
-      std::fprintf(stderr, "error: %s\n", outcome.error().c_str());
-      std::exit(1);
-    }
-    reply.set_value(std::get<Json>(*outcome));
-  };
-  service.handle(command, invocation);
-  return reply.get_future().get();
-}
 
 Json query(const std::string& sql, Json values = Json::array()) {
   return {{"db", kDb}, {"query", sql}, {"values", std::move(values)}};

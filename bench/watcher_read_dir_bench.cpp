@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <string>
 #include <vector>
 
+#include "service_call.hpp"
 #include "platform/services/fs/fs_service.hpp"
 
 namespace {
@@ -29,21 +29,6 @@ class NoChannels : public tavlo::ipc::ChannelHub {
  public:
   std::shared_ptr<tavlo::ipc::ChannelSink> open() override { return nullptr; }
 };
-
-Json call(FsService& service, std::string_view command, Json args) {
-  std::promise<Json> reply;
-  tavlo::ipc::Invocation invocation;
-  invocation.body = std::move(args);
-  invocation.respond = [&](tavlo::Result<tavlo::ipc::Value> outcome) {
-    if (!outcome) {
-      std::fprintf(stderr, "error: %s\n", outcome.error().c_str());
-      std::exit(1);
-    }
-    reply.set_value(std::get<Json>(*outcome));
-  };
-  service.handle(command, invocation);
-  return reply.get_future().get();
-}
 
 template <typename Run>
 double median_ms(Run run) {
