@@ -1,6 +1,5 @@
 #include "lib/own_commands.hpp"
 
-#include <type_traits>
 
 #include "lib/credentials.hpp"
 #include "lib/desktop_actions.hpp"
@@ -92,16 +91,6 @@ Result<bool> hello_verify_command(const CallingWindow& window, const std::string
 
 namespace {
 
-template <typename T>
-Result<nlohmann::json> json_reply(const Result<T>& outcome) {
-  if (!outcome) return Error{outcome.error()};
-  if constexpr (std::is_same_v<T, Unit>) {
-    return nlohmann::json(nullptr);
-  } else {
-    return nlohmann::json(*outcome);
-  }
-}
-
 whisper::InstallTools install_tools() {
   static os::CurlDownloader downloader;
   static os::BsdtarExtractor extractor;
@@ -116,22 +105,22 @@ Result<nlohmann::json> whisper_status_command(app::AppHandle&) {
   return nlohmann::json::parse(whisper::write_whisper_status(*status));
 }
 
-Result<nlohmann::json> whisper_remove_model_command(app::AppHandle&, const std::string& model_id) {
-  return json_reply(whisper::whisper_remove_model(os::app_data_dir(), model_id));
+Status whisper_remove_model_command(app::AppHandle&, const std::string& model_id) {
+  return whisper::whisper_remove_model(os::app_data_dir(), model_id);
 }
 
-Result<nlohmann::json> whisper_install_command(app::AppHandle&, const std::string& model_id) {
-  return json_reply(whisper::whisper_install(os::app_data_dir(), model_id, install_tools()));
+Status whisper_install_command(app::AppHandle&, const std::string& model_id) {
+  return whisper::whisper_install(os::app_data_dir(), model_id, install_tools());
 }
 
-Result<nlohmann::json> whisper_transcribe_command(app::AppHandle&, const std::string& model_id,
-                                                  const std::string& language, const std::string& prompt) {
-  return json_reply(whisper::whisper_transcribe(os::app_data_dir(), model_id, language, prompt));
+Result<std::string> whisper_transcribe_command(app::AppHandle&, const std::string& model_id,
+                                               const std::string& language, const std::string& prompt) {
+  return whisper::whisper_transcribe(os::app_data_dir(), model_id, language, prompt);
 }
 
-Result<nlohmann::json> voice_typing_command() {
+Status voice_typing_command() {
   static os::LinuxKeyInjector injector;
-  return json_reply(whisper::voice_typing(injector));
+  return whisper::voice_typing(injector);
 }
 
 }  // namespace tavlo::lib

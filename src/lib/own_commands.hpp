@@ -33,10 +33,10 @@ Result<bool> hello_verify_command(const CallingWindow& window, const std::string
 
 // The speech engine, in the app data folder; downloads through curl and bsdtar.
 Result<nlohmann::json> whisper_status_command(app::AppHandle& app);
-Result<nlohmann::json> whisper_remove_model_command(app::AppHandle& app, const std::string& model_id);
-Result<nlohmann::json> whisper_install_command(app::AppHandle& app, const std::string& model_id);
-Result<nlohmann::json> whisper_transcribe_command(app::AppHandle& app, const std::string& model_id,
-                                                  const std::string& language, const std::string& prompt);
-Result<nlohmann::json> voice_typing_command();
+Status whisper_remove_model_command(app::AppHandle& app, const std::string& model_id);
+Status whisper_install_command(app::AppHandle& app, const std::string& model_id);
+Result<std::string> whisper_transcribe_command(app::AppHandle& app, const std::string& model_id,
+                                               const std::string& language, const std::string& prompt);
+Status voice_typing_command();
 
 }  // namespace tavlo::lib
