@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "lib/run.hpp"
+#include "platform/os/executable_path.hpp"
 
 int main(int argc, char** argv) {
+  (void)tavlo::os::executable_path();  // read before an update can rename a new file over it
   std::vector<std::string> args(argv, argv + argc);
   const int code = tavlo::lib::run(std::move(args));
   // Worker threads may still be blocked in system calls; they are abandoned rather than joined.

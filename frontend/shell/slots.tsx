@@ -1,6 +1,7 @@
 // The places in start-up and in the shell that other parts of the program fill. Until its part lands a slot renders
 // nothing (or, for a step or hook, does nothing); filling one is a change of its line here.
 import type { ComponentType } from 'react';
+import type { Trade } from '../data/deepcharts/types';
 import { AccountsPage as Accounts } from '../screens/accounts/AccountsPage';
 import { TradesPage as Trades } from '../screens/trades/TradesPage';
 import { DemoBadge as DemoMark } from './demo/DemoBadge';
@@ -10,6 +11,7 @@ import { TitleBar as WindowTitleBar } from './titlebar/TitleBar';
 import { useIconCleanup as cleanUpIcons } from './titlebar/useIconCleanup';
 
 const Nothing: ComponentType = () => null;
+const NothingWith = <P extends object>(): ComponentType<P> => () => null;
 
 // Start-up
 
@@ -48,3 +50,13 @@ export { NotebooksPage } from '../journal/notebook/NotebooksPage';
 export { NewsPage } from '../screens/news/NewsPage';
 export const AccountsPage: ComponentType = Accounts;
 export const SettingsPage: ComponentType = Nothing; // frontend/shell/settings/SettingsPage.tsx
+
+// Sections of the settings page that land on their own
+
+export const UpdatesSection: ComponentType = Nothing; // frontend/shell/update/UpdatesSection.tsx
+export const DictationSection: ComponentType = Nothing; // frontend/journal/dictation/DictationSection.tsx
+
+// Share buttons of the journal page and the trade detail
+
+export const DayShareButton: ComponentType<{ day: string; trades: Trade[] }> = NothingWith(); // frontend/journal/share/DayShareButton.tsx
+export const TradeShareButton: ComponentType<{ trade: Trade }> = NothingWith(); // frontend/journal/share/TradeShareButton.tsx

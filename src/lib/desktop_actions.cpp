@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/os/executable_path.hpp"
 #include "platform/os/folders.hpp"
 
 namespace tavlo {
@@ -126,10 +127,8 @@ ShortcutPlaces user_shortcut_places() {
 
 Result<nlohmann::json> reset_shortcut_icon(const ShortcutPlaces& places) {
   delete_left_over_icons(places.app_data);
-  std::error_code ec;
-  // The kernel's link already holds the canonical path of the running executable.
-  const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return fail(os::os_error_text(ec.value()));
+  const fs::path& executable = os::executable_path();
+  if (executable.empty()) return fail("executable path unknown");
   for (const ShortcutFolder& folder : places.launcher_folders) reset_launchers(folder, executable);
   return nlohmann::json(nullptr);
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "lib/scheduled_task_xml.hpp"
+#include "platform/os/executable_path.hpp"
 #include "platform/os/opener.hpp"
 
 namespace fs = std::filesystem;
@@ -40,9 +41,9 @@ Result<bool> register_task(os::TaskScheduler& scheduler, const fs::path& app_dat
   }
   if (!std::all_of(times.begin(), times.end(), is_task_time)) return fail("bad time");
 
+  const fs::path& executable = os::executable_path();
+  if (executable.empty()) return fail("executable path unknown");
   std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (error) return os_error(error);
   const std::string bytes = utf16le_with_bom(task_definition_xml(times, executable.string()));
 
   fs::create_directories(app_data, error);

@@ -11,6 +11,7 @@
 #include "platform/acl/command_acl.hpp"
 #include "platform/acl/scope_variables.hpp"
 #include "platform/os/folders.hpp"
+#include "platform/os/executable_path.hpp"
 #include "platform/services/scope/persisted_scope.hpp"
 #include "platform/app/task_runtime.hpp"
 #include "platform/assets/csp.hpp"
@@ -115,11 +116,9 @@ class Application : public AppHandle {
   }
 
   void restart() override {
-    // The running executable itself, whatever path or working folder it was started with.
-    gchar* self_path = g_file_read_link("/proc/self/exe", nullptr);
+    // The executable's path as read at start-up: an update may have renamed a new file over it since.
     std::vector<std::string> args = args_;
-    if (self_path && !args.empty()) args[0] = self_path;
-    g_free(self_path);
+    if (!os::executable_path().empty() && !args.empty()) args[0] = os::executable_path().string();
     std::vector<char*> argv;
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
