@@ -26,12 +26,50 @@ const option = (name) =>
 /** The value of `expression` in the page, with the lookups above in scope. */
 export const read = (session, expression) => session.execute(`${LOOKUPS}\nreturn ${expression};`);
 
+let failures = 0;
+
+// A failed wait leaves a picture of the window and says what the page showed, so a failure on CI explains itself.
+async function failWithPage(session, message) {
+  const shot = `/tmp/tavlo-e2e-failure-${process.pid}-${++failures}.png`;
+  await screenshot(session, shot).catch(() => {});
+  const shown = await read(session, 'document.body.innerText').catch(() => '(the page could not be read)');
+  throw new Error(`${message}\nscreenshot: ${shot}\npage text:\n${String(shown).slice(0, 2000)}`);
+}
+
 /** Waits until `expression` gives something (an element, a true test) and returns it. */
 export const find = (session, expression, timeoutMs = 15000) =>
-  session.waitFor(`${LOOKUPS}\nreturn ${expression};`, timeoutMs);
+  session.waitFor(`${LOOKUPS}\nreturn ${expression};`, timeoutMs).catch((error) => failWithPage(session, error.message));
 
-export const click = (session, element) =>
-  session.request('POST', `/session/${session.id}/element/${element[ELEMENT]}/click`, {});
+// Why a user could not click the element now ('' when they could): out of sight, disabled, or under something else.
+const CLICKABLE = `
+const element = arguments[0];
+if (!element.isConnected) return 'gone from the page';
+// As the driver does before a click: bring it into view, also inside a scrolling dialog.
+element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+const box = element.getBoundingClientRect();
+if (box.width === 0 || box.height === 0) return 'not visible';
+if (element.disabled || element.getAttribute('aria-disabled') === 'true') return 'disabled';
+const x = box.left + box.width / 2;
+const y = box.top + box.height / 2;
+const top = document.elementFromPoint(x, y);
+if (top && (top === element || element.contains(top))) return '';
+return 'covered by ' + (top ? top.outerHTML.slice(0, 300) : 'nothing');
+`;
+
+/** Clicks like a user: once the element is visible, enabled and nothing covers it. */
+export async function click(session, element, timeoutMs = 15000) {
+  const deadline = Date.now() + timeoutMs;
+  let reported = '';
+  for (;;) {
+    const blocked = await session.execute(CLICKABLE, [element]);
+    if (!blocked) break;
+    // Said once per reason: a run that passes still shows what a click had to wait for.
+    if (blocked !== reported) console.error(`click waits: ${(reported = blocked).slice(0, 200)}`);
+    if (Date.now() > deadline) await failWithPage(session, `could not click: ${blocked}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return session.request('POST', `/session/${session.id}/element/${element[ELEMENT]}/click`, {});
+}
 
 /** Replaces a field's text by typing, then leaves the field as a user would, with Tab. */
 export async function typeInto(session, element, value) {

@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { Session, tempEnv } from './harness.mjs';
 import { acceptFolderDialog } from './pickFolder.mjs';
+import { click, find } from './ui.mjs';
 
 const MINUTE = 60_000;
 
@@ -38,10 +39,7 @@ const start = async () => {
   await session.waitFor('return !!document.querySelector("[data-testid=app-shell]")', 30000);
 };
 
-const click = async (script) => {
-  const element = await session.waitFor(script, 15000);
-  await session.request('POST', `/session/${session.id}/element/${Object.values(element)[0]}/click`, {});
-};
+const clickOn = async (expression) => click(session, await find(session, expression));
 
 // The count the trades page shows, once it is `expected` (the watch's 500 ms quiet period or the 5 s poll).
 const tradeCount = (expected) =>
@@ -62,10 +60,10 @@ after(async () => {
 });
 
 test('trades follow the files of a folder connected through the picker', async () => {
-  await click('return [...document.querySelectorAll("button")].find((b) => b.textContent === "Conectar carpeta")');
+  await clickOn('button(document, "Conectar carpeta")');
   await acceptFolderDialog('Elige la carpeta Deepchart (en Documentos)');
   await session.waitFor(`return document.body.innerText.includes(${JSON.stringify(`${fills} · última lectura`)})`, 15000);
-  await click('return document.querySelector("[data-testid=nav-item-trades]")');
+  await clickOn('document.querySelector("[data-testid=nav-item-trades]")');
   await tradeCount('3 trades');
 
   appendFileSync(join(fills, 'Live1_PA-01_2025-03-03.fills'), roundTrips(day(3) + 20 * MINUTE));
@@ -87,7 +85,7 @@ test('trades follow the files of a folder connected through the picker', async (
 test('after a restart the folder is read again without asking', async () => {
   await session.stop();
   await start();
-  await click('return document.querySelector("[data-testid=nav-item-trades]")');
+  await clickOn('document.querySelector("[data-testid=nav-item-trades]")');
   await tradeCount('6 trades');
   appendFileSync(join(fills, 'Live1_PA-01_2025-03-05.fills'), roundTrips(day(5) + 30 * MINUTE));
   await tradeCount('7 trades');

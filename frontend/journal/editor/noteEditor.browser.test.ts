@@ -2,7 +2,7 @@
 // the gallery, and a photo enlarges; with screenshots to look at.
 import type { Browser } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../../testing/chromium';
+import { launchChromium, transitionsDone } from '../../testing/chromium';
 import { bundleTestPage, type TestPage } from '../../testing/testPage';
 
 let browser: Browser;
@@ -41,7 +41,7 @@ describe('note editor and gallery', () => {
 
     await page.getByAltText('Pre-market').click();
     await page.getByRole('dialog').getByText('Pre-market').waitFor();
-    await page.waitForTimeout(400); // the window's opening transition
+    await transitionsDone(page);
     await page.screenshot({ path: '/tmp/note-editor-photo.png' });
     await page.close();
   });

@@ -1,7 +1,7 @@
 // The trade drawer in Chromium: its width, its figures and its closing, with a screenshot to look at.
 import type { Browser } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../../testing/chromium';
+import { launchChromium, transitionsDone } from '../../testing/chromium';
 import { bundleTestPage, type TestPage } from '../../testing/testPage';
 
 let browser: Browser;
@@ -22,7 +22,7 @@ describe('trade drawer', () => {
     await testPage.open(page);
     const drawer = page.getByRole('dialog');
     await drawer.locator('.ProseMirror').waitFor();
-    await page.waitForTimeout(400);
+    await transitionsDone(page);
     const box = (await page.locator('.mantine-Drawer-content').boundingBox())!;
     expect(Math.round(box.width)).toBe(992);
     expect(Math.round(box.x + box.width)).toBe(1600);

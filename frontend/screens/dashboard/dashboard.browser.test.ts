@@ -3,7 +3,7 @@ import { join } from 'node:path';
 import { type Browser, type Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { serveDist } from '../../shell/serveDist';
-import { launchChromium } from '../../testing/chromium';
+import { launchChromium, transitionsDone } from '../../testing/chromium';
 import { openAppPage } from '../../testing/appPage';
 
 let browser: Browser;
@@ -79,7 +79,7 @@ describe('dashboard summary on the demo data', () => {
     const allNet = await tileText(page, 'net');
     await page.getByText('Personalizado', { exact: true }).click();
     await page.getByTestId('period-popover').waitFor();
-    await page.waitForTimeout(400); // let the popover's fade-in finish before the picture
+    await transitionsDone(page);
     await shot(page, 'period-popover');
     await page.getByRole('button', { name: 'Últimos 30 días' }).click();
     await page.getByTestId('period-popover').waitFor({ state: 'hidden' });

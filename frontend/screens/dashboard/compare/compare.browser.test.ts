@@ -3,7 +3,7 @@ import { join } from 'node:path';
 import { type Browser, type Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { serveDist } from '../../../shell/serveDist';
-import { launchChromium } from '../../../testing/chromium';
+import { launchChromium, transitionsDone } from '../../../testing/chromium';
 import { openAppPage } from '../../../testing/appPage';
 
 let browser: Browser;
@@ -63,7 +63,7 @@ describe('comparison of samples on the demo data', () => {
     await page.getByTitle('Color de la muestra').click();
     await page.getByLabel('#f06595').click();
     await expect.poll(() => storedSamples(page).then((list) => list?.[0].color)).toBe('#f06595');
-    await page.waitForTimeout(300); // the popover's fade-in, for the picture
+    await transitionsDone(page);
     await shot(page, 'editor');
     await page.keyboard.press('Escape');
 

@@ -33,8 +33,9 @@ describe('insights panel on the demo data', () => {
 
     // Perfect mode changes the figures but not the findings, which use each trade's own result.
     const findings = await panel.textContent();
+    const realNet = await page.getByTestId('kpi-net').textContent();
     await page.getByRole('switch', { name: 'Modo perfecto' }).click();
-    await page.waitForTimeout(300);
+    await expect.poll(() => page.getByTestId('kpi-net').textContent()).not.toBe(realNet);
     expect(await panel.textContent()).toBe(findings);
 
     // Another period gives other findings.
