@@ -3,40 +3,44 @@ import { accountState } from '../frontend/data/rules/accountState';
 import { defaultRules } from '../frontend/data/rules/stored';
 import type { AccountRules } from '../frontend/data/rules/types';
 import { computeKpis, dailyResults, equityCurve } from '../frontend/data/stats/kpis';
-import { dayMistakeKey, tradeMistakeKey } from '../frontend/data/stats/mistakeKeys';
+import { dayMistakeKey, tradeMistakeKey } from '../frontend/data/journal/refs';
 import { ruleRows, statRows, type ResultMistake, type ResultTrade } from '../frontend/data/stats/results';
 
-const TRADES = 50_000;
 const ACCOUNTS = 20;
-
-// Small deterministic generator, so every run measures the same data.
-let seed = 42;
-const random = () => ((seed = (seed * 1_103_515_245 + 12_345) % 2_147_483_648) / 2_147_483_648);
+const SIZES = [10_000, 50_000, 250_000];
 
 const accounts = Array.from({ length: ACCOUNTS }, (_, i) => `conn/acc${String(i).padStart(2, '0')}`);
 const start = Date.UTC(2022, 0, 3, 14);
-const trades: ResultTrade[] = [];
-for (let i = 0; i < TRADES; i++) {
-  const account = accounts[i % ACCOUNTS];
-  const entryTime = start + Math.floor(i / ACCOUNTS) * 1_800_000 + (i % ACCOUNTS) * 1_000;
-  trades.push({
-    id: `${account}|MNQ-202503-CME|${entryTime}`,
-    day: new Date(entryTime).toISOString().slice(0, 10),
-    account,
-    status: i % 500 === 0 ? 'open' : 'closed',
-    entryTime,
-    exitTime: entryTime + Math.floor(random() * 1_200_000),
-    netPnl: Math.round((random() - 0.47) * 40_000) / 100,
-    qty: 1 + Math.floor(random() * 5),
-    mfeUsd: random() < 0.8 ? Math.round(random() * 50_000) / 100 : null,
-  } as ResultTrade);
-}
 
-const mistakes = new Map<string, ResultMistake>();
-trades.forEach((t, i) => {
-  if (i % 40 === 0) mistakes.set(tradeMistakeKey(t.id), { day: t.day, account: t.account, ideal_pnl: 25 });
-  if (i % 997 === 0) mistakes.set(dayMistakeKey(t.day, t.account), { day: t.day, account: t.account, ideal_pnl: -80 });
-});
+// A deterministic data set of `count` trades, so every run measures the same data.
+function dataset(count: number) {
+  let seed = 42;
+  const random = () => ((seed = (seed * 1_103_515_245 + 12_345) % 2_147_483_648) / 2_147_483_648);
+  const trades: ResultTrade[] = [];
+  for (let i = 0; i < count; i++) {
+    const account = accounts[i % ACCOUNTS];
+    const entryTime = start + Math.floor(i / ACCOUNTS) * 1_800_000 + (i % ACCOUNTS) * 1_000;
+    trades.push({
+      id: `${account}|MNQ-202503-CME|${entryTime}`,
+      day: new Date(entryTime).toISOString().slice(0, 10),
+      account,
+      status: i % 500 === 0 ? 'open' : 'closed',
+      entryTime,
+      exitTime: entryTime + Math.floor(random() * 1_200_000),
+      netPnl: Math.round((random() - 0.47) * 40_000) / 100,
+      qty: 1 + Math.floor(random() * 5),
+      mfeUsd: random() < 0.8 ? Math.round(random() * 50_000) / 100 : null,
+    } as ResultTrade);
+  }
+  const mistakes = new Map<string, ResultMistake>();
+  trades.forEach((t, i) => {
+    if (i % 40 === 0) mistakes.set(tradeMistakeKey(t.id), { day: t.day, account: t.account, ideal_pnl: 25 });
+    if (i % 997 === 0) mistakes.set(dayMistakeKey(t.day, t.account), { day: t.day, account: t.account, ideal_pnl: -80 });
+  });
+  const byAccount = new Map(accounts.map((account) => [account, trades.filter((t) => t.account === account)]));
+  const closed = trades.filter((t) => t.status === 'closed');
+  return { mistakes, byAccount, closed };
+}
 
 const rules: AccountRules = {
   ...defaultRules,
@@ -54,17 +58,18 @@ const rules: AccountRules = {
   consistencyPct: 40,
 };
 
-const byAccount = new Map(accounts.map((account) => [account, trades.filter((t) => t.account === account)]));
-const closed = trades.filter((t) => t.status === 'closed');
-
-describe(`${TRADES} trades, ${ACCOUNTS} accounts`, () => {
-  bench('statistics and rules engine, perfect mode on', () => {
-    const rows = statRows(closed, mistakes, true);
-    computeKpis(rows);
-    dailyResults(rows);
-    equityCurve(rows);
-    for (const accountTrades of byAccount.values()) {
-      accountState(rules, 50_000, ruleRows(accountTrades, mistakes, true), '2024-03-25');
-    }
+// One bench per size: the figures side by side show whether the work grows linearly with the trades.
+for (const size of SIZES) {
+  const { mistakes, byAccount, closed } = dataset(size);
+  describe(`${size} trades, ${ACCOUNTS} accounts`, () => {
+    bench('statistics and rules engine, perfect mode on', () => {
+      const rows = statRows(closed, mistakes, true);
+      computeKpis(rows);
+      dailyResults(rows);
+      equityCurve(rows);
+      for (const accountTrades of byAccount.values()) {
+        accountState(rules, 50_000, ruleRows(accountTrades, mistakes, true), '2024-03-25');
+      }
+    });
   });
-});
+}
