@@ -42,7 +42,8 @@ export function AccessActionBox({ action, numeric, current, onCurrent, form, onF
           label={numeric ? texts.currentPin : texts.currentPassword}
           description={texts.currentDescription}
           inputMode={numeric ? 'numeric' : undefined}
-          maw={320}
+          w={320}
+          maw="100%"
           value={current}
           onChange={(event) => onCurrent(event.currentTarget.value)}
         />

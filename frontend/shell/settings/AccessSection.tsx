@@ -182,7 +182,7 @@ export function AccessSection() {
               data={idleChoices}
               disabled={!code}
               allowDeselect={false}
-              w={220}
+              w={260}
               value={String(config.idleMinutes ?? 0)}
               onChange={(value) => value !== null && void store(withIdleMinutes(config, Number(value) as IdleMinutes | 0))}
             />

@@ -16,7 +16,7 @@ export const codeFormFilled = (form: CodeFormValue) => form.code !== '' && form.
 export function CodeForm({ value, onChange, replacing }: { value: CodeFormValue; onChange(value: CodeFormValue): void; replacing: boolean }) {
   const pin = value.kind === 'pin';
   return (
-    <Stack gap="xs" maw={320}>
+    <Stack gap="xs" w={320} maw="100%">
       <SegmentedControl
         value={value.kind}
         onChange={(kind) => onChange({ ...value, kind: kind as CodeKind })}

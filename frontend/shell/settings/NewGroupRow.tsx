@@ -20,8 +20,9 @@ export function NewGroupRow() {
 
   return (
     <Group gap="xs">
+      {/* Wider than the group names above, so that the whole example fits. */}
       <TextInput
-        w={240}
+        w={300}
         placeholder={texts.newGroupPlaceholder}
         value={name}
         onChange={(event) => setName(event.currentTarget.value)}

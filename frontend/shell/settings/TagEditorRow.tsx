@@ -77,6 +77,7 @@ export function TagEditorRow({ tag }: { tag: Tag }) {
         w={180}
         placeholder={texts.noGroup}
         clearable
+        clearSectionMode="clear"
         data={groups.map((group) => ({ value: String(group.id), label: group.name }))}
         value={tag.group_id === null ? null : String(tag.group_id)}
         onChange={(id) => edit({ group_id: id === null ? null : Number(id) })}
