@@ -34,10 +34,11 @@ afterAll(async () => {
 const newHost = (commands?: Parameters<typeof createFakeHost>[0]['commands']) =>
   createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'settings-')), commands });
 
-async function openSettings(host: FakeHost | null, viewport = { width: 1440, height: 900 }): Promise<Page> {
-  const context = await browser.newContext({ viewport });
+async function openSettings(host: FakeHost | null, { demo = false } = {}): Promise<Page> {
+  const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   const page = await context.newPage();
+  if (demo) await page.addInitScript(() => localStorage.setItem('tavloDemo', '1'));
   if (host) await installFakeHost(page, host);
   await page.goto(server.url);
   page.setDefaultTimeout(15_000);
@@ -207,6 +208,13 @@ describe('colour section', () => {
       loss: '#868e96',
       accent: '#adb5bd',
     });
+    await page.context().close();
+  });
+
+  it('in demo mode shows only its note', async () => {
+    const page = await openSettings(newHost(), { demo: true });
+    await page.getByText('En el modo demo se usan siempre los colores de Tavlo', { exact: false }).waitFor();
+    expect(await page.getByLabel('Ganancia').count()).toBe(0);
     await page.context().close();
   });
 });
