@@ -1,12 +1,14 @@
 // The places in start-up and in the shell that other parts of the program fill. Until its part lands a slot renders
 // nothing (or, for a step or hook, does nothing); filling one is a change of its line here.
 import type { ComponentType } from 'react';
+import { backupIfDue as backupWhenDue } from '../data/backup/backup';
 import type { Trade } from '../data/deepcharts/types';
 import { AccountsPage as Accounts } from '../screens/accounts/AccountsPage';
 import { TradesPage as Trades } from '../screens/trades/TradesPage';
 import { DemoBadge as DemoMark } from './demo/DemoBadge';
 import { DemoDialog as DemoModeDialog } from './demo/DemoDialog';
 import { markDataUrl } from './mark';
+import { SettingsPage as Settings } from './settings/SettingsPage';
 import { TitleBar as WindowTitleBar } from './titlebar/TitleBar';
 import { useIconCleanup as cleanUpIcons } from './titlebar/useIconCleanup';
 
@@ -38,8 +40,7 @@ export { useMistakeMigration } from '../journal/useMistakeMigration';
 /** Unseen account milestones: frontend/screens/status/useMilestones.ts. */
 export { useMilestoneCount } from '../screens/status/useMilestones';
 /** The backup when due (12 hours by default): frontend/data/backup/backup.ts (backupIfDue). */
-export const backupIfDue: (() => Promise<unknown>) | null = () =>
-  import('../data/backup/backup').then((backup) => backup.backupIfDue());
+export const backupIfDue: (() => Promise<unknown>) | null = () => backupWhenDue();
 
 // The page of each view
 
@@ -49,7 +50,7 @@ export const JournalPage: ComponentType = Nothing; // frontend/journal/JournalPa
 export { NotebooksPage } from '../journal/notebook/NotebooksPage';
 export { NewsPage } from '../screens/news/NewsPage';
 export const AccountsPage: ComponentType = Accounts;
-export const SettingsPage: ComponentType = Nothing; // frontend/shell/settings/SettingsPage.tsx
+export const SettingsPage: ComponentType = Settings;
 
 // Sections of the settings page that land on their own
 

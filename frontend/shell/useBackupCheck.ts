@@ -1,10 +1,9 @@
 import { notifications } from '@mantine/notifications';
 import { useEffect } from 'react';
+import { errorText } from './errorText';
 import { backupIfDue } from './slots';
 
 export const backupCheckIntervalMs = 3_600_000;
-
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 /** While `active`: a backup when one is due, at once and every hour; a failure is shown and the next hour retries. */
 export function useBackupCheck(active: boolean): void {

@@ -20,6 +20,9 @@ let lastColors: ColorPrefs = defaultColors;
 
 const HEX_COLOR = /^#[0-9a-f]{6}$/i;
 
+/** "#" and six hexadecimal digits, either case: the only colour text the program stores. */
+export const isHexColor = (text: string) => HEX_COLOR.test(text);
+
 // A member that is no "#rrggbb" keeps its default: the theme is built from these at every start, and a stored
 // null (restored from the database each time) would otherwise break the page for good.
 function parseColors(text: string | null): ColorPrefs {
@@ -34,7 +37,7 @@ function parseColors(text: string | null): ColorPrefs {
   const colors = { ...defaultColors };
   for (const member of ['profit', 'loss', 'accent'] as const) {
     const value = (stored as Record<string, unknown>)[member];
-    if (typeof value === 'string' && HEX_COLOR.test(value)) colors[member] = value;
+    if (typeof value === 'string' && isHexColor(value)) colors[member] = value;
   }
   return colors;
 }
