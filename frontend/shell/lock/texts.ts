@@ -19,7 +19,8 @@ export const lockTexts = {
   confirmHello: 'Confirmar con Windows Hello',
   nothingOfThis: 'No tengo nada de esto',
   lastResortStart:
-    'Último recurso: demuestra que eres el dueño de este usuario de Windows. Abre la carpeta de datos de Tavlo, crea dentro un archivo de texto llamado ',
+    // On Linux the proof is owning this system user's files, so the text names the system user.
+    'Último recurso: demuestra que eres el dueño de este usuario del sistema. Abre la carpeta de datos de Tavlo, crea dentro un archivo de texto llamado ',
   lastResortMiddle: ' y pulsa ',
   lastResortEnd: '. Se quitará el bloqueo; tus datos no se tocan.',
   openFolder: 'Abrir la carpeta',
