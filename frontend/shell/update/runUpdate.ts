@@ -1,7 +1,6 @@
 // The banner's update: a copy of the journal first, then the download with its progress, then a restart into the
 // new version. Nothing is downloaded unless the copy succeeded.
 import type { DownloadEvent, Update } from '../../host/updater';
-import { restart } from '../../host/process';
 
 export type UpdateStep = 'idle' | 'backup' | 'download' | 'error';
 
@@ -21,7 +20,7 @@ export interface UpdateSteps {
 const hostSteps: UpdateSteps = {
   backupBeforeUpdate: (version) =>
     import('../../data/backup/backup').then((backup) => backup.backupBeforeUpdate(version)),
-  restart,
+  restart: () => import('../../host/process').then((process) => process.restart()),
 };
 
 const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
