@@ -178,6 +178,29 @@ TEST_F(UpdaterServiceTest, InstallsASignedProgramOrArchiveInPlaceOfTheExecutable
   }
 }
 
+TEST_F(UpdaterServiceTest, DownloadsAndInstallsInTwoStepsAndRefusesAnInstallOrRidItCannotTrust) {
+  const Bytes program = new_program();
+  publish(program);
+  const Json rid = call(*service, "check").json["rid"];
+  for (const Json& args : {Json{{"rid", "1"}}, Json{{"rid", -1}}, Json::object(), Json{{"rid", rid.get<int>() + 1}}}) {
+    EXPECT_FALSE(call(*service, "download_and_install", args).ok) << args;
+  }
+  EXPECT_NE(call(*service, "install", Json{{"rid", rid}}).error.find("no se ha descargado"), std::string::npos);
+
+  const Reply started = call(*service, "download", Json{{"rid", rid}});
+  ASSERT_TRUE(started.ok) << started.error;
+  std::optional<Json> last;
+  while (auto message = channels.next(started.json["channel"], std::chrono::seconds(20))) {
+    last = message;
+    if ((*message)["event"] == "Done" || (*message)["event"] == "Failed") break;
+  }
+  ASSERT_EQ(last, (Json{{"event", "Done"}}));
+  expect_untouched();
+  const Reply installed = call(*service, "install", Json{{"rid", rid}});
+  ASSERT_TRUE(installed.ok) << installed.error;
+  EXPECT_EQ(read_text(executable), text_of(program));
+}
+
 TEST_F(UpdaterServiceTest, RefusesAPackageThatIsNotTrustedAndLeavesTheExecutableAlone) {
   const Bytes program = new_program();
   Bytes flipped = program;

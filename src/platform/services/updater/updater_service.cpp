@@ -85,8 +85,8 @@ struct UpdaterService::State {
     if (!release->package) {
       return fail("la versión " + release->version_text + " no trae paquete para " + std::string(platform_key()));
     }
-    if (pending && pending->busy) return fail("ya se está instalando una actualización");
-    pending = Pending{next_rid++, *release->package, nullptr, false};
+    // Checks go on during an update; they offer the update being installed rather than replace it.
+    if (!pending || !pending->busy) pending = Pending{next_rid++, *release->package, nullptr, false};
     return ipc::Value(Json{{"rid", pending->rid},
                            {"currentVersion", settings.current_version},
                            {"version", release->version_text},
@@ -172,7 +172,8 @@ void UpdaterService::download(ipc::Invocation& call, bool then_install) {
     auto verified = state->download_verified(pending.package, *sink);
     Status outcome = verified ? ok() : Status(Error{verified.error()});
     if (verified && then_install) outcome = state->install(**verified);
-    state->release_claim(pending.rid, verified ? *verified : nullptr);
+    // Only a package that was downloaded without installing is kept, for install.
+    state->release_claim(pending.rid, verified && !then_install ? *verified : nullptr);
     sink->send(outcome ? Json{{"event", "Done"}} : Json{{"event", "Failed"}, {"data", {{"message", outcome.error()}}}});
     sink->close();
   });
