@@ -2,7 +2,9 @@
 // package replacing the executable, and the restart into the new version.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { chmodSync, copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, readlinkSync, statSync, writeFileSync } from 'node:fs';
+import {
+  chmodSync, copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, readlinkSync, statSync, writeFileSync,
+} from 'node:fs';
 import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -120,7 +122,7 @@ test('the banner updates the program: copy first, signed package in place, resta
     assert.deepEqual(readdirSync(join(temp.root, 'app')), ['tavlo']);
   } finally {
     for (const pid of restarted) process.kill(pid, 'SIGTERM');
-    await waitUntil('the restarted program to end', () => restarted.every((pid) => !existsSync(`/proc/${pid}/exe`) || !running(app).includes(pid)), 20000).catch(() => {});
+    await waitUntil('the restarted program to end', () => !restarted.some((pid) => running(app).includes(pid)), 20000);
     await session?.stop();
     server?.close();
   }
