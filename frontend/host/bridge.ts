@@ -34,17 +34,22 @@ export function invokeWithBytes<T>(cmd: string, bytes: Uint8Array, args: Record<
 }
 
 /** Pulls a host channel until it closes or `stop` is called. The host holds each pull open until it has messages,
- *  then replies with all of them, or with null once the channel is closed. */
-export function pullChannel<M>(channel: number, onMessage: (message: M) => void): () => void {
+ *  then replies with all of them, or with null once the channel is closed; `onClose` hears of that end unless
+ *  `stop` came first. */
+export function pullChannel<M>(channel: number, onMessage: (message: M) => void, onClose?: () => void): () => void {
   let stopped = false;
   const pull = async () => {
     while (!stopped) {
       const batch = await invoke<M[] | null>('plugin:__channel|fetch', { channel });
-      if (batch === null) return;
+      if (batch === null) break;
       for (const message of batch) if (!stopped) onMessage(message);
     }
+    if (!stopped) onClose?.();
   };
-  pull().catch((error) => console.warn('channel closed', channel, error));
+  pull().catch((error) => {
+    console.warn('channel closed', channel, error);
+    if (!stopped) onClose?.();
+  });
   return () => {
     stopped = true;
   };

@@ -32,6 +32,7 @@ let host: {
   window: typeof import('./window');
   app: typeof import('./app');
   commands: typeof import('./commands');
+  updater: typeof import('./updater');
 };
 
 beforeAll(async () => {
@@ -45,6 +46,7 @@ beforeAll(async () => {
     window: await import('./window'),
     app: await import('./app'),
     commands: await import('./commands'),
+    updater: await import('./updater'),
   };
 });
 
@@ -90,6 +92,7 @@ describe('wrappers send the wire shapes', () => {
     ['app version', () => host.app.getVersion(), 'plugin:app|version', {}],
     ['app name', () => host.app.getName(), 'plugin:app|name', {}],
     ['app identifier', () => host.app.getIdentifier(), 'plugin:app|identifier', {}],
+    ['updater check', () => host.updater.check(), 'plugin:updater|check', {}],
     ['launch_mode', () => host.commands.launchMode(), 'launch_mode', {}],
     ['open_url', () => host.commands.openUrl('https://x.test/'), 'open_url', { url: 'https://x.test/' }],
     ['secret_get', () => host.commands.secretGet('anthropic-api-key'), 'secret_get', { name: 'anthropic-api-key' }],
@@ -163,6 +166,36 @@ describe('channels and events', () => {
       ['plugin:__channel|fetch', { channel: 9 }],
       ['plugin:__channel|fetch', { channel: 9 }],
       ['plugin:fs|unwatch', { rid: 4 }],
+    ]);
+  });
+
+  it.each([
+    ['resolves when the host says Done', [{ event: 'Done' }], undefined],
+    ['rejects with the text of Failed', [{ event: 'Failed', data: { message: 'firma no válida' } }], 'firma no válida'],
+    ['rejects when the channel closes without an outcome', null, 'la descarga se ha interrumpido'],
+  ])('downloadAndInstall passes the progress on and %s', async (_case, outcome, error) => {
+    const progress = [
+      { event: 'Started', data: { contentLength: 10 } },
+      { event: 'Progress', data: { chunkLength: 10 } },
+      { event: 'Finished' },
+    ];
+    const batches: Array<unknown[] | null> = [progress, outcome];
+    calls.length = 0;
+    reply = (cmd) => {
+      if (cmd === 'plugin:updater|check') return { rid: 3, currentVersion: '0.5.1', version: '0.6.0', date: null, body: null, rawJson: {} };
+      if (cmd === 'plugin:updater|download_and_install') return { channel: 5 };
+      return batches.shift() ?? null;
+    };
+    const update = await host.updater.check();
+    const events: unknown[] = [];
+    const done = update!.downloadAndInstall((event) => events.push(event));
+    if (error) await expect(done).rejects.toThrow(error);
+    else await done;
+    expect(events).toEqual(progress);
+    expect(calls.slice(0, 3).map((c) => [c.cmd, c.payload])).toEqual([
+      ['plugin:updater|check', {}],
+      ['plugin:updater|download_and_install', { rid: 3 }],
+      ['plugin:__channel|fetch', { channel: 5 }],
     ]);
   });
 

@@ -30,7 +30,7 @@ export { LockGate } from './lock/LockGate';
 export const TitleBar: ComponentType = WindowTitleBar;
 /** The navigation header's mark. */
 export const navMarkUrl: string | null = markDataUrl('white-black');
-export const UpdateBanner: ComponentType = Nothing; // frontend/shell/update/UpdateBanner.tsx
+export { UpdateBanner } from './update/UpdateBanner';
 export const DemoBadge: ComponentType = DemoMark;
 export const DemoDialog: ComponentType = DemoModeDialog;
 /** One-time clean-up of the legacy icon preferences. */
@@ -54,7 +54,7 @@ export const SettingsPage: ComponentType = Settings;
 
 // Sections of the settings page that land on their own
 
-export const UpdatesSection: ComponentType = Nothing; // frontend/shell/update/UpdatesSection.tsx
+export { UpdatesSection } from './update/UpdatesSection';
 export const DictationSection: ComponentType = Nothing; // frontend/journal/dictation/DictationSection.tsx
 
 // Share buttons of the journal page and the trade detail

@@ -136,6 +136,7 @@ export function createFakeHost(options: FakeHostOptions): FakeHost {
     'plugin:app|version': () => '0.5.1',
     'plugin:app|name': () => 'Tavlo',
     'plugin:app|identifier': () => 'com.morvenlab.tavlo',
+    'plugin:updater|check': () => null,
     'plugin:event|listen': () => nextListener++,
     'plugin:event|unlisten': () => null,
     launch_mode: () => 'normal',

@@ -5,6 +5,8 @@
 #include "lib/context_thread.hpp"
 #include "lib/dispatcher.hpp"
 #include "platform/app/application.hpp"
+#include "platform/os/archive_bsdtar.hpp"
+#include "platform/os/executable_path.hpp"
 #include "platform/os/folders.hpp"
 #include "platform/services/dialog/dialog_service.hpp"
 #include "platform/services/fs/fs_service.hpp"
@@ -12,6 +14,7 @@
 #include "platform/services/path/path_service.hpp"
 #include "platform/services/process_service.hpp"
 #include "platform/services/sql/sql_service.hpp"
+#include "platform/services/updater/updater_service.hpp"
 
 namespace tavlo::lib {
 namespace {
@@ -48,6 +51,11 @@ int run(std::vector<std::string> args) {
   });
   builder.service([](app::AppHandle& app) { return std::make_unique<services::ProcessService>(app); });
   builder.service([](app::AppHandle&) { return std::make_unique<services::path::PathService>(); });
+  builder.service([](app::AppHandle& app) {
+    return std::make_unique<services::updater::UpdaterService>(
+        services::updater::updater_settings(app.manifest(), os::executable_path()), app.channels(),
+        app.blocking_executor(), std::make_shared<os::BsdtarExtractor>());
+  });
 
   builder.invoke_handler(invoke_handler);
   builder.setup(setup_hook);

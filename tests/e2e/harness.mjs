@@ -61,7 +61,8 @@ export function tempEnv() {
 }
 
 export class Session {
-  static async start(env) {
+  // `binary`: another copy of the program, when a test must not touch the built one.
+  static async start(env, binary = TAVLO) {
     const port = await freePort();
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
     const base = `http://127.0.0.1:${port}`;
@@ -77,7 +78,7 @@ export class Session {
     const session = new Session(base, driver);
     const startedAt = Date.now();
     const created = await session.request('POST', '/session', {
-      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: TAVLO, args: [] } } },
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: [] } } },
     });
     session.id = created.sessionId;
     session.startedAt = startedAt;

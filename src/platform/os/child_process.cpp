@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/os/opener.hpp"
+#include "platform/os/unique_fd.hpp"
 
 extern char** environ;
 
@@ -26,22 +27,6 @@ class SpawnActions {
 
  private:
   posix_spawn_file_actions_t actions_;
-};
-
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() { reset(); }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  void reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
 };
 
 // Runs after the caller's own file actions, which may still need the descriptors it closes.

@@ -1,0 +1,51 @@
+#include "platform/services/updater/address_policy.hpp"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <memory>
+#include <optional>
+
+namespace tavlo::services::updater {
+namespace {
+
+struct UrlParts {
+  std::string scheme;
+  std::string host;
+};
+
+std::optional<UrlParts> parse(const std::string& url) {
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
+  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  if (curl_url_get(handle.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return std::nullopt;
+  UrlParts parts{scheme, ""};
+  curl_free(scheme);
+  if (curl_url_get(handle.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return std::nullopt;
+  parts.host = host;
+  curl_free(host);
+  return parts;
+}
+
+bool is_loopback_host(const std::string& host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  in_addr address{};
+  return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
+}  // namespace
+
+bool is_loopback_url(const std::string& url) {
+  const auto parts = parse(url);
+  return parts && (parts->scheme == "http" || parts->scheme == "https") && is_loopback_host(parts->host);
+}
+
+bool AddressPolicy::allows(const std::string& url) const {
+  const auto parts = parse(url);
+  if (!parts) return false;
+  if (parts->scheme == "https") return true;
+  return loopback_http_ && parts->scheme == "http" && is_loopback_host(parts->host);
+}
+
+}  // namespace tavlo::services::updater
