@@ -4,6 +4,7 @@ import type { ComponentType } from 'react';
 import type { Trade } from '../data/deepcharts/types';
 import { AccountsPage as Accounts } from '../screens/accounts/AccountsPage';
 import { TradesPage as Trades } from '../screens/trades/TradesPage';
+import { VoiceSection } from '../journal/dictation/DictationSection';
 import { DemoBadge as DemoMark } from './demo/DemoBadge';
 import { DemoDialog as DemoModeDialog } from './demo/DemoDialog';
 import { markDataUrl } from './mark';
@@ -54,7 +55,7 @@ export const SettingsPage: ComponentType = Nothing; // frontend/shell/settings/S
 // Sections of the settings page that land on their own
 
 export const UpdatesSection: ComponentType = Nothing; // frontend/shell/update/UpdatesSection.tsx
-export const DictationSection: ComponentType = Nothing; // frontend/journal/dictation/DictationSection.tsx
+export const DictationSection: ComponentType = VoiceSection;
 
 // Share buttons of the journal page and the trade detail
 
