@@ -63,7 +63,7 @@ const storedVoice = async (host: FakeHost) => {
 const mb = (bytes: number) => `${Math.floor(bytes / 1e6 + 0.5)} MB`;
 
 describe('dictation settings section', () => {
-  it('installs a model with progress, then uses it and lets the microphone record', async () => {
+  it('installs a model with progress, then uses it, and the microphone offers to record', async () => {
     const { host, state } = installingHost();
     const page = await open(host, 1440, 900);
     const small = page.getByRole('button', { name: `Descargar (${mb(190_085_487 + ENGINE_SIZE)})` });
