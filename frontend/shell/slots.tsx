@@ -5,6 +5,7 @@ import { backupIfDue as backupWhenDue } from '../data/backup/backup';
 import type { Trade } from '../data/deepcharts/types';
 import { AccountsPage as Accounts } from '../screens/accounts/AccountsPage';
 import { TradesPage as Trades } from '../screens/trades/TradesPage';
+import { VoiceSection } from '../journal/dictation/DictationSection';
 import { DemoBadge as DemoMark } from './demo/DemoBadge';
 import { DemoDialog as DemoModeDialog } from './demo/DemoDialog';
 import { markDataUrl } from './mark';
@@ -55,7 +56,7 @@ export const SettingsPage: ComponentType = Settings;
 // Sections of the settings page that land on their own
 
 export { UpdatesSection } from './update/UpdatesSection';
-export const DictationSection: ComponentType = Nothing; // frontend/journal/dictation/DictationSection.tsx
+export const DictationSection: ComponentType = VoiceSection;
 
 // Share buttons of the journal page and the trade detail
 

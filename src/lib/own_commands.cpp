@@ -1,5 +1,6 @@
 #include "lib/own_commands.hpp"
 
+#include <cstdlib>
 
 #include "lib/credentials.hpp"
 #include "lib/desktop_actions.hpp"
@@ -15,9 +16,11 @@
 #include "platform/os/task_scheduler_systemd.hpp"
 #include "platform/os/archive_bsdtar.hpp"
 #include "platform/os/downloader_curl.hpp"
+#include "platform/os/executable_path.hpp"
 #include "platform/os/key_injector_linux.hpp"
 #include "platform/services/scope/persisted_scope.hpp"
 #include "whisper/install.hpp"
+#include "whisper/sources.hpp"
 #include "whisper/status.hpp"
 #include "whisper/transcribe.hpp"
 #include "whisper/voice_typing.hpp"
@@ -94,7 +97,9 @@ namespace {
 whisper::InstallTools install_tools() {
   static os::CurlDownloader downloader;
   static os::BsdtarExtractor extractor;
-  return {downloader, extractor, whisper::built_in_sources()};
+  static const whisper::WhisperSources sources =
+      whisper::program_sources(os::executable_path().parent_path(), std::getenv("TAVLO_WHISPER_MODEL_BASE"));
+  return {downloader, extractor, sources};
 }
 
 }  // namespace
@@ -110,7 +115,8 @@ Status whisper_remove_model_command(app::AppHandle&, const std::string& model_id
 }
 
 Status whisper_install_command(app::AppHandle&, const std::string& model_id) {
-  return whisper::whisper_install(os::app_data_dir(), model_id, install_tools());
+  static whisper::SingleInstall single;
+  return single.run([&model_id] { return whisper::whisper_install(os::app_data_dir(), model_id, install_tools()); });
 }
 
 Result<std::string> whisper_transcribe_command(app::AppHandle&, const std::string& model_id,

@@ -64,4 +64,10 @@ Status whisper_install(const fs::path& app_data, std::string_view model_id, cons
   return install_engine_task(*folder, *model, tools);
 }
 
+Status SingleInstall::run(const std::function<Status()>& install) {
+  const std::unique_lock lock(running_, std::try_to_lock);
+  if (!lock.owns_lock()) return fail("ya se está instalando el dictado");
+  return install();
+}
+
 }  // namespace tavlo::whisper

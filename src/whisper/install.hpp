@@ -2,6 +2,8 @@
 // whisper_install: puts the speech engine into the folder when it is missing, then the chosen model when its
 // file is missing, each through a verified download.
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <string_view>
 
 #include "platform/os/archive.hpp"
@@ -24,5 +26,15 @@ Status whisper_install(const std::filesystem::path& app_data, std::string_view m
 // The installation itself in `folder`. Decides only by what lies there: an engine file or a model file under
 // its final name counts as installed and is not fetched or checked again.
 Status install_engine_task(const std::filesystem::path& folder, const WhisperModel& model, const InstallTools& tools);
+
+// Two installations at once would share the engine's partial file, "engine.zip" and "engine-tmp", so one that
+// starts while another runs is refused. Thread-safe.
+class SingleInstall {
+ public:
+  Status run(const std::function<Status()>& install);
+
+ private:
+  std::mutex running_;
+};
 
 }  // namespace tavlo::whisper

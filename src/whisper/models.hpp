@@ -19,14 +19,12 @@ std::span<const WhisperModel> whisper_models();
 // Exact, case-sensitive comparison of the id; none when no row has it.
 const WhisperModel* model_by_id(std::string_view id);
 
-// Where the installation downloads from. The program uses built_in_sources() alone; tests hand their own
-// (a loopback server) to the installation functions.
+// Where the installation downloads from: the program's own in sources.hpp; tests hand their own (a loopback
+// server) to the installation functions.
 struct WhisperSources {
   std::string engine_archive_address;
   std::string engine_archive_sha256;
   std::string model_base_address;  // ends in "/"; a model's address is this followed by its file name
 };
-
-const WhisperSources& built_in_sources();
 
 }  // namespace tavlo::whisper

@@ -4,6 +4,7 @@
 
 #include "whisper/folder.hpp"
 #include "whisper/models.hpp"
+#include "whisper/sources.hpp"
 #include "whisper_test_support.hpp"
 
 namespace tavlo::whisper {
@@ -23,8 +24,9 @@ TEST(WhisperModels, TableKeepsTurboBeforeSmallWithLowerCaseDigests) {
     EXPECT_EQ(model.sha256.size(), 64u);
     EXPECT_EQ(model.sha256.find_first_not_of("0123456789abcdef"), std::string_view::npos) << model.id;
   }
-  EXPECT_TRUE(built_in_sources().model_base_address.ends_with("/"));
-  EXPECT_EQ(built_in_sources().engine_archive_sha256.size(), 64u);
+  const WhisperSources sources = program_sources("/opt/tavlo", nullptr);
+  EXPECT_TRUE(sources.model_base_address.ends_with("/"));
+  EXPECT_EQ(sources.engine_archive_sha256.size(), 64u);
 }
 
 TEST(WhisperModels, LookupIsExact) {

@@ -5,6 +5,8 @@ import { useEditor } from '@tiptap/react';
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { saveAttachment } from '../../data/journal/attachments';
 import type { NoteScope } from '../../data/journal/types';
+import { isDesktop } from '../../host/bridge';
+import { DictationGroup } from '../dictation/DictationGroup';
 import { embedPictures } from './embedPictures';
 import { openNoteDoc, storedNoteJson } from './noteDoc';
 import { noteExtensions } from './noteExtensions';
@@ -75,7 +77,7 @@ function OneNoteEditor({ scope, refId, content, onSave, placeholder = 'Escribe a
           <RichTextEditor.Blockquote />
           <RichTextEditor.Hr />
         </RichTextEditor.ControlsGroup>
-        {/* The dictation group (desktop only) goes here. */}
+        {isDesktop && <DictationGroup editor={editor} scope={scope} refId={refId} />}
         <RichTextEditor.ControlsGroup>
           <RichTextEditor.Undo />
           <RichTextEditor.Redo />

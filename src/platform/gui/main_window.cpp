@@ -1,5 +1,6 @@
 #include "platform/gui/main_window.hpp"
 
+#include "platform/gui/permissions.hpp"
 #include "platform/ipc/ipc_request.hpp"
 
 namespace tavlo::gui {
@@ -36,6 +37,7 @@ MainWindow::MainWindow(const app::WindowConfig& config, WebKitWebContext* contex
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
   gtk_widget_show(GTK_WIDGET(web_view_));
 
+  install_permission_policy(web_view_);
   g_signal_connect(web_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(web_view_, "load-changed", G_CALLBACK(on_load_changed), this);
   // A web view asked to close (by an automation session ending) closes its window like the title bar would.
