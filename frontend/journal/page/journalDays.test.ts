@@ -18,7 +18,7 @@ import {
 const TUESDAY = new Date(2024, 2, 12, 10, 0);
 const SATURDAY = new Date(2024, 2, 16, 10, 0);
 
-const account = (key: string, hidden = 0, merged_into: string | null = null): ListedAccount => ({ key, label: key, hidden, merged_into });
+const account = (key: string, hidden: 0 | 1 | 2 = 0, merged_into: string | null = null): ListedAccount => ({ key, label: key, hidden, merged_into });
 const ACCOUNTS = [account('rithmic/acc01'), account('rithmic/acc02'), account('rithmic/old', 1), account('rithmic/into', 0, 'rithmic/acc01')];
 
 const TRADES = [
