@@ -213,7 +213,7 @@ describe('NoteEditor', () => {
       return `attachment:${file.name}`;
     };
     await act(() => embedPictures(editor, [picture('a.png'), picture('b.png'), picture('c.png')], betweenParagraphs, store));
-    const blocks = editor.getJSON().content!.map((node) => (node.type === 'image' ? String(node.attrs!.src).slice(-5) : node.content?.[0]?.text));
+    const blocks = editor.state.doc.children.map((node) => (node.type.name === 'image' ? String(node.attrs.src).slice(-5) : node.textContent));
     expect(blocks).toEqual(['¡¡¡uno', 'a.png', 'b.png', 'c.png', 'dos']);
   });
 });

@@ -1,4 +1,5 @@
 import { Box, Card, Group, ScrollArea, Stack, Text, Tooltip, UnstyledButton } from '@mantine/core';
+import { useEffect, useRef } from 'react';
 import type { Note } from '../../data/journal/types';
 import { formatMoney, pnlColor } from '../../data/stats/format';
 import { dayEntryText, listDate } from './dayTexts';
@@ -15,6 +16,11 @@ export interface DayListProps {
 const SHOWN_BACKGROUND = 'var(--mantine-color-dark-5)';
 
 export function DayList({ days, shown, mistakeDays, dayNotes, onSelect }: DayListProps) {
+  // A day opened from another view may lie far down the list: bring it into sight.
+  const shownEntry = useRef<HTMLButtonElement>(null);
+  useEffect(() => {
+    shownEntry.current?.scrollIntoView?.({ block: 'nearest' });
+  }, [shown]);
   return (
     <Card withBorder p="xs">
       <ScrollArea h="calc(100vh - 150px)">
@@ -27,6 +33,7 @@ export function DayList({ days, shown, mistakeDays, dayNotes, onSelect }: DayLis
           {days.map((entry) => (
             <UnstyledButton
               key={entry.day}
+              ref={entry.day === shown ? shownEntry : undefined}
               p="sm"
               style={{ borderRadius: 8, background: entry.day === shown ? SHOWN_BACKGROUND : undefined }}
               onClick={() => onSelect(entry.day)}

@@ -38,7 +38,8 @@ export function TradeDetail({ trade, actions }: TradeDetailProps) {
 
   return (
     <Stack gap="sm">
-      <SimpleGrid cols={8} spacing="xs">
+      {/* Eight figures need about 90 px each; a narrower panel puts them in two rows rather than overlap them. */}
+      <SimpleGrid type="container" cols={{ base: 4, '720px': 8 }} spacing="xs">
         {detailFigures(trade).map((figure) => (
           <DetailStat key={figure.label} {...figure} />
         ))}
