@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
+import { act, cleanup, configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import type { Editor } from '@tiptap/core';
 import { File as NodeFile } from 'node:buffer';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
@@ -32,6 +32,8 @@ const TRADES = [
 let db: Db;
 
 beforeAll(() => {
+  // Loading and storing go through real SQLite, slow on a loaded machine.
+  configure({ asyncUtilTimeout: 5000 });
   stubLayout();
   // The note editor scrolls the cursor into view, which asks for layout that jsdom does not have.
   const noRects = () => [] as unknown as DOMRectList;
@@ -59,8 +61,7 @@ async function showPage(trades = TRADES) {
       <JournalPage />
     </Providers>,
   );
-  // The first render also loads the journal from SQLite, slow on a loaded machine.
-  await waitFor(() => expect(document.querySelector('.ProseMirror')).not.toBeNull(), { timeout: 5000 });
+  await waitFor(() => expect(document.querySelector('.ProseMirror')).not.toBeNull());
 }
 
 const shownTitle = () => screen.getByRole('heading', { level: 3 }).textContent;
