@@ -10,7 +10,7 @@ import { Session, tempEnv } from './harness.mjs';
 import { find, invoke, read, screenshot, sendKeys } from './ui.mjs';
 
 const temp = tempEnv();
-const NOTE = 'Esperé el retroceso al VWAP 4821';
+const NOTE = 'Esperé el retroceso al VWAP 4821. ';
 let display;
 let session;
 let openedDay;
