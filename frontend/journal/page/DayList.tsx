@@ -19,7 +19,7 @@ export function DayList({ days, shown, mistakeDays, dayNotes, onSelect }: DayLis
   // A day opened from another view may lie far down the list: bring it into sight.
   const shownEntry = useRef<HTMLButtonElement>(null);
   useEffect(() => {
-    shownEntry.current?.scrollIntoView?.({ block: 'nearest' });
+    shownEntry.current?.scrollIntoView({ block: 'nearest' });
   }, [shown]);
   return (
     <Card withBorder p="xs">
