@@ -47,7 +47,7 @@ export const backupIfDue: (() => Promise<unknown>) | null = () => backupWhenDue(
 
 export { DashboardPage } from '../screens/dashboard/DashboardPage';
 export const TradesPage: ComponentType = Trades;
-export const JournalPage: ComponentType = Nothing; // frontend/journal/JournalPage.tsx
+export { JournalPage } from '../journal/JournalPage';
 export { NotebooksPage } from '../journal/notebook/NotebooksPage';
 export { NewsPage } from '../screens/news/NewsPage';
 export const AccountsPage: ComponentType = Accounts;

@@ -3,15 +3,19 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
-import { createFakeHost, installFakeHost } from './fakeHost';
+import { createFakeHost, installFakeHost, type FakeHost } from './fakeHost';
 
 export async function openAppPage(
   browser: Browser,
   url: string,
-  { demo = false, width = 1600 }: { demo?: boolean; width?: number } = {},
+  {
+    demo = false,
+    width = 1600,
+    height = 1000,
+    host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-app-')) }),
+  }: { demo?: boolean; width?: number; height?: number; host?: FakeHost } = {},
 ): Promise<Page> {
-  const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-app-')) });
-  const page = await (await browser.newContext({ viewport: { width, height: 1000 } })).newPage();
+  const page = await (await browser.newContext({ viewport: { width, height } })).newPage();
   if (demo) await page.addInitScript(() => localStorage.setItem('tavloDemo', '1'));
   await installFakeHost(page, host);
   await page.goto(url);

@@ -71,13 +71,15 @@ export async function click(session, element, timeoutMs = 15000) {
   return session.request('POST', `/session/${session.id}/element/${element[ELEMENT]}/click`, {});
 }
 
+/** Types `keys` into an element one key after the other, as a user would. */
+export const sendKeys = (session, element, keys) =>
+  session.request('POST', `/session/${session.id}/element/${element[ELEMENT]}/value`, { text: keys });
+
 /** Replaces a field's text by typing, then leaves the field as a user would, with Tab. */
 export async function typeInto(session, element, value) {
   await click(session, element);
   // One request per step: keys sent together can outrun the page's redraw of the controlled field.
-  for (const keys of [`${KEY.ctrl}a${KEY.release}${KEY.backspace}`, value, KEY.tab]) {
-    await session.request('POST', `/session/${session.id}/element/${element[ELEMENT]}/value`, { text: keys });
-  }
+  for (const keys of [`${KEY.ctrl}a${KEY.release}${KEY.backspace}`, value, KEY.tab]) await sendKeys(session, element, keys);
 }
 
 /** Presses and releases one key wherever the focus is, e.g. pressKey(session, KEY.escape). */

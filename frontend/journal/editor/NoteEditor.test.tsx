@@ -15,6 +15,7 @@ import { useJournal } from '../../data/journal/useJournal';
 import { stubLayout } from '../../screens/status/jsdomLayout';
 import { openNodeDb } from '../../testing/nodeSqlDb';
 import { Providers } from '../widgets/journalHarness.fixture';
+import { embedPictures } from './embedPictures';
 import { NoteEditor } from './NoteEditor';
 
 vi.mock('../../host/fs', async () => (await import('../../data/journal/appData.fixture')).fsOnDisk);
@@ -22,7 +23,8 @@ vi.mock('../../host/path', async () => (await import('../../data/journal/appData
 
 const EMPTIED = '{"type":"doc","content":[{"type":"paragraph"}]}';
 const FILE = '0b6c2f5e-8a1d-4c3e-9f70-1d2e3f4a5b6c.png';
-const textDoc = (text: string) => JSON.stringify({ type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text }] }] });
+const textPara = (text: string) => ({ type: 'paragraph', content: [{ type: 'text', text }] });
+const textDoc = (text: string) => JSON.stringify({ type: 'doc', content: [textPara(text)] });
 
 let db: Db;
 
@@ -199,5 +201,19 @@ describe('NoteEditor', () => {
     await waitFor(() => expect(document.querySelector('.ProseMirror img')?.getAttribute('src')).toContain(encodeURIComponent(FILE)));
     act(() => editor.commands.insertContentAt(editor.state.doc.content.size - 1, 'b'));
     await waitFor(async () => expect(await storedNote('2024-03-11')).toBe(stored.replace('"text":"a"', '"text":"ab"')));
+  });
+
+  it('embeds the pictures of one drop at the drop point in the order they were dropped, while the user types', async () => {
+    await storeNote('2024-03-11', JSON.stringify({ type: 'doc', content: [textPara('uno'), textPara('dos')] }));
+    const editor = await openEditor();
+    const betweenParagraphs = editor.state.doc.child(0).nodeSize;
+    const store = async (file: File) => {
+      // The user types at the start while the files are written.
+      act(() => void editor.chain().insertContentAt(1, '¡').run());
+      return `attachment:${file.name}`;
+    };
+    await act(() => embedPictures(editor, [picture('a.png'), picture('b.png'), picture('c.png')], betweenParagraphs, store));
+    const blocks = editor.state.doc.children.map((node) => (node.type.name === 'image' ? String(node.attrs.src).slice(-5) : node.textContent));
+    expect(blocks).toEqual(['¡¡¡uno', 'a.png', 'b.png', 'c.png', 'dos']);
   });
 });

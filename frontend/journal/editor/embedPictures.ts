@@ -1,6 +1,7 @@
 // Pictures embedded in a note: stored as attachments one after the other, each inserted once its file is written.
 import { notifications } from '@mantine/notifications';
 import type { Editor } from '@tiptap/core';
+import type { Transaction } from '@tiptap/pm/state';
 import { toAssetUrl } from '../../data/journal/assetUrls';
 import { embeddedPictureTitle } from './noteDoc';
 
@@ -10,18 +11,29 @@ export async function embedPictures(
   at: number | null,
   store: (picture: File) => Promise<string>,
 ): Promise<void> {
-  for (const picture of pictures) {
-    let source: string;
-    try {
-      source = await store(picture);
-    } catch (error) {
-      notifications.show({ color: 'red', title: 'No se pudo guardar la captura', message: String(error) });
-      continue;
+  // The drop point follows every change made while the files are written, the user's typing and each picture
+  // inserted there; mapped to the right of an insertion, it keeps the pictures of one drop in their order.
+  let dropPoint = at;
+  const follow = ({ transaction }: { transaction: Transaction }) => {
+    if (dropPoint !== null) dropPoint = transaction.mapping.map(dropPoint);
+  };
+  editor.on('transaction', follow);
+  try {
+    for (const picture of pictures) {
+      let source: string;
+      try {
+        source = await store(picture);
+      } catch (error) {
+        notifications.show({ color: 'red', title: 'No se pudo guardar la captura', message: String(error) });
+        continue;
+      }
+      if (editor.isDestroyed) return;
+      const node = { type: 'image', attrs: { src: toAssetUrl(source), title: embeddedPictureTitle() } };
+      // After the cursor, never over it: an inserted picture ends up selected, and the next must not replace it.
+      const where = dropPoint === null ? editor.state.selection.to : Math.min(dropPoint, editor.state.doc.content.size);
+      editor.chain().focus().insertContentAt(where, node).run();
     }
-    if (editor.isDestroyed) return;
-    const node = { type: 'image', attrs: { src: toAssetUrl(source), title: embeddedPictureTitle() } };
-    // After the cursor, never over it: an inserted picture ends up selected, and the next must not replace it.
-    const where = at === null ? editor.state.selection.to : Math.min(at, editor.state.doc.content.size);
-    editor.chain().focus().insertContentAt(where, node).run();
+  } finally {
+    editor.off('transaction', follow);
   }
 }

@@ -6,6 +6,7 @@ import { useJournal } from '../../data/journal/useJournal';
 import { NoteEditor } from '../editor/NoteEditor';
 import { PhotoGallery } from '../gallery/PhotoGallery';
 import { captureTitle } from '../gallery/photoFiles';
+import { NoteSection } from '../widgets/NoteSection';
 import { RatingPicker } from '../widgets/RatingPicker';
 import { TagFields } from '../widgets/TagFields';
 import { TradeMistakeEditor } from '../widgets/TradeMistakeEditor';
@@ -30,17 +31,6 @@ function DetailStat({ label, value, color, bold }: DetailFigure) {
   );
 }
 
-function Section({ title, children }: { title: string; children: ReactNode }) {
-  return (
-    <Box>
-      <Text size="sm" fw={600} mb="xs">
-        {title}
-      </Text>
-      {children}
-    </Box>
-  );
-}
-
 export function TradeDetail({ trade, actions }: TradeDetailProps) {
   const { getNote, patchNote, addPhotos } = useJournal();
   const ref = trade.id;
@@ -48,7 +38,8 @@ export function TradeDetail({ trade, actions }: TradeDetailProps) {
 
   return (
     <Stack gap="sm">
-      <SimpleGrid cols={8} spacing="xs">
+      {/* Eight figures need about 90 px each; a narrower panel puts them in two rows rather than overlap them. */}
+      <SimpleGrid type="container" cols={{ base: 4, '720px': 8 }} spacing="xs">
         {detailFigures(trade).map((figure) => (
           <DetailStat key={figure.label} {...figure} />
         ))}
@@ -61,18 +52,18 @@ export function TradeDetail({ trade, actions }: TradeDetailProps) {
       </Group>
       <TradeMistakeEditor trade={trade} />
       <Divider />
-      <Section title="Etiquetas">
+      <NoteSection title="Etiquetas">
         <TagFields
           scope="trade"
           value={note.tagIds}
           values={note.tagValues}
           onChange={(tagIds, tagValues) => void patchNote('trade', ref, { tagIds, tagValues })}
         />
-      </Section>
-      <Section title="Ejecución">
+      </NoteSection>
+      <NoteSection title="Ejecución">
         <RatingPicker value={note.rating} onChange={(rating) => void patchNote('trade', ref, { rating })} />
-      </Section>
-      <Section title="Notas">
+      </NoteSection>
+      <NoteSection title="Notas">
         <NoteEditor
           scope="trade"
           refId={ref}
@@ -81,10 +72,10 @@ export function TradeDetail({ trade, actions }: TradeDetailProps) {
           onSave={(content) => void patchNote('trade', ref, { content })}
           onImages={(files) => void addPhotos('trade', ref, files, captureTitle())}
         />
-      </Section>
-      <Section title="Fotos">
+      </NoteSection>
+      <NoteSection title="Fotos">
         <PhotoGallery scope="trade" refId={ref} />
-      </Section>
+      </NoteSection>
     </Stack>
   );
 }

@@ -7,4 +7,5 @@ export function stubLayout(): void {
     unobserve() {}
     disconnect() {}
   };
+  Element.prototype.scrollIntoView = () => undefined;
 }

@@ -1,0 +1,86 @@
+// The journal day by day: the listed days on the left, the shown day's figures, trades and journal on the right.
+import { Grid, Group, Stack, Text, Title } from '@mantine/core';
+import { useMemo, useState } from 'react';
+import { prefNames } from '../data/db/keys';
+import { usePref } from '../data/db/prefs';
+import { useJournal } from '../data/journal/useJournal';
+import { useTavlo } from '../data/tavlo';
+import { AssetFilter } from '../screens/filters/AssetFilter';
+import { FilterSelect } from '../screens/filters/FilterSelect';
+import { useAssetRoots } from '../screens/filters/useAssetRoots';
+import { accountOptions } from '../screens/trades/tradeRows';
+import { DayCard } from './page/DayCard';
+import { DayList } from './page/DayList';
+import { DayTabs } from './page/DayTabs';
+import { listCountText } from './page/dayTexts';
+import { accountsInForce, activeTab, journalDays, mistakeDays, NO_TAB_CHOICE, shownDay, type TabChoice } from './page/journalDays';
+import { useSelectedDay } from './page/useSelectedDay';
+import { LegacyMistakeNotice } from './widgets/LegacyMistakeNotice';
+
+export function JournalPage() {
+  const { trades, accounts } = useTavlo();
+  const { notes, mistakes } = useJournal();
+  const roots = useAssetRoots();
+  const [chosenAccounts, setChosenAccounts] = usePref(prefNames.journalAccounts.key, prefNames.journalAccounts.fallback);
+  const [chosenAssets, setChosenAssets] = usePref(prefNames.journalAssets.key, prefNames.journalAssets.fallback);
+  const [selected, setSelected] = useSelectedDay();
+  const [tabChoice, setTabChoice] = useState<TabChoice>(NO_TAB_CHOICE);
+
+  const dayNotes = notes.day;
+  const accountChoices = useMemo(() => accountOptions(accounts), [accounts]);
+  const days = useMemo(
+    () =>
+      journalDays({
+        trades,
+        accounts,
+        roots,
+        noteDays: dayNotes.keys(),
+        filters: { accounts: chosenAccounts, assets: chosenAssets },
+        now: new Date(),
+      }),
+    [trades, accounts, roots, dayNotes, chosenAccounts, chosenAssets],
+  );
+  const markedDays = useMemo(
+    () => mistakeDays(mistakes.values(), accountsInForce(accounts, chosenAccounts)),
+    [mistakes, accounts, chosenAccounts],
+  );
+
+  const shown = shownDay(days, selected, new Date());
+  const tab = activeTab(tabChoice, shown);
+  const chooseTab = (next: string) => setTabChoice({ day: shown.day, tab: next });
+
+  return (
+    <Stack gap="md">
+      <Group justify="space-between" align="center" wrap="wrap">
+        <Group gap="sm" align="baseline">
+          <Title order={2}>Journal</Title>
+          <Text size="sm" c="dimmed" data-testid="journal-count">
+            {listCountText(days)}
+          </Text>
+        </Group>
+        <Group gap="sm">
+          <AssetFilter value={chosenAssets} onChange={setChosenAssets} />
+          <FilterSelect
+            data={accountChoices}
+            value={chosenAccounts}
+            onChange={setChosenAccounts}
+            placeholder="Todas las cuentas"
+            w={280}
+          />
+        </Group>
+      </Group>
+      <Grid>
+        <Grid.Col span={3}>
+          <DayList days={days} shown={shown.day} mistakeDays={markedDays} dayNotes={dayNotes} onSelect={setSelected} />
+        </Grid.Col>
+        <Grid.Col span={9}>
+          <Stack gap="md">
+            <DayCard day={shown} activeTab={tab} onOpenTrade={(trade) => chooseTab(trade.id)} />
+            <LegacyMistakeNotice day={shown.day} trades={shown.trades} />
+            <DayTabs day={shown} active={tab} onChoose={chooseTab} />
+          </Stack>
+        </Grid.Col>
+      </Grid>
+    </Stack>
+  );
+}
