@@ -4,6 +4,8 @@ import type { ComponentType } from 'react';
 import type { Trade } from '../data/deepcharts/types';
 import { AccountsPage as Accounts } from '../screens/accounts/AccountsPage';
 import { TradesPage as Trades } from '../screens/trades/TradesPage';
+import { DayShareButton as ShareDay } from '../journal/share/DayShareButton';
+import { TradeShareButton as ShareTrade } from '../journal/share/TradeShareButton';
 import { DemoBadge as DemoMark } from './demo/DemoBadge';
 import { DemoDialog as DemoModeDialog } from './demo/DemoDialog';
 import { markDataUrl } from './mark';
@@ -11,7 +13,6 @@ import { TitleBar as WindowTitleBar } from './titlebar/TitleBar';
 import { useIconCleanup as cleanUpIcons } from './titlebar/useIconCleanup';
 
 const Nothing: ComponentType = () => null;
-const NothingWith = <P extends object>(): ComponentType<P> => () => null;
 
 // Start-up
 
@@ -58,5 +59,5 @@ export const DictationSection: ComponentType = Nothing; // frontend/journal/dict
 
 // Share buttons of the journal page and the trade detail
 
-export const DayShareButton: ComponentType<{ day: string; trades: Trade[] }> = NothingWith(); // frontend/journal/share/DayShareButton.tsx
-export const TradeShareButton: ComponentType<{ trade: Trade }> = NothingWith(); // frontend/journal/share/TradeShareButton.tsx
+export const DayShareButton: ComponentType<{ day: string; trades: Trade[] }> = ShareDay;
+export const TradeShareButton: ComponentType<{ trade: Trade }> = ShareTrade;

@@ -2,6 +2,7 @@
 import { Badge, Drawer, Group, Text, Title } from '@mantine/core';
 import type { Trade } from '../../data/deepcharts/types';
 import { useTavlo } from '../../data/tavlo/tavloContext';
+import { TradeShareButton } from '../share/TradeShareButton';
 import { TradeDetail } from './TradeDetail';
 
 export interface TradeDrawerProps {
@@ -32,8 +33,7 @@ function DrawerTitle({ trade }: { trade: Trade }) {
 export function TradeDrawer({ trade, onClose }: TradeDrawerProps) {
   return (
     <Drawer opened={trade != null} onClose={onClose} position="right" size="62%" padding="xl" title={trade && <DrawerTitle trade={trade} />}>
-      {/* The trade's share button goes in the actions once it exists. */}
-      {trade && <TradeDetail trade={trade} actions={null} />}
+      {trade && <TradeDetail trade={trade} actions={<TradeShareButton trade={trade} />} />}
     </Drawer>
   );
 }

@@ -8,7 +8,7 @@ import { TavloContext, type TavloContextValue } from '../../data/tavlo/tavloCont
 export const accountLabels: Record<string, string> = { 'rithmic/acc01': 'Evaluación 50K', 'rithmic/acc02': 'Fondeada 1' };
 
 export function Providers({ trades, children }: { trades: Trade[]; children: ReactNode }) {
-  const tavlo = { trades, accountLabel: (key: string) => accountLabels[key] ?? key } as unknown as TavloContextValue;
+  const tavlo = { trades, accounts: [], accountLabel: (key: string) => accountLabels[key] ?? key } as unknown as TavloContextValue;
   return (
     <MantineProvider>
       <TavloContext.Provider value={tavlo}>

@@ -85,9 +85,10 @@ export function DashboardSummary() {
   const curve = equityCurve(rows);
   const calendarDays = dailyResults(statRows(unbounded, mistakes, perfect));
   const root = mostTradedRoot(summary);
+  const excursion = excursionSummary(summary);
   const tiles = summaryTiles({
     kpis,
-    excursion: excursionSummary(summary),
+    excursion,
     root,
     alpha: alphaVsAsset(summary, root, kpis.net, size),
     rating: ratingOf(summary, getNote),
@@ -123,6 +124,7 @@ export function DashboardSummary() {
         view: prefs.kpiView,
         tiles,
         specs,
+        excursion,
       }),
     );
 

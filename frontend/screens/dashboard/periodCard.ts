@@ -8,7 +8,9 @@ import type { KpiTileSpec, PeriodCardData, Tone } from '../share/cardTypes';
 import type { TileKey } from './kpiHelp';
 import { periodStart, type DayRange, type Period } from './periods';
 import type { TrendSpec } from './sparkline';
+import { meanRunText, sharePercent } from './numberText';
 import { LOSS, PROFIT, type TextPart, type TileView } from './summaryTiles';
+import type { ExcursionSummary } from './summaryTrades';
 
 const spanish = (date: string | Date, pattern: string): string => dayjs(date).locale('es').format(pattern);
 
@@ -51,8 +53,23 @@ const toneOf = (color: string | undefined): Tone | undefined =>
 const joined = (parts: readonly TextPart[] | null): string | undefined =>
   parts && parts.length > 0 ? parts.map((part) => part.text).join(' / ') : undefined;
 
+/** The card's shorter sub-lines where the dashboard says more than a tile of the card has room for. */
+function cardSub(tile: TileView, kpis: Kpis, excursion: ExcursionSummary): string | undefined {
+  switch (tile.key) {
+    case 'streaks':
+      return kpis.trades > 0 ? `Media ${meanRunText(kpis.winRuns)} / ${meanRunText(kpis.lossRuns)}` : undefined;
+    case 'excursion':
+      return excursion.n > 0 ? `pts · capturas ${sharePercent(excursion.captured)}` : undefined;
+    case 'alpha':
+    case 'rating':
+      return undefined;
+    default:
+      return joined(tile.sub);
+  }
+}
+
 /** One dashboard tile as the card draws it; a part takes the tile's colour when it has none of its own. */
-function cardTile(tile: TileView, trend: TrendSpec | null): KpiTileSpec {
+function cardTile(tile: TileView, trend: TrendSpec | null, sub: string | undefined): KpiTileSpec {
   // "Media G / P" shows its loss under the win; the card shows both side by side.
   const both = tile.key === 'avgWinLoss' && tile.sub && tile.value[0]?.color === PROFIT;
   const parts = both ? [...tile.value, ...tile.sub!] : tile.value;
@@ -65,8 +82,7 @@ function cardTile(tile: TileView, trend: TrendSpec | null): KpiTileSpec {
     money: MONEY_TILES.has(tile.key),
     trend,
   };
-  const sub = both ? undefined : joined(tile.sub);
-  return sub === undefined ? spec : { ...spec, sub };
+  return both || sub === undefined ? spec : { ...spec, sub };
 }
 
 export interface PeriodShareInputs {
@@ -78,10 +94,11 @@ export interface PeriodShareInputs {
   view: 'value' | 'trend';
   tiles: readonly TileView[];
   specs: Record<TileKey, TrendSpec> | null;
+  excursion: ExcursionSummary;
   today?: Date;
 }
 
-export function periodCardData({ period, range, kpis, days, hypothetical, view, tiles, specs, today }: PeriodShareInputs): PeriodCardData {
+export function periodCardData({ period, range, kpis, days, hypothetical, view, tiles, specs, excursion, today }: PeriodShareInputs): PeriodCardData {
   const trend = view === 'trend';
   return {
     eyebrow: eyebrows[period],
@@ -93,7 +110,7 @@ export function periodCardData({ period, range, kpis, days, hypothetical, view, 
     view,
     tiles: tiles
       .filter((tile) => !trend || TREND_TILES.has(tile.key))
-      .map((tile) => cardTile(tile, trend ? (specs?.[tile.key] ?? null) : null)),
+      .map((tile) => cardTile(tile, trend ? (specs?.[tile.key] ?? null) : null, cardSub(tile, kpis, excursion))),
   };
 }
 

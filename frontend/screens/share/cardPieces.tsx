@@ -2,6 +2,7 @@
 import type { CSSProperties, ReactNode } from 'react';
 import { capitalize } from './cardAmount';
 import { cardColors, signColor } from './cardColors';
+import { useFitWidth } from './useFitWidth';
 import type { Side, TagChip } from './cardTypes';
 
 const oneLine: CSSProperties = { whiteSpace: 'nowrap', overflow: 'hidden', textOverflow: 'ellipsis' };
@@ -55,8 +56,9 @@ export function CardHeader({
 }
 
 export function BigAmount({ value, text }: { value: number; text: string }) {
+  const fit = useFitWidth<HTMLDivElement>(150, text);
   return (
-    <div style={{ fontSize: 150, fontWeight: 800, lineHeight: 1, color: signColor(value, cardColors()), flexShrink: 0, ...oneLine }}>
+    <div ref={fit} style={{ fontSize: 150, fontWeight: 800, lineHeight: 1, color: signColor(value, cardColors()), flexShrink: 0, ...oneLine }}>
       {text}
     </div>
   );
@@ -73,6 +75,7 @@ export interface CardStatProps {
 /** A labelled tile that shares its row equally with its neighbours. */
 export function CardStat({ label, value, color, sub, small = false }: CardStatProps) {
   const colors = cardColors();
+  const fit = useFitWidth<HTMLDivElement>(small ? 44 : 52, value);
   return (
     <div
       style={{
@@ -88,7 +91,7 @@ export function CardStat({ label, value, color, sub, small = false }: CardStatPr
       <div style={{ color: colors.dim, fontSize: small ? 22 : 26, fontWeight: 600, letterSpacing: 2, textTransform: 'uppercase', ...oneLine }}>
         {label}
       </div>
-      <div style={{ fontSize: small ? 44 : 52, fontWeight: 800, marginTop: 8, color: color ?? colors.text, ...oneLine }}>{value}</div>
+      <div ref={fit} style={{ fontSize: small ? 44 : 52, fontWeight: 800, marginTop: 8, color: color ?? colors.text, ...oneLine }}>{value}</div>
       {sub != null && <div style={{ color: colors.dim, fontSize: 22, marginTop: 6, ...oneLine }}>{sub}</div>}
     </div>
   );
