@@ -81,6 +81,7 @@ function cardTile(tile: TileView, trend: TrendSpec | null, sub: string | undefin
     }),
     money: MONEY_TILES.has(tile.key),
     trend,
+    ...(tile.key === 'profitFactor' && { subMoney: true }),
   };
   return both || sub === undefined ? spec : { ...spec, sub };
 }

@@ -1,5 +1,5 @@
 import { shortDecimals } from '../dashboard/numberText';
-import { formatCardAmount, HIDDEN } from './cardAmount';
+import { formatCardAmount, HIDDEN, hideAmountRuns } from './cardAmount';
 import { cardColors, signColor, type CardColors } from './cardColors';
 import { BigAmount, CardHeader, CardStat, StatRow } from './cardPieces';
 import { CardFrame } from './CardFrame';
@@ -22,7 +22,8 @@ function ValueStat({ tile, hidden }: { tile: KpiTileSpec; hidden: boolean }) {
       {hidden && tile.money && part.text !== MISSING ? HIDDEN : part.text}
     </span>
   ));
-  return <CardStat small label={tile.label} value={value} sub={tile.sub} />;
+  const sub = hidden && tile.subMoney && tile.sub ? hideAmountRuns(tile.sub) : tile.sub;
+  return <CardStat small label={tile.label} value={value} sub={sub} />;
 }
 
 function PeriodTiles({ data, hidden }: { data: PeriodCardData; hidden: boolean }) {

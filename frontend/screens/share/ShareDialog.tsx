@@ -1,5 +1,6 @@
 // The share dialog: a small preview of the card, the amount mode, and the card as a PNG to copy or save.
 import { Box, Button, Group, Modal, SegmentedControl, Stack, Text } from '@mantine/core';
+import { useViewportSize } from '@mantine/hooks';
 import { notifications } from '@mantine/notifications';
 import { IconCopy, IconDownload } from '@tabler/icons-react';
 import { useRef, useState, type ReactNode } from 'react';
@@ -10,6 +11,8 @@ import type { AmountFormat, AmountMode } from './cardTypes';
 import { copyCard, saveCard } from './captureCard';
 
 const PREVIEW_SCALE = 0.3;
+/** The dialog's title, margins and padding around the preview. */
+const DIALOG_CHROME = 170;
 
 export interface ShareDialogProps {
   opened: boolean;
@@ -33,6 +36,9 @@ export function ShareDialog({ opened, onClose, fileName, size, render, extra }: 
   const offscreen = useRef<HTMLDivElement>(null);
   const card = () => (offscreen.current?.firstElementChild as HTMLElement | null) ?? null;
   const format = effectiveFormat({ mode, size });
+  // A low window gets a smaller preview rather than a dialog that scrolls.
+  const { height } = useViewportSize();
+  const scale = height > 0 ? Math.min(PREVIEW_SCALE, (height - DIALOG_CHROME) / CARD_HEIGHT) : PREVIEW_SCALE;
 
   const copy = () => {
     setBusy(true);
@@ -55,12 +61,12 @@ export function ShareDialog({ opened, onClose, fileName, size, render, extra }: 
       {opened && (
         <Group align="flex-start" gap="lg" wrap="nowrap">
           <Box
-            w={CARD_WIDTH * PREVIEW_SCALE}
-            h={CARD_HEIGHT * PREVIEW_SCALE}
+            w={CARD_WIDTH * scale}
+            h={CARD_HEIGHT * scale}
             style={{ borderRadius: 12, overflow: 'hidden', flexShrink: 0 }}
             data-testid="share-preview"
           >
-            <div style={{ width: CARD_WIDTH, height: CARD_HEIGHT, transform: `scale(${PREVIEW_SCALE})`, transformOrigin: 'top left' }}>
+            <div style={{ width: CARD_WIDTH, height: CARD_HEIGHT, transform: `scale(${scale})`, transformOrigin: 'top left' }}>
               {render(format)}
             </div>
           </Box>

@@ -59,6 +59,8 @@ export interface KpiTileSpec {
   parts: Array<{ text: string; tone?: Tone }>;
   sub?: string;
   money: boolean;
+  /** The sub-line holds an amount too (the expectancy under the profit factor), hidden with the others. */
+  subMoney?: boolean;
   trend: TrendSpec | null;
 }
 
