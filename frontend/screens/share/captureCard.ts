@@ -23,7 +23,7 @@ export function copyCard(card: HTMLElement | null): Promise<void> {
 
 /** The chosen path, or null when the user cancels; the capture runs only once a path is chosen. */
 export async function saveCard(card: () => HTMLElement | null, fileName: string): Promise<string | null> {
-  const path = await save({ defaultPath: `${fileName}.png`, filters: [{ name: 'Imagen PNG', extensions: ['png'] }] });
+  const path = await save({ title: 'Guardar PNG', defaultPath: `${fileName}.png`, filters: [{ name: 'Imagen PNG', extensions: ['png'] }] });
   if (path == null) return null;
   const blob = await captureCard(card());
   await writeFile(path, new Uint8Array(await blob.arrayBuffer()));
