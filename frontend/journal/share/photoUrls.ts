@@ -19,8 +19,9 @@ export async function photoUrls(
   items: readonly PhotoItem[],
   read: (ref: string) => Promise<string | null> = attachmentDataUrl,
 ): Promise<ChooserPhoto[]> {
-  const seen = new Set<string>();
-  const kept = items.filter((item) => !seen.has(item.ref) && (seen.add(item.ref), true));
+  const firsts = new Map<string, PhotoItem>();
+  for (const item of items) if (!firsts.has(item.ref)) firsts.set(item.ref, item);
+  const kept = [...firsts.values()];
   const urls = await Promise.all(kept.map((item) => read(item.ref).catch(() => null)));
   return kept.flatMap((item, index) => {
     const url = urls[index];

@@ -1,15 +1,12 @@
 import { accountTexts } from './accountTexts';
 import { balanceLinePoints, LINE_HEIGHT, LINE_WIDTH } from './balanceLine';
-import { cardColors, signColor, type CardColors } from './cardColors';
+import { cardColors, signColor, toneColor, type CardColors } from './cardColors';
 import { CardHeader } from './cardPieces';
 import { CardFrame } from './CardFrame';
-import type { AccountCardBar, AmountFormat, AccountCardData, Tone } from './cardTypes';
+import type { AccountCardBar, AmountFormat, AccountCardData } from './cardTypes';
 
 const barColor = (color: AccountCardBar['color'], colors: CardColors): string =>
   color === 'up' ? colors.green : color === 'down' ? colors.red : '#f08c00';
-
-const toneColor = (tone: Tone | undefined, colors: CardColors): string =>
-  tone === 'up' ? colors.green : tone === 'down' ? colors.red : colors.text;
 
 /** A prop-firm account: balance and result, the progress bar, the rule rows and the balance line. */
 export function AccountCard({ data, format }: { data: AccountCardData; format: AmountFormat }) {
@@ -30,7 +27,7 @@ export function AccountCard({ data, format }: { data: AccountCardData; format: A
   );
   return (
     <CardFrame>
-      <CardHeader eyebrow="Estado de la cuenta" title={<span>{data.name}</span>} below={data.badges.length > 0 && badges} />
+      <CardHeader eyebrow="Estado de la cuenta" title={data.name} below={data.badges.length > 0 && badges} />
       <div style={{ flexShrink: 0 }}>
         <div style={{ fontSize: 130, fontWeight: 800, lineHeight: 1 }}>{texts.balance}</div>
         <div style={{ fontSize: 44, fontWeight: 700, marginTop: 12, color: signColor(data.pnl, colors) }}>{texts.pnl}</div>

@@ -1,4 +1,4 @@
-import { formatCardAmount } from './cardAmount';
+import { capitalize, formatCardAmount } from './cardAmount';
 import { cardColors, signColor } from './cardColors';
 import { BigAmount, CardHeader, CardImages, CardStat, CardTags, SideBadge, StatRow } from './cardPieces';
 import { CardFrame } from './CardFrame';
@@ -35,7 +35,7 @@ export function DayCard({ data, format }: { data: DayCardData; format: AmountFor
   const { rows, more } = dayListRows(data.list);
   return (
     <CardFrame>
-      <CardHeader eyebrow="Resumen del día" title={data.title} hypothetical={data.hypothetical} />
+      <CardHeader eyebrow="Resumen del día" title={capitalize(data.title)} hypothetical={data.hypothetical} />
       <BigAmount value={data.net} text={formatCardAmount(data.net, format)} />
       <StatRow>
         <CardStat label="Trades" value={data.trades} />

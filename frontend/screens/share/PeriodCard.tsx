@@ -1,6 +1,6 @@
 import { shortDecimals } from '../dashboard/numberText';
-import { formatCardAmount, HIDDEN, hideAmountRuns } from './cardAmount';
-import { cardColors, signColor, type CardColors } from './cardColors';
+import { capitalize, formatCardAmount, HIDDEN, hideAmountRuns } from './cardAmount';
+import { cardColors, signColor, toneColor } from './cardColors';
 import { BigAmount, CardHeader, CardStat, StatRow } from './cardPieces';
 import { CardFrame } from './CardFrame';
 import { CardMonth } from './CardMonth';
@@ -9,15 +9,11 @@ import { TrendStat } from './TrendStat';
 
 const MISSING = '—';
 
-function partsColor(tone: 'up' | 'down' | undefined, colors: CardColors): string {
-  return tone === 'up' ? colors.green : tone === 'down' ? colors.red : colors.text;
-}
-
 /** A tile as the dashboard wrote it; only a money tile is touched, and only to hide its amounts. */
 function ValueStat({ tile, hidden }: { tile: KpiTileSpec; hidden: boolean }) {
   const colors = cardColors();
   const value = tile.parts.map((part, index) => (
-    <span key={index} style={{ color: partsColor(part.tone, colors) }}>
+    <span key={index} style={{ color: toneColor(part.tone, colors) }}>
       {index > 0 && <span style={{ color: colors.text }}> / </span>}
       {hidden && tile.money && part.text !== MISSING ? HIDDEN : part.text}
     </span>
@@ -80,7 +76,7 @@ export function PeriodCard({ data, format }: { data: PeriodCardData; format: Amo
   const trend = data.view === 'trend';
   return (
     <CardFrame>
-      <CardHeader eyebrow={data.eyebrow} title={data.title} hypothetical={data.hypothetical} />
+      <CardHeader eyebrow={data.eyebrow} title={capitalize(data.title)} hypothetical={data.hypothetical} />
       <BigAmount value={data.kpis.net} text={formatCardAmount(data.kpis.net, format)} />
       {data.kpiOnly ? (
         <>

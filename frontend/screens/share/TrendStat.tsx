@@ -61,5 +61,5 @@ export function TrendStat({ label, spec, format }: { label: string; spec: TrendS
       )}
     </>
   );
-  return <CardStat small label={label} value={value} color={two ? undefined : colors.text} sub={sub} />;
+  return <CardStat small label={label} value={value} sub={sub} />;
 }

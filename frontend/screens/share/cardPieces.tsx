@@ -1,6 +1,5 @@
 // The pieces the share cards are built from: header, big amount, stat tiles, side and perfect-mode badges, images and tags.
 import type { CSSProperties, ReactNode } from 'react';
-import { capitalize } from './cardAmount';
 import { cardColors, signColor } from './cardColors';
 import { useFitWidth } from './useFitWidth';
 import type { Side, TagChip } from './cardTypes';
@@ -30,7 +29,7 @@ export function PerfectBadge() {
   );
 }
 
-/** The eyebrow, the title (a text is capitalised) and the perfect-mode mark; `below` goes under the title. */
+/** The eyebrow, the title and the perfect-mode mark; `below` goes under the title. */
 export function CardHeader({
   eyebrow,
   title,
@@ -47,7 +46,7 @@ export function CardHeader({
     <div style={{ flexShrink: 0 }}>
       <div style={{ color: gold, fontSize: 30, fontWeight: 700, letterSpacing: 4, textTransform: 'uppercase' }}>{eyebrow}</div>
       <div style={{ fontSize: 56, fontWeight: 700, marginTop: 8, ...oneLine }}>
-        {typeof title === 'string' ? capitalize(title) : title}
+        {title}
       </div>
       {below}
       {hypothetical && <PerfectBadge />}
