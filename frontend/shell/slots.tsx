@@ -2,7 +2,6 @@
 // nothing (or, for a step or hook, does nothing); filling one is a change of its line here.
 import type { ComponentType } from 'react';
 import { backupIfDue as backupWhenDue } from '../data/backup/backup';
-import type { Trade } from '../data/deepcharts/types';
 import { AccountsPage as Accounts } from '../screens/accounts/AccountsPage';
 import { TradesPage as Trades } from '../screens/trades/TradesPage';
 import { VoiceSection } from '../journal/dictation/DictationSection';
@@ -13,8 +12,6 @@ import { SettingsPage as Settings } from './settings/SettingsPage';
 import { TitleBar as WindowTitleBar } from './titlebar/TitleBar';
 import { useIconCleanup as cleanUpIcons } from './titlebar/useIconCleanup';
 
-const Nothing: ComponentType = () => null;
-const NothingWith = <P extends object>(): ComponentType<P> => () => null;
 
 // Start-up
 
@@ -57,8 +54,3 @@ export const SettingsPage: ComponentType = Settings;
 
 export { UpdatesSection } from './update/UpdatesSection';
 export const DictationSection: ComponentType = VoiceSection;
-
-// Share buttons of the journal page and the trade detail
-
-export const DayShareButton: ComponentType<{ day: string; trades: Trade[] }> = NothingWith(); // frontend/journal/share/DayShareButton.tsx
-export const TradeShareButton: ComponentType<{ trade: Trade }> = NothingWith(); // frontend/journal/share/TradeShareButton.tsx

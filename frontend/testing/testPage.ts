@@ -1,13 +1,15 @@
 // A test-only page around one entry module: bundled with Vite into a temporary folder and served to Chromium from
 // an invented origin, so a screen can be tried in the browser before (or without) the app shell that mounts it.
 import react from '@vitejs/plugin-react';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import type { Page } from 'playwright-core';
 import { build } from 'vite';
 
 const ORIGIN = 'http://tavlo.test';
+const PUBLIC = resolve(import.meta.dirname, '../public');
+const TYPES: Record<string, string> = { css: 'text/css', svg: 'image/svg+xml', woff2: 'font/woff2', woff: 'font/woff', png: 'image/png' };
 
 interface Manifest {
   [src: string]: { file: string; css?: string[] };
@@ -44,8 +46,10 @@ export async function bundleTestPage(entry: string): Promise<TestPage> {
       await page.route(`${ORIGIN}/**`, (route) => {
         const path = new URL(route.request().url()).pathname;
         if (path === '/') return route.fulfill({ contentType: 'text/html', body: html });
-        const type = path.endsWith('.css') ? 'text/css' : 'text/javascript';
-        return route.fulfill({ contentType: type, body: readFileSync(join(bundle, path)) });
+        const type = TYPES[path.slice(path.lastIndexOf('.') + 1)] ?? 'text/javascript';
+        // The public folder (the product mark) is served beside the bundle, as in the app.
+        const file = existsSync(join(bundle, path)) ? join(bundle, path) : join(PUBLIC, path);
+        return route.fulfill({ contentType: type, body: readFileSync(file) });
       });
       await page.goto(`${ORIGIN}/`);
     },

@@ -3,7 +3,7 @@ import dayjs from 'dayjs';
 import type { Trade } from '../../data/deepcharts/types';
 import { useJournal } from '../../data/journal/useJournal';
 import { formatMoney, formatNumber, pnlColor } from '../../data/stats/format';
-import { DayShareButton } from '../../shell/slots';
+import { DayShareButton } from '../share/DayShareButton';
 import { titleDate } from './dayTexts';
 import { byEntryTime, winRate, type JournalDay } from './journalDays';
 import { SideBadge, TABULAR, TradeResult } from './TradeBits';

@@ -4,7 +4,7 @@ import dayjs from 'dayjs';
 import type { Trade } from '../../data/deepcharts/types';
 import { tradeMistakeKey } from '../../data/journal/refs';
 import { useJournal } from '../../data/journal/useJournal';
-import { TradeShareButton } from '../../shell/slots';
+import { TradeShareButton } from '../share/TradeShareButton';
 import { TradeDetail } from '../trade/TradeDetail';
 import { DayJournal } from './DayJournal';
 import { byEntryTime, DAY_TAB, type JournalDay } from './journalDays';

@@ -2,7 +2,7 @@
 import { Badge, Drawer, Group, Text, Title } from '@mantine/core';
 import type { Trade } from '../../data/deepcharts/types';
 import { useTavlo } from '../../data/tavlo/tavloContext';
-import { TradeShareButton } from '../../shell/slots';
+import { TradeShareButton } from '../share/TradeShareButton';
 import { TradeDetail } from './TradeDetail';
 
 export interface TradeDrawerProps {

@@ -29,7 +29,7 @@ const shown = trade('rithmic/acc01|NQH4|1', {
   mfe: 1.5,
   exitTime: new Date(2024, 2, 11, 9, 42, 17).getTime(),
 });
-const tavlo = { ready: true, trades: [shown], accountLabel: () => 'Evaluación 50K' } as unknown as TavloContextValue;
+const tavlo = { ready: true, trades: [shown], accounts: [], accountLabel: () => 'Evaluación 50K' } as unknown as TavloContextValue;
 const groups: TagGroup[] = [{ id: 1, name: 'Setup', scope: 'trade', single: 0 }];
 const tags: Tag[] = [
   { id: 1, name: 'Ruptura', color: 'blue', color_to: null, group_id: 1, kind: 'text', aliases: null },

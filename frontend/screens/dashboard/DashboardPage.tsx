@@ -7,6 +7,7 @@ import { useMilestoneCount } from '../status/useMilestones';
 import { DashboardSummary } from './DashboardSummary';
 import { NoRulesCard } from './NoRulesCard';
 import { CompareSamples } from './compare/CompareSamples';
+import { ToolbarSlot } from './toolbar';
 
 type DashboardTab = 'summary' | 'accounts' | 'compare';
 
@@ -38,6 +39,7 @@ export function DashboardPage() {
           <Tabs.Tab value="compare" leftSection={<IconArrowsLeftRight size={16} />}>
             Comparar
           </Tabs.Tab>
+          <ToolbarSlot />
         </Tabs.List>
         <Tabs.Panel value="summary">
           <DashboardSummary />

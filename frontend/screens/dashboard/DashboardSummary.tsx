@@ -1,15 +1,21 @@
 import { Grid, SimpleGrid, Stack } from '@mantine/core';
 import { useMemo, useState } from 'react';
 import { useJournal } from '../../data/journal/useJournal';
+import { localDay } from '../../data/rules/dates';
 import { computeKpis, dailyResults, equityCurve } from '../../data/stats/kpis';
-import { statRows } from '../../data/stats/results';
+import { hasIdealResults, statRows } from '../../data/stats/results';
 import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';
 import { useTavlo } from '../../data/tavlo';
 import { navigate } from '../../shell/navigation';
 import { keepPresent } from '../filters/keepPresent';
 import { useAssetRoots } from '../filters/useAssetRoots';
+import type { PeriodCardData } from '../share/cardTypes';
+import { PeriodCard } from '../share/PeriodCard';
+import { ShareButton } from '../share/ShareButton';
+import { ShareDialog } from '../share/ShareDialog';
 import { amountFormatter, effectiveUnit, unitHint } from './amountUnit';
 import { MonthCalendar } from './MonthCalendar';
+import { monthCardData, periodCardData } from './periodCard';
 import { periodBounds } from './periods';
 import { PnlCharts } from './PnlCharts';
 import { SummaryFilters } from './SummaryFilters';
@@ -31,6 +37,7 @@ import { trendSnapshots } from './trendSnapshots';
 import { useDayMarkers } from './useDayMarkers';
 import { InsightsPanel } from './insights/InsightsPanel';
 import { useSummaryPrefs } from './useSummaryPrefs';
+import { ToolbarPortal } from './toolbar';
 import { NewsImpactPanel } from './tagnews/NewsImpactPanel';
 import { TagPerformance } from './tagnews/TagPerformance';
 import { useDayMaps } from './tagnews/useDayMaps';
@@ -48,6 +55,7 @@ export function DashboardSummary() {
   const roots = useAssetRoots();
   const prefs = useSummaryPrefs();
   const [month, setMonth] = useState(firstOfThisMonth);
+  const [share, setShare] = useState<PeriodCardData | null>(null);
 
   const visible = useMemo(() => visibleAccountsOf(accounts), [accounts]);
   const chosen = useMemo(() => chosenAccountsOf(prefs.accounts, visible), [prefs.accounts, visible]);
@@ -77,9 +85,10 @@ export function DashboardSummary() {
   const curve = equityCurve(rows);
   const calendarDays = dailyResults(statRows(unbounded, mistakes, perfect));
   const root = mostTradedRoot(summary);
+  const excursion = excursionSummary(summary);
   const tiles = summaryTiles({
     kpis,
-    excursion: excursionSummary(summary),
+    excursion,
     root,
     alpha: alphaVsAsset(summary, root, kpis.net, size),
     rating: ratingOf(summary, getNote),
@@ -104,10 +113,26 @@ export function DashboardSummary() {
     [trend, summary, mistakes, perfect, root, size, getNote, notes],
   );
   const specs = snapshots && trendSpecs(snapshots.days, snapshots.snapshots, kpis, fmt);
+  const sharePeriod = () =>
+    setShare(
+      periodCardData({
+        period: prefs.period,
+        range: prefs.range,
+        kpis,
+        days,
+        hypothetical: perfect && hasIdealResults(summary, mistakes),
+        view: prefs.kpiView,
+        tiles,
+        specs,
+        excursion,
+      }),
+    );
 
   return (
     <Stack gap="md" data-testid="dashboard-summary">
-      {/* The "Compartir" button of the period card goes into the tab row's toolbar once the share cards exist. */}
+      <ToolbarPortal>
+        <ShareButton disabled={kpis.trades === 0} onClick={sharePeriod} />
+      </ToolbarPortal>
       <SummaryFilters prefs={prefs} visible={visible} hint={unitHint(prefs.unit, unit)} />
       <SimpleGrid cols={{ base: 2, sm: 3, md: 4, xl: 6 }} spacing="sm">
         {tiles.map((tile) =>
@@ -129,6 +154,7 @@ export function DashboardSummary() {
             markers={markers}
             fmt={fmt}
             onDay={(day) => navigate('journal', { journalDay: day })}
+            action={<ShareButton onClick={() => setShare(monthCardData(month, unbounded, mistakes, perfect))} />}
           />
         </Grid.Col>
         <Grid.Col span={{ base: 12, lg: 5 }}>
@@ -144,6 +170,13 @@ export function DashboardSummary() {
         </Grid.Col>
       </Grid>
       <TagPerformance trades={summary} />
+      <ShareDialog
+        opened={share !== null}
+        onClose={() => setShare(null)}
+        fileName={`tavlo-${prefs.period}-${localDay()}`}
+        size={size > 0 ? size : null}
+        render={(format) => share && <PeriodCard data={share} format={format} />}
+      />
     </Stack>
   );
 }

@@ -1,8 +1,14 @@
 import { Alert, Badge, Card, Group, Stack, Text } from '@mantine/core';
 import { IconAlertTriangle } from '@tabler/icons-react';
-import { useMemo } from 'react';
+import { useMemo, useState } from 'react';
 import type { AccountRules, AccountState } from '../../data/rules/types';
 import { formatMoney, pnlColor } from '../../data/stats/format';
+import { localDay } from '../../data/rules/dates';
+import { AccountCard } from '../share/AccountCard';
+import type { AccountCardData } from '../share/cardTypes';
+import { ShareButton } from '../share/ShareButton';
+import { ShareDialog } from '../share/ShareDialog';
+import { accountCardData } from './accountCardData';
 import type { StatusAccount } from './accountStatuses';
 import { BalanceChart } from './BalanceChart';
 import { cardFigures } from './cardFigures';
@@ -33,6 +39,7 @@ export function AccountStatusCard({ account, rules, state, perfect }: AccountSta
   const rows = useMemo(() => statusRows(rules, state, figures), [rules, state, figures]);
   const allMilestones = useMilestones();
   const milestones = useMemo(() => allMilestones.filter((m) => m.account === account.key), [allMilestones, account.key]);
+  const [shared, setShared] = useState<AccountCardData | null>(null);
 
   return (
     <Card withBorder radius="md" padding="md">
@@ -53,15 +60,18 @@ export function AccountStatusCard({ account, rules, state, perfect }: AccountSta
               ))}
             </Group>
           </Stack>
-          <Stack gap={0} align="flex-end">
-            <Text fw={700} fz={20} className="num">
-              {formatMoney(state.balance)}
-            </Text>
-            <Text size="sm" c={pnlColor(figures.result)} className="num">
-              {figures.result >= 0 ? '+' : ''}
-              {formatMoney(figures.result)}
-            </Text>
-          </Stack>
+          <Group gap="sm" align="flex-start" wrap="nowrap">
+            <ShareButton onClick={() => setShared(accountCardData(account.label, account.kind, rules, state, figures, perfect))} />
+            <Stack gap={0} align="flex-end">
+              <Text fw={700} fz={20} className="num">
+                {formatMoney(state.balance)}
+              </Text>
+              <Text size="sm" c={pnlColor(figures.result)} className="num">
+                {figures.result >= 0 ? '+' : ''}
+                {formatMoney(figures.result)}
+              </Text>
+            </Stack>
+          </Group>
         </Group>
 
         <MilestoneNotices milestones={milestones} />
@@ -85,6 +95,13 @@ export function AccountStatusCard({ account, rules, state, perfect }: AccountSta
         </Stack>
 
         {state.history.length > 1 && <BalanceChart history={state.history} withThreshold={state.threshold != null} />}
+        <ShareDialog
+          opened={shared !== null}
+          onClose={() => setShared(null)}
+          fileName={`tavlo-cuenta-${localDay()}`}
+          size={null}
+          render={(format) => shared && <AccountCard data={shared} format={format} />}
+        />
       </Stack>
     </Card>
   );
