@@ -8,10 +8,10 @@ import { createFakeHost, installFakeHost } from './fakeHost';
 export async function openAppPage(
   browser: Browser,
   url: string,
-  { demo = false, width = 1600 }: { demo?: boolean; width?: number } = {},
+  { demo = false, width = 1600, height = 1000 }: { demo?: boolean; width?: number; height?: number } = {},
 ): Promise<Page> {
   const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-app-')) });
-  const page = await (await browser.newContext({ viewport: { width, height: 1000 } })).newPage();
+  const page = await (await browser.newContext({ viewport: { width, height } })).newPage();
   if (demo) await page.addInitScript(() => localStorage.setItem('tavloDemo', '1'));
   await installFakeHost(page, host);
   await page.goto(url);

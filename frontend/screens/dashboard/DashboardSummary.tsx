@@ -9,6 +9,7 @@ import { navigate } from '../../shell/navigation';
 import { keepPresent } from '../filters/keepPresent';
 import { useAssetRoots } from '../filters/useAssetRoots';
 import { amountFormatter, effectiveUnit, unitHint } from './amountUnit';
+import { CONTENT_BREAKPOINTS, TILE_COLUMNS } from './contentGrid';
 import { MonthCalendar } from './MonthCalendar';
 import { periodBounds } from './periods';
 import { PnlCharts } from './PnlCharts';
@@ -109,7 +110,7 @@ export function DashboardSummary() {
     <Stack gap="md" data-testid="dashboard-summary">
       {/* The "Compartir" button of the period card goes into the tab row's toolbar once the share cards exist. */}
       <SummaryFilters prefs={prefs} visible={visible} hint={unitHint(prefs.unit, unit)} />
-      <SimpleGrid cols={{ base: 2, sm: 3, md: 4, xl: 6 }} spacing="sm">
+      <SimpleGrid type="container" cols={TILE_COLUMNS} spacing="sm">
         {tiles.map((tile) =>
           specs ? (
             <TrendTile key={tile.key} tile={tile} spec={specs[tile.key]} help={trendHelp[tile.key]} />
@@ -120,7 +121,7 @@ export function DashboardSummary() {
           ),
         )}
       </SimpleGrid>
-      <Grid gap="md">
+      <Grid gap="md" type="container" breakpoints={CONTENT_BREAKPOINTS}>
         <Grid.Col span={{ base: 12, lg: 7 }}>
           <MonthCalendar
             days={calendarDays}
@@ -135,7 +136,7 @@ export function DashboardSummary() {
           <PnlCharts curve={curve} days={days} net={kpis.net} fmt={fmt} />
         </Grid.Col>
       </Grid>
-      <Grid gap="md">
+      <Grid gap="md" type="container" breakpoints={CONTENT_BREAKPOINTS}>
         <Grid.Col span={{ base: 12, lg: 7 }}>
           <NewsImpactPanel nets={dayMaps.nets} trades={dayMaps.trades} fmt={fmt} />
         </Grid.Col>
