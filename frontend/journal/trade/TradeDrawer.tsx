@@ -2,6 +2,7 @@
 import { Badge, Drawer, Group, Text, Title } from '@mantine/core';
 import type { Trade } from '../../data/deepcharts/types';
 import { useTavlo } from '../../data/tavlo/tavloContext';
+import { BAR_HEIGHT } from '../../shell/titlebar/TitleBarButton';
 import { TradeDetail } from './TradeDetail';
 
 export interface TradeDrawerProps {
@@ -31,7 +32,16 @@ function DrawerTitle({ trade }: { trade: Trade }) {
 
 export function TradeDrawer({ trade, onClose }: TradeDrawerProps) {
   return (
-    <Drawer opened={trade != null} onClose={onClose} position="right" size="62%" padding="xl" title={trade && <DrawerTitle trade={trade} />}>
+    <Drawer
+      opened={trade != null}
+      onClose={onClose}
+      position="right"
+      size="62%"
+      padding="xl"
+      title={trade && <DrawerTitle trade={trade} />}
+      // Below the window's title bar, so neither its strip nor the demo mark lies over the drawer's title.
+      styles={{ inner: { top: BAR_HEIGHT } }}
+    >
       {/* The trade's share button goes in the actions once it exists. */}
       {trade && <TradeDetail trade={trade} actions={null} />}
     </Drawer>

@@ -25,10 +25,10 @@ const COLUMNS: Array<[title: string, width: number]> = [
   ['Cuenta', 138],
   ['Símbolo', 76],
   ['Lado', 72],
-  ['Contratos', 86],
+  ['Contratos', 92],
   ['Precio entrada', 100],
   ['Precio salida', 100],
-  ['Etiquetas', 164],
+  ['Etiquetas', 158],
   ['Nota', 52],
   ['P&L neto', 110],
 ];

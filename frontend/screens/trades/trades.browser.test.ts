@@ -133,6 +133,7 @@ describe('trades page', () => {
     // Status: the open trade belongs to the other account.
     await page.getByText('Abiertos', { exact: true }).click();
     await expect.poll(() => countText(page)).toBe('0 trades');
+    await page.getByText('No tienes trades abiertos ahora mismo.').waitFor();
 
     // After a reload the account choice stays and the status starts at "all" again.
     await page.reload();
