@@ -15,7 +15,7 @@ function DrawerTitle({ trade }: { trade: Trade }) {
   return (
     <Group gap="sm">
       <Title order={3}>{trade.root}</Title>
-      <Badge variant="light" color={trade.side === 'long' ? 'teal' : 'red'}>
+      <Badge variant="light" tt="none" color={trade.side === 'long' ? 'teal' : 'red'}>
         {trade.side === 'long' ? 'Long' : 'Short'}
       </Badge>
       {trade.status === 'open' && (
