@@ -58,8 +58,10 @@ test('a folder picked in the chooser lists its accounts; a name and rules given 
 
   await typeInto(session, await find(session, 'field(row("live1/acc02"), "Nombre de la cuenta")'), 'Mi cuenta');
   await click(session, await find(session, 'button(row("live1/acc02"), "Añadir reglas")'));
-  await typeInto(session, await find(session, rulesField('Drawdown máximo $')), '2.000');
-  await typeInto(session, await find(session, rulesField('Pérdida diaria máxima $')), '1.250,5');
+  // Typed key by key: decimals that start or end with a zero keep their comma.
+  await typeInto(session, await find(session, rulesField('Drawdown máximo $')), '2.000,00');
+  await typeInto(session, await find(session, rulesField('Pérdida diaria máxima $')), '1.250,05');
+  await typeInto(session, await find(session, rulesField('Comisión $ por contrato (ida y vuelta)')), '1,04');
   await screenshot(session, '/tmp/tavlo-e2e-rules-editor.png');
   await click(session, await find(session, 'button(dialog("Reglas de Mi cuenta"), "Guardar")'));
   await find(session, '!dialog("Reglas de Mi cuenta") && button(row("live1/acc02"), "Reglas")');
@@ -73,8 +75,8 @@ test('a folder picked in the chooser lists its accounts; a name and rules given 
   assert.equal(await read(session, 'field(row("live1/pa-0001"), "Nombre de la cuenta").value'), 'PA-0001 · live1');
   await click(session, await find(session, 'button(row("live1/acc02"), "Reglas")'));
   await find(session, rulesField('Drawdown máximo $'));
-  assert.deepEqual(
-    await read(session, `[${rulesField('Drawdown máximo $')}.value, ${rulesField('Pérdida diaria máxima $')}.value]`),
-    ['2.000', '1.250,5'],
+  const values = ['Drawdown máximo $', 'Pérdida diaria máxima $', 'Comisión $ por contrato (ida y vuelta)'].map(
+    (name) => `${rulesField(name)}.value`,
   );
+  assert.deepEqual(await read(session, `[${values.join(', ')}]`), ['2.000', '1.250,05', '1,04']);
 });

@@ -90,3 +90,32 @@ test('the title bar maximises and restores the window', async () => {
   const restored = await rect();
   assert.deepEqual({ width: restored.width, height: restored.height }, { width: normal.width, height: normal.height });
 });
+
+test('a double click on the title bar strip maximises the window and another restores it', async () => {
+  const maximized = async () => (await invoke(session, 'plugin:window|is_maximized')).value;
+  const strip = await find(session, 'document.querySelector("[data-testid=titlebar-drag]")');
+  const doubleClick = () =>
+    session.request('POST', `/session/${session.id}/actions`, {
+      actions: [
+        {
+          type: 'pointer',
+          id: 'mouse',
+          parameters: { pointerType: 'mouse' },
+          actions: [
+            { type: 'pointerMove', origin: strip, x: 0, y: 0 },
+            { type: 'pointerDown', button: 0 },
+            { type: 'pointerUp', button: 0 },
+            { type: 'pointerDown', button: 0 },
+            { type: 'pointerUp', button: 0 },
+          ],
+        },
+      ],
+    });
+  assert.equal(await maximized(), false);
+  await doubleClick();
+  await find(session, 'button(document, "Restaurar") && !button(document, "Maximizar")');
+  assert.equal(await maximized(), true);
+  await doubleClick();
+  await find(session, 'button(document, "Maximizar") && !button(document, "Restaurar")');
+  assert.equal(await maximized(), false);
+});

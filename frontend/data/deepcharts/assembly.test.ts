@@ -356,7 +356,11 @@ describe('determinism', () => {
   function rebuild(files: [string, FillLine[]][]): Trade[] {
     const fills = files.flatMap(([name, lines]) => parseFills(name, fillsText(lines)));
     const covered = new Set(files.map(([name]) => parseFillsName(name)!).map((n) => `${n.account}|${n.day}`));
-    const excursions = historyFrom([{ entryTime: t(5), exitTime: t(900) }, { entryTime: t(40), entryPrice: 20010 }], 'Live_ACC1.perf3');
+    // Two positions entered at the same time at other prices share account, symbol and entry time.
+    const excursions = historyFrom(
+      [{ entryTime: t(5), exitTime: t(900) }, { entryTime: t(5), entryPrice: 20200, exitTime: t(900) }, { entryTime: t(40), entryPrice: 20010 }],
+      'Live_ACC1.perf3',
+    );
     return assembleTrades(buildRawTrades({ fills, excursions, covered }), excursions, [account('live/acc2', { commission_rt: 0.5 })]);
   }
 
@@ -366,7 +370,28 @@ describe('determinism', () => {
     const first = rebuild([...scanFiles()]);
     expect(first.length).toBeGreaterThan(20);
     expect(first.some((trade) => trade.source === 'history')).toBe(true);
+    expect(new Set(first.map((trade) => trade.id)).size).toBe(first.length);
     expect(rebuild(shuffled)).toEqual(first);
+  });
+
+  it('gives trades that share account, symbol and entry an id each; the first keeps the plain id, later ones follow', () => {
+    const id = `${ACC}|MNQ-202503-CME|${t(1)}`;
+    const fills = fillsFrom([
+      { time: t(1), price: 100, qty: 1 },
+      { time: t(3), price: 101, qty: -1 },
+      { time: t(4), price: 100, qty: 1 },
+      { time: t(5), price: 101, qty: -1 },
+    ]);
+    // Closed on a day that no fills file covers, at entry prices that no trade from fills explains.
+    const records: HistoryRecord[] = [110, 120].map((entryPrice) => ({ entryTime: t(1), entryPrice, exitTime: t(2) }));
+    const idsOf = (history: HistoryRecord[]) =>
+      buildRawTrades({ fills, excursions: historyFrom(history), covered: new Set() }).map((trade) => trade.id);
+    const ids = idsOf(records);
+    expect(ids).toEqual([id, `${id}#2`, `${id}#3`, `${ACC}|MNQ-202503-CME|${t(4)}`]);
+    expect(idsOf(records)).toEqual(ids);
+    // A record appended to the history file later takes the next suffix; the trades read before keep theirs.
+    const appended = idsOf([...records, { entryTime: t(1), entryPrice: 90, exitTime: t(2) }]);
+    expect(appended).toEqual([...ids.slice(0, 3), `${id}#4`, ids[3]]);
   });
 
   it('keeps the ids of earlier trades when executions are appended', () => {

@@ -2,6 +2,7 @@ import { buildFillsTrades } from './fillsTrades';
 import { buildHistoryTrades } from './historyTrades';
 import type { Instrument } from './instruments';
 import type { Excursion, Fill, RawTrade } from './types';
+import { withUniqueIds } from './uniqueIds';
 
 /** What one read of the DeepCharts folders yields. */
 export interface ScanRecords {
@@ -11,9 +12,12 @@ export interface ScanRecords {
   covered: ReadonlySet<string>;
 }
 
-/** Trades from fills, then history trades, in one list ordered by entry time (stable: fills first on ties). */
+/**
+ * Trades from fills, then history trades, in one list ordered by entry time (stable: fills first on ties), each
+ * with an id of its own.
+ */
 export function buildRawTrades(scan: ScanRecords, extra?: readonly Instrument[]): RawTrade[] {
   const fromFills = buildFillsTrades(scan.fills, extra);
   const fromHistory = buildHistoryTrades(scan.excursions, scan.covered, fromFills, extra);
-  return [...fromFills, ...fromHistory].sort((a, b) => a.entryTime - b.entryTime);
+  return withUniqueIds([...fromFills, ...fromHistory].sort((a, b) => a.entryTime - b.entryTime));
 }

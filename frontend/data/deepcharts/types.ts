@@ -49,7 +49,10 @@ export interface Position {
 
 /** A trade before the account settings (merges, removal, commission) are applied. */
 export interface RawTrade {
-  /** Account key of the trade's file, "|", symbol, "|", entry time in ms. Never changes once made. */
+  /**
+   * Account key of the trade's file, "|", symbol, "|", entry time in ms; later trades that share those three get
+   * "#2", "#3", ... Never changes once made.
+   */
   id: string;
   account: string;
   symbol: string;

@@ -266,7 +266,7 @@ describe('TavloStore failures', () => {
 });
 
 describe('TavloStore in demo mode', () => {
-  it('takes the generated trades, reads no folder and refuses to connect one', async () => {
+  it('takes the generated trades, reads no folder and refuses to connect or disconnect one, saying why', async () => {
     await setSetting('demo.anchor', '2026-06-01');
     await upsertAccount(emptyAccount('demo/extra'));
     const pickFolder = vi.fn(async () => null);
@@ -282,6 +282,11 @@ describe('TavloStore in demo mode', () => {
     expect(pickFolder).not.toHaveBeenCalled();
     expect(notices).toEqual([
       { color: 'yellow', title: 'Modo demo', message: 'En el modo demo los datos son inventados y no se lee DeepCharts.' },
+      {
+        color: 'yellow',
+        title: 'Modo demo',
+        message: 'La demo no usa ninguna carpeta de DeepCharts. Para volver a la tuya, pulsa "DEMO" arriba y sal del modo demo.',
+      },
     ]);
     expect(state().folder).toBe(DEMO_FOLDER);
   });

@@ -133,7 +133,15 @@ export class TavloStore {
   };
 
   disconnectFolder = async (): Promise<void> => {
-    if (this.env.demo || !this.env.desktop) return;
+    if (this.env.demo) {
+      this.env.notify({
+        color: 'yellow',
+        title: 'Modo demo',
+        message: 'La demo no usa ninguna carpeta de DeepCharts. Para volver a la tuya, pulsa "DEMO" arriba y sal del modo demo.',
+      });
+      return;
+    }
+    if (!this.env.desktop) return;
     this.stopWatcher();
     this.setScan(emptyScan, { folder: null });
     await setSetting(settingKeys.deepchartsFolder.key, null);

@@ -38,8 +38,8 @@ export function TradeDetail({ trade, actions }: TradeDetailProps) {
 
   return (
     <Stack gap="sm">
-      {/* Eight figures need about 90 px each; a narrower panel puts them in two rows rather than overlap them. */}
-      <SimpleGrid type="container" cols={{ base: 4, '720px': 8 }} spacing="xs">
+      {/* Eight figures in one row only where each has room for a five-digit price; in two rows otherwise. */}
+      <SimpleGrid type="container" cols={{ base: 4, '820px': 8 }} spacing="xs">
         {detailFigures(trade).map((figure) => (
           <DetailStat key={figure.label} {...figure} />
         ))}

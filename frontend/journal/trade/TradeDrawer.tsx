@@ -3,6 +3,7 @@ import { Badge, Drawer, Group, Text, Title } from '@mantine/core';
 import type { Trade } from '../../data/deepcharts/types';
 import { useTavlo } from '../../data/tavlo/tavloContext';
 import { TradeShareButton } from '../share/TradeShareButton';
+import { BAR_HEIGHT } from '../../shell/titlebar/TitleBarButton';
 import { TradeDetail } from './TradeDetail';
 
 export interface TradeDrawerProps {
@@ -15,7 +16,7 @@ function DrawerTitle({ trade }: { trade: Trade }) {
   return (
     <Group gap="sm">
       <Title order={3}>{trade.root}</Title>
-      <Badge variant="light" color={trade.side === 'long' ? 'teal' : 'red'}>
+      <Badge variant="light" tt="none" color={trade.side === 'long' ? 'teal' : 'red'}>
         {trade.side === 'long' ? 'Long' : 'Short'}
       </Badge>
       {trade.status === 'open' && (
@@ -32,7 +33,16 @@ function DrawerTitle({ trade }: { trade: Trade }) {
 
 export function TradeDrawer({ trade, onClose }: TradeDrawerProps) {
   return (
-    <Drawer opened={trade != null} onClose={onClose} position="right" size="62%" padding="xl" title={trade && <DrawerTitle trade={trade} />}>
+    <Drawer
+      opened={trade != null}
+      onClose={onClose}
+      position="right"
+      size="62%"
+      padding="xl"
+      title={trade && <DrawerTitle trade={trade} />}
+      // Below the window's title bar, so neither its strip nor the demo mark lies over the drawer's title.
+      styles={{ inner: { top: BAR_HEIGHT } }}
+    >
       {trade && <TradeDetail trade={trade} actions={<TradeShareButton trade={trade} />} />}
     </Drawer>
   );

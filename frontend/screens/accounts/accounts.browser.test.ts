@@ -31,7 +31,8 @@ async function start(host: FakeHost): Promise<Page> {
   page.setDefaultTimeout(10_000);
   page.on('dialog', (dialog) => void dialog.accept());
   await installFakeHost(page, host);
-  await page.goto(server.url);
+  // The dev server compiles the page's modules on their first request, which takes long on a busy machine.
+  await page.goto(server.url, { timeout: 60_000 });
   await page.getByRole('heading', { name: 'Cuentas' }).waitFor();
   return page;
 }
@@ -163,6 +164,44 @@ describe('accounts page', () => {
     await page.getByRole('button', { name: 'Desconectar' }).click();
     await page.getByRole('button', { name: 'Conectar carpeta' }).waitFor();
     await page.getByText('¿Qué carpeta elijo?').waitFor();
+    await page.context().close();
+  });
+
+  it('stores the amounts of the rules dialog exactly as they are typed, key by key', async () => {
+    const host = hostWithDeepCharts();
+    const page = await start(host);
+    await page.getByRole('button', { name: 'Conectar carpeta' }).click();
+    const acc02 = accountRow(page, 'live1/acc02');
+    await acc02.waitFor();
+    const dialog = page.getByRole('dialog');
+
+    /** Opens the dialog, types each amount into its field as a user does, and saves. */
+    async function typeRules(amounts: [label: string, typed: string][]) {
+      await acc02.getByRole('button', { name: /reglas/i }).click();
+      await dialog.waitFor();
+      await dialog.getByText('Fondeada', { exact: true }).click();
+      for (const [label, typed] of amounts) {
+        await dialog.getByLabel(label).fill('');
+        await dialog.getByLabel(label).focus();
+        await page.keyboard.type(typed);
+        expect(await dialog.getByLabel(label).inputValue(), label).toBe(typed);
+      }
+      await dialog.getByRole('button', { name: 'Guardar' }).click();
+      await dialog.waitFor({ state: 'hidden' });
+      const row = (await storedRow(host, 'live1/acc02')) as { commission_rt: number; rules: string };
+      return { commission: row.commission_rt, rules: JSON.parse(row.rules) };
+    }
+
+    // Decimals that start with a zero or end in one are where a half-typed "1,0" used to lose its comma.
+    expect(
+      await typeRules([
+        ['Comisión $ por contrato (ida y vuelta)', '1,04'],
+        ['Drawdown máximo $', '2.000,00'],
+        ['Pérdida diaria máxima $', '1.250,05'],
+        ['Payout mínimo $', '500,50'],
+      ]),
+    ).toMatchObject({ commission: 1.04, rules: { maxDrawdown: 2000, dailyLossLimit: 1250.05, payoutMin: 500.5 } });
+    expect(await typeRules([['Comisión $ por contrato (ida y vuelta)', '1,10']])).toMatchObject({ commission: 1.1 });
     await page.context().close();
   });
 

@@ -30,7 +30,11 @@ describe('amountOf', () => {
     [1500, 1500],
     [Number.NaN, null],
     ['', null],
-    ['1.234,5', 1234.5],
+    ['-', null],
+    ['1.', 1],
+    ['1.0', 1],
+    ['2000.00', 2000],
+    ['-0.5', -0.5],
   ])('gives %j as %j', (value, expected) => {
     expect(amountOf(value)).toBe(expected);
   });

@@ -12,8 +12,11 @@ export function parseAmount(text: string): number | null {
   return WELL_FORMED.test(plain) ? Number(plain) : null;
 }
 
-/** The value of a number field: its number when it has one, else its text read as an amount. */
+/**
+ * The value of a number field: its number, or the raw text it holds while a number is half typed ("1.", "1.0", "-").
+ * That raw text always has "." before the decimals, whatever the field shows, so it is never read as an amount.
+ */
 export function amountOf(value: number | string): number | null {
-  if (typeof value === 'number') return Number.isFinite(value) ? value : null;
-  return parseAmount(value);
+  const amount = typeof value === 'number' ? value : value.trim() === '' ? Number.NaN : Number(value);
+  return Number.isFinite(amount) ? amount : null;
 }

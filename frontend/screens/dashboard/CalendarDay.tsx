@@ -3,6 +3,7 @@ import type { ReactNode } from 'react';
 import { formatMoney } from '../../data/stats/format';
 import type { DailyResult } from '../../data/stats/kpis';
 import { dayTone, dayWinRate } from './calendarGrid';
+import { fitsFigures } from './fitFigure';
 
 export interface CalendarDayProps {
   date: string;
@@ -15,10 +16,14 @@ export interface CalendarDayProps {
 
 export const CELL_MIN_HEIGHT = 78;
 
+/** A cell's amount: 13 px in a roomy cell, smaller in a narrow one, so the whole figure always shows. */
+export const CELL_AMOUNT_SIZE = { fontSize: 'min(13px, 13cqi)' };
+
 /** One date of the month calendar: its result tinted by sign, its markers and its day number. */
 export function CalendarDay({ date, stat, dim, marker, money = formatMoney, onClick }: CalendarDayProps) {
   const tone = dayTone(stat);
   const style = {
+    ...fitsFigures,
     minHeight: CELL_MIN_HEIGHT,
     opacity: dim ? 0.35 : 1,
     cursor: onClick ? 'pointer' : undefined,
@@ -39,10 +44,10 @@ export function CalendarDay({ date, stat, dim, marker, money = formatMoney, onCl
       </Group>
       {stat && (
         <>
-          <Text fw={700} fz={13} c={tone === 'gray' ? 'dimmed' : `${tone}.4`} className="num" truncate>
+          <Text fw={700} c={tone === 'gray' ? 'dimmed' : `${tone}.4`} className="num" style={CELL_AMOUNT_SIZE}>
             {money(stat.net)}
           </Text>
-          <Text fz={10} c="dimmed" truncate>
+          <Text fz={10} c="dimmed">
             {stat.trades} trades · {dayWinRate(stat)}%
           </Text>
         </>

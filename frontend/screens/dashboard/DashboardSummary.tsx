@@ -14,6 +14,7 @@ import { PeriodCard } from '../share/PeriodCard';
 import { ShareButton } from '../share/ShareButton';
 import { ShareDialog } from '../share/ShareDialog';
 import { amountFormatter, effectiveUnit, unitHint } from './amountUnit';
+import { CONTENT_BREAKPOINTS, TILE_COLUMNS } from './contentGrid';
 import { MonthCalendar } from './MonthCalendar';
 import { monthCardData, periodCardData } from './periodCard';
 import { periodBounds } from './periods';
@@ -134,7 +135,7 @@ export function DashboardSummary() {
         <ShareButton disabled={kpis.trades === 0} onClick={sharePeriod} />
       </ToolbarPortal>
       <SummaryFilters prefs={prefs} visible={visible} hint={unitHint(prefs.unit, unit)} />
-      <SimpleGrid cols={{ base: 2, sm: 3, md: 4, xl: 6 }} spacing="sm">
+      <SimpleGrid type="container" cols={TILE_COLUMNS} spacing="sm">
         {tiles.map((tile) =>
           specs ? (
             <TrendTile key={tile.key} tile={tile} spec={specs[tile.key]} help={trendHelp[tile.key]} />
@@ -145,7 +146,7 @@ export function DashboardSummary() {
           ),
         )}
       </SimpleGrid>
-      <Grid gap="md">
+      <Grid gap="md" type="container" breakpoints={CONTENT_BREAKPOINTS}>
         <Grid.Col span={{ base: 12, lg: 7 }}>
           <MonthCalendar
             days={calendarDays}
@@ -161,7 +162,7 @@ export function DashboardSummary() {
           <PnlCharts curve={curve} days={days} net={kpis.net} fmt={fmt} />
         </Grid.Col>
       </Grid>
-      <Grid gap="md">
+      <Grid gap="md" type="container" breakpoints={CONTENT_BREAKPOINTS}>
         <Grid.Col span={{ base: 12, lg: 7 }}>
           <NewsImpactPanel nets={dayMaps.nets} trades={dayMaps.trades} fmt={fmt} />
         </Grid.Col>

@@ -3,7 +3,8 @@ import { IconChevronLeft, IconChevronRight } from '@tabler/icons-react';
 import { useMemo, type ReactNode } from 'react';
 import { formatMoney, pnlColor } from '../../data/stats/format';
 import type { DailyResult } from '../../data/stats/kpis';
-import { CalendarDay, CELL_MIN_HEIGHT } from './CalendarDay';
+import { CalendarDay, CELL_AMOUNT_SIZE, CELL_MIN_HEIGHT } from './CalendarDay';
+import { fitsFigures } from './fitFigure';
 import { monthGrid, monthHeading, monthTotal, weekTotal, WEEKDAY_HEADINGS } from './calendarGrid';
 
 export interface MonthCalendarProps {
@@ -75,11 +76,11 @@ export function MonthCalendar({ days, month, onMonth, action, markers, fmt = for
                 />
               );
             }),
-            <Card key={`week-${row}`} withBorder radius="md" padding={6} style={{ minHeight: CELL_MIN_HEIGHT }}>
+            <Card key={`week-${row}`} withBorder radius="md" padding={6} style={{ ...fitsFigures, minHeight: CELL_MIN_HEIGHT }}>
               <Text size="xs" c="dimmed" style={{ whiteSpace: 'nowrap' }}>
                 Semana {row + 1}
               </Text>
-              <Text fw={700} size="sm" c={trades > 0 ? pnlColor(net) : 'dimmed'} className="num" truncate>
+              <Text fw={700} c={trades > 0 ? pnlColor(net) : 'dimmed'} className="num" style={CELL_AMOUNT_SIZE}>
                 {trades > 0 ? fmt(net) : '—'}
               </Text>
               {trades > 0 && (

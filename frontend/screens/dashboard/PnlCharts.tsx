@@ -1,7 +1,7 @@
 import '@mantine/charts/styles.css';
 import { AreaChart, BarChart } from '@mantine/charts';
-import { Card, Stack, Text } from '@mantine/core';
-import { useMemo } from 'react';
+import { Card, Center, Stack, Text } from '@mantine/core';
+import { useMemo, type ReactNode } from 'react';
 import type { DailyResult, EquityPoint } from '../../data/stats/kpis';
 
 export interface PnlChartsProps {
@@ -22,6 +22,20 @@ const PROFIT = 'teal.5';
 const LOSS = 'red.5';
 
 /** The running P&L and the P&L of each day. */
+const NO_TRADES = 'Aún no hay trades en este periodo.';
+
+/** The chart, or in its place and at its height a short line when there is nothing to draw. */
+function ChartOrEmpty({ h, empty, children }: { h: number; empty: boolean; children: ReactNode }) {
+  if (!empty) return children;
+  return (
+    <Center h={h}>
+      <Text size="sm" c="dimmed">
+        {NO_TRADES}
+      </Text>
+    </Center>
+  );
+}
+
 export function PnlCharts({ curve, days, net, fmt }: PnlChartsProps) {
   const curveData = useMemo(() => curve.map((point) => ({ date: dayMonthOfTime(point.time), equity: point.equity })), [curve]);
   const dayData = useMemo(
@@ -34,32 +48,36 @@ export function PnlCharts({ curve, days, net, fmt }: PnlChartsProps) {
         <Text fw={600} mb="xs">
           Curva de P&L
         </Text>
-        <AreaChart
-          h={180}
-          data={curveData}
-          dataKey="date"
-          series={[{ name: 'equity', label: 'P&L acumulado', color: net >= 0 ? PROFIT : LOSS }]}
-          curveType="monotone"
-          withDots={false}
-          gridAxis="y"
-          valueFormatter={fmt}
-          yAxisProps={{ width: 80 }}
-        />
+        <ChartOrEmpty h={180} empty={curveData.length === 0}>
+          <AreaChart
+            h={180}
+            data={curveData}
+            dataKey="date"
+            series={[{ name: 'equity', label: 'P&L acumulado', color: net >= 0 ? PROFIT : LOSS }]}
+            curveType="monotone"
+            withDots={false}
+            gridAxis="x"
+            valueFormatter={fmt}
+            yAxisProps={{ width: 80 }}
+          />
+        </ChartOrEmpty>
       </Card>
       <Card withBorder radius="md" padding="md" data-testid="pnl-daily">
         <Text fw={600} mb="xs">
           P&L diario
         </Text>
-        <BarChart
-          h={160}
-          data={dayData}
-          dataKey="date"
-          series={[{ name: 'pnl', label: 'P&L', color: PROFIT }]}
-          getBarColor={(value) => (value >= 0 ? PROFIT : LOSS)}
-          gridAxis="y"
-          valueFormatter={fmt}
-          yAxisProps={{ width: 80 }}
-        />
+        <ChartOrEmpty h={160} empty={dayData.length === 0}>
+          <BarChart
+            h={160}
+            data={dayData}
+            dataKey="date"
+            series={[{ name: 'pnl', label: 'P&L', color: PROFIT }]}
+            getBarColor={(value) => (value >= 0 ? PROFIT : LOSS)}
+            gridAxis="x"
+            valueFormatter={fmt}
+            yAxisProps={{ width: 80 }}
+          />
+        </ChartOrEmpty>
       </Card>
     </Stack>
   );

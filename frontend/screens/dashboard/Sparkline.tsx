@@ -72,7 +72,7 @@ export function Sparkline({ spec }: { spec: TrendSpec }) {
       </svg>
       {ranges.map((range, i) =>
         range == null ? null : (
-          <Text key={i} size="xs" c="dimmed" truncate mt={i === 0 ? 4 : 0}>
+          <Text key={i} size="xs" c="dimmed" mt={i === 0 ? 4 : 0}>
             {spec.lines.length > 1 && <span style={{ color: spec.lines[i].color }}>{spec.lines[i].label}: </span>}
             Mín. <b>{spec.format(range.lo)}</b> · Máx. <b>{spec.format(range.hi)}</b>
           </Text>

@@ -5,12 +5,22 @@ import type { TrendSpec } from './sparkline';
 import { Sparkline, TrendMeans } from './Sparkline';
 import type { TileView } from './summaryTiles';
 import { TextParts } from './TextParts';
+import { figureSize, fitsFigures } from './fitFigure';
 
-function TileLabel({ label, help }: { label: string; help: string }) {
+// Labels, figures and sub-texts wrap or shrink in a narrow tile rather than end in "…".
+function TileLabel({ label, help, meanLabel }: { label: string; help: string; meanLabel?: string }) {
   return (
-    <Group gap={4} wrap="nowrap" miw={0}>
-      <Text size="xs" c="dimmed" tt="uppercase" fw={600} truncate miw={0} title={label}>
-        {label}
+    <Group gap={4} wrap="nowrap" miw={0} align="flex-start">
+      <Text size="xs" c="dimmed" fw={600} miw={0}>
+        <Text span inherit tt="uppercase">
+          {label}
+        </Text>
+        {meanLabel && (
+          <Text span size="xs" fw={400}>
+            {' · '}
+            {meanLabel}
+          </Text>
+        )}
       </Text>
       <HelpTip text={help} size={13} />
     </Group>
@@ -20,11 +30,11 @@ function TileLabel({ label, help }: { label: string; help: string }) {
 function TileBody({ tile }: { tile: TileView }) {
   return (
     <>
-      <Text fw={700} fz={24} c={tile.color} className="num" truncate>
+      <Text fw={700} c={tile.color} className="num" style={figureSize(24)}>
         <TextParts parts={tile.value} />
       </Text>
       {tile.sub && (
-        <Text size="xs" c="dimmed" truncate>
+        <Text size="xs" c="dimmed">
           <TextParts parts={tile.sub} />
         </Text>
       )}
@@ -34,7 +44,7 @@ function TileBody({ tile }: { tile: TileView }) {
 
 function TileCard({ tile, children }: { tile: TileView; children: ReactNode }) {
   return (
-    <Card withBorder padding="md" radius="md" data-testid={`kpi-${tile.key}`}>
+    <Card withBorder padding="md" radius="md" data-testid={`kpi-${tile.key}`} style={fitsFigures}>
       {children}
     </Card>
   );
@@ -71,12 +81,16 @@ export function WinRateTile({ tile, winRate, traded }: { tile: TileView; winRate
   );
 }
 
-/** A KPI in the trend view: its means as the figure and the daily line instead of the sub-text. */
+/**
+ * A KPI in the trend view: its means as the figure (smaller, and in their lines' colours, when there are several)
+ * and the daily line instead of the sub-text.
+ */
 export function TrendTile({ tile, spec, help }: { tile: TileView; spec: TrendSpec; help: string }) {
+  const single = spec.lines.length === 1;
   return (
     <TileCard tile={tile}>
-      <TileLabel label={`${tile.label} · ${spec.meanLabel ?? 'media diaria'}`} help={help} />
-      <Text fw={700} fz={24} className="num" truncate>
+      <TileLabel label={tile.label} meanLabel={spec.meanLabel ?? 'media diaria'} help={help} />
+      <Text fw={700} c={single ? tile.color : undefined} className="num" style={figureSize(single ? 24 : 20)}>
         <TrendMeans spec={spec} />
       </Text>
       <Sparkline spec={spec} />

@@ -43,6 +43,12 @@ describe('dashboard summary on the demo data', () => {
     expect(await tileText(page, 'streaks')).toMatch(/Media .* · actual/);
     await page.getByTestId('pnl-curve').locator('.recharts-area').waitFor();
     expect(await page.getByTestId('pnl-daily').locator('.recharts-bar-rectangle').count()).toBeGreaterThan(20);
+    // Both charts rule their values with horizontal lines only.
+    for (const chart of ['pnl-curve', 'pnl-daily']) {
+      const grid = page.getByTestId(chart).locator('.recharts-cartesian-grid');
+      expect(await grid.locator('.recharts-cartesian-grid-horizontal line').count(), chart).toBeGreaterThan(2);
+      expect(await grid.locator('.recharts-cartesian-grid-vertical line').count(), chart).toBe(0);
+    }
     await shot(page, 'summary');
 
     // Units: percent of the accounts' size, then R, which needs the value of 1R.
@@ -127,6 +133,9 @@ describe('dashboard summary without trades', () => {
     expect(await tileText(page, 'alpha')).toContain('Pon el tamaño de la cuenta');
     expect(await tileText(page, 'profitFactor')).toContain('—');
     expect(await page.getByTestId('month-total').textContent()).toBe('$0,00');
+    for (const chart of ['pnl-curve', 'pnl-daily']) {
+      expect(await page.getByTestId(chart).textContent(), chart).toContain('Aún no hay trades en este periodo.');
+    }
     await shot(page, 'empty');
     await page.context().close();
   });

@@ -2,6 +2,7 @@ import { Badge, Group, Table, Text, Tooltip } from '@mantine/core';
 import type { Trade } from '../../data/deepcharts/types';
 import { formatDateTime, formatMoney, formatNumber, pnlColor } from '../../data/stats/format';
 import { ratingColor } from '../../journal/ratingColors';
+import { pinnedResult } from './pinnedResult';
 
 export const ROW_HEIGHT = 38;
 
@@ -54,7 +55,7 @@ export function TradeRow({ trade, accountLabel, tags, rating, onOpen }: TradeRow
       <Table.Td>{accountLabel}</Table.Td>
       <Table.Td>{trade.root}</Table.Td>
       <Table.Td>
-        <Badge size="sm" variant="light" color={trade.side === 'long' ? 'teal' : 'red'}>
+        <Badge size="sm" variant="light" tt="none" color={trade.side === 'long' ? 'teal' : 'red'}>
           {trade.side === 'long' ? 'Long' : 'Short'}
         </Badge>
       </Table.Td>
@@ -62,9 +63,10 @@ export function TradeRow({ trade, accountLabel, tags, rating, onOpen }: TradeRow
       <Table.Td className="num">{formatNumber(trade.entryPrice)}</Table.Td>
       <Table.Td className="num">{open ? <OpenBadge /> : formatNumber(trade.exitPrice)}</Table.Td>
       <Table.Td>
-        <Group gap={4} wrap="nowrap" maw={260} style={{ overflow: 'hidden' }}>
+        {/* Tags that do not fit wrap onto a hidden second line, so the cell shows whole badges only. */}
+        <Group gap={4} h={18} maw={260} style={{ overflow: 'hidden' }}>
           {tags.map((tag) => (
-            <Badge key={tag.id} size="xs" variant="light" color={tag.color} style={{ flexShrink: 0 }}>
+            <Badge key={tag.id} size="xs" variant="light" tt="none" color={tag.color} style={{ flexShrink: 0 }}>
               {tag.label}
             </Badge>
           ))}
@@ -77,7 +79,7 @@ export function TradeRow({ trade, accountLabel, tags, rating, onOpen }: TradeRow
           </Badge>
         )}
       </Table.Td>
-      <Table.Td className="num">
+      <Table.Td className="num" style={pinnedResult}>
         <Text span size="sm" fw={700} c={pnlColor(trade.netPnl)}>
           {open ? '—' : formatMoney(trade.netPnl)}
         </Text>

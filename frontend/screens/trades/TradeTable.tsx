@@ -2,6 +2,7 @@ import { Table } from '@mantine/core';
 import { useRef } from 'react';
 import type { Trade } from '../../data/deepcharts/types';
 import { ROW_HEIGHT, TradeRow, type RowTag } from './TradeRow';
+import { pinnedResult } from './pinnedResult';
 import { useRowWindow } from './useRowWindow';
 
 export interface TradeNoteView {
@@ -16,21 +17,23 @@ export interface TradeTableProps {
   onOpen: (id: string) => void;
 }
 
-// Fixed widths keep the columns still while rows come and go during scrolling.
+// Fixed widths keep the columns still while rows come and go during scrolling. Together they fit the list at the
+// window's default size; in a narrower window the list scrolls sideways and the result column stays in view.
 const COLUMNS: Array<[title: string, width: number]> = [
-  ['Día', 150],
-  ['Entrada', 140],
-  ['Cuenta', 170],
-  ['Símbolo', 80],
-  ['Lado', 80],
-  ['Contratos', 90],
-  ['Precio entrada', 130],
-  ['Precio salida', 115],
-  ['Etiquetas', 200],
-  ['Nota', 60],
+  ['Día', 122],
+  ['Entrada', 136],
+  ['Cuenta', 138],
+  ['Símbolo', 76],
+  ['Lado', 72],
+  ['Contratos', 92],
+  ['Precio entrada', 100],
+  ['Precio salida', 100],
+  ['Etiquetas', 158],
+  ['Nota', 52],
   ['P&L neto', 110],
 ];
 const TABLE_WIDTH = COLUMNS.reduce((sum, [, width]) => sum + width, 0);
+const RESULT = COLUMNS.length - 1;
 
 /** The trade list; only the rows in view (and a few around them) are rendered, so long histories scroll smoothly. */
 export function TradeTable({ trades, accountLabel, noteOf, onOpen }: TradeTableProps) {
@@ -45,12 +48,12 @@ export function TradeTable({ trades, accountLabel, noteOf, onOpen }: TradeTableP
         verticalSpacing={0}
         miw={TABLE_WIDTH}
         style={{ tableLayout: 'fixed', whiteSpace: 'nowrap' }}
-        styles={{ td: { overflow: 'hidden', textOverflow: 'ellipsis' } }}
+        styles={{ td: { overflow: 'hidden', textOverflow: 'ellipsis' }, th: { whiteSpace: 'normal', lineHeight: 1.2 } }}
       >
         <Table.Thead>
           <Table.Tr style={{ height: ROW_HEIGHT }}>
-            {COLUMNS.map(([title, width]) => (
-              <Table.Th key={title} w={width}>
+            {COLUMNS.map(([title, width], column) => (
+              <Table.Th key={title} w={width} style={column === RESULT ? { ...pinnedResult, zIndex: 1 } : undefined}>
                 {title}
               </Table.Th>
             ))}

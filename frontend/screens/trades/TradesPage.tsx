@@ -11,7 +11,7 @@ import { AssetFilter } from '../filters/AssetFilter';
 import { FilterSelect } from '../filters/FilterSelect';
 import { useAssetRoots } from '../filters/useAssetRoots';
 import { TradeDrawerSlot } from './tradeDrawerSlot';
-import { accountOptions, shownTrades, tradeCountText, type StatusFilter } from './tradeRows';
+import { accountOptions, emptyListText, shownTrades, tradeCountText, type StatusFilter } from './tradeRows';
 import { TradeTable, type TradeNoteView } from './TradeTable';
 
 const STATUS_CHOICES: Array<{ value: StatusFilter; label: string }> = [
@@ -82,6 +82,10 @@ export function TradesPage() {
       {folder == null ? (
         <Card withBorder>
           <Text c="dimmed">Conecta DeepCharts en Cuentas para ver tus trades.</Text>
+        </Card>
+      ) : shown.length === 0 ? (
+        <Card withBorder>
+          <Text c="dimmed">{emptyListText(status, trades.length > 0)}</Text>
         </Card>
       ) : (
         <TradeTable trades={shown} accountLabel={accountLabel} noteOf={noteOf} onOpen={setSelectedId} />

@@ -43,3 +43,11 @@ export function shownTrades(
 }
 
 export const tradeCountText = (count: number): string => `${count} ${count === 1 ? 'trade' : 'trades'}`;
+
+/** What the list says when no trade passes the filters: why it is empty, in the user's terms. */
+export function emptyListText(status: StatusFilter, anyTrades: boolean): string {
+  if (!anyTrades) return 'Aún no hay trades: aparecerán aquí en cuanto DeepCharts guarde tus ejecuciones.';
+  if (status === 'open') return 'No tienes trades abiertos ahora mismo.';
+  if (status === 'closed') return 'No hay trades cerrados con estos filtros.';
+  return 'No hay trades con estos filtros.';
+}

@@ -9,10 +9,12 @@ import { launchChromium } from '../../testing/chromium';
 import { openDb } from '../../data/db/db';
 import { createFakeHost, installFakeHost, type FakeHost, type FakeHostOptions } from '../../testing/fakeHost';
 import { FAKE_FOLDERS } from '../../testing/fakeHostFiles';
+import { historyRecord, perf3Bytes } from '../../testing/fixtures/deepcharts';
 import { bundleTestPage, type TestPage } from '../../testing/testPage';
 import { fixtureFolder, type FixtureFolder } from './trades.fixture';
 
 const FILLS_DIR = `${FAKE_FOLDERS.Document}/Deepchart/Hist Fills`;
+const HISTORY_DIR = `${FAKE_FOLDERS.Document}/Deepchart/Trading Account`;
 const SHOTS = '/tmp';
 
 let browser: Browser;
@@ -30,13 +32,15 @@ afterAll(async () => {
 
 interface Setup {
   folder: FixtureFolder;
+  /** `.perf3` file name to its bytes. */
+  history?: Map<string, Uint8Array>;
   commands?: FakeHostOptions['commands'];
   accounts?: string;
   notes?: (folder: FixtureFolder) => string;
 }
 
 /** A fake host with a migrated database, the folder connected and its files in place, and a page open on it. */
-async function openPage({ folder, commands, accounts = '', notes }: Setup): Promise<{ page: Page; host: FakeHost }> {
+async function openPage({ folder, history = new Map(), commands, accounts = '', notes }: Setup): Promise<{ page: Page; host: FakeHost }> {
   const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-trades-db-')), commands });
   const db = await openDb(host.sql, 'sqlite:tavlo.db');
   await db.execute("INSERT INTO settings (key, value) VALUES ('deepcharts.folder', $1)", [JSON.stringify(FILLS_DIR)]);
@@ -46,6 +50,7 @@ async function openPage({ folder, commands, accounts = '', notes }: Setup): Prom
      ${notes?.(folder) ?? ''}`,
   );
   for (const [name, text] of folder.files) host.files.write(`${FILLS_DIR}/${name}`, text);
+  for (const [name, bytes] of history) host.files.write(`${HISTORY_DIR}/${name}`, bytes);
 
   const page = await browser.newPage({ viewport: { width: 1480, height: 900 } });
   await installFakeHost(page, host);
@@ -128,6 +133,7 @@ describe('trades page', () => {
     // Status: the open trade belongs to the other account.
     await page.getByText('Abiertos', { exact: true }).click();
     await expect.poll(() => countText(page)).toBe('0 trades');
+    await page.getByText('No tienes trades abiertos ahora mismo.').waitFor();
 
     // After a reload the account choice stays and the status starts at "all" again.
     await page.reload();
@@ -167,6 +173,50 @@ describe('trades page', () => {
       }, oldest.entryTime),
     );
     expect(await rowCount(page)).toBeLessThan(60);
+    await page.close();
+  });
+
+  it('keeps one row per trade while scrolling both ways and opens the second of two look-alike trades', async () => {
+    // Two positions of one account entered at the same moment at other prices, newer than every trade from fills.
+    const entryTime = Date.UTC(2025, 2, 20, 14, 30);
+    const twins = [
+      { entryPrice: 21000, exitPrice: 21004 },
+      { entryPrice: 21010, exitPrice: 21020 },
+    ].map((prices) => historyRecord({ ...prices, entryTime, exitTime: entryTime + 60_000, adverse: -1, favourable: 20 }));
+    const { page } = await openPage({
+      folder: fixtureFolder(['Rithmic_APEX-001'], 10, 12),
+      history: new Map([['Rithmic_APEX-001.perf3', perf3Bytes(...twins)]]),
+    });
+    await expect.poll(() => countText(page), { timeout: 15_000 }).toBe('122 trades');
+    const rows = page.locator('[data-testid=trade-list] tbody tr:not([aria-hidden])');
+    const entryText = await page.evaluate((time) => {
+      const d = new Date(time);
+      const p = (n: number) => String(n).padStart(2, '0');
+      return `${p(d.getDate())}/${p(d.getMonth() + 1)}, ${p(d.getHours())}:${p(d.getMinutes())}:${p(d.getSeconds())}`;
+    }, entryTime);
+    const twinRows = rows.filter({ hasText: entryText });
+    await expect.poll(() => twinRows.count()).toBe(2);
+
+    // Down to the oldest trade and back up, twice, each time waiting for the rows of the new place.
+    const list = page.getByTestId('trade-list');
+    const oldestDay = '2025-03-03';
+    for (let pass = 0; pass < 2; pass++) {
+      await list.evaluate((element) => element.scrollTo(0, element.scrollHeight / 2));
+      await list.evaluate((element) => element.scrollTo(0, element.scrollHeight));
+      await expect.poll(() => rows.last().textContent()).toContain(oldestDay);
+      await list.evaluate((element) => element.scrollTo(0, 0));
+      await expect.poll(() => rows.first().textContent()).toContain(entryText);
+      expect(await twinRows.count()).toBe(2);
+      expect(await rows.nth(2).textContent()).not.toContain(entryText);
+    }
+
+    await twinRows.nth(1).click();
+    const drawer = page.getByRole('dialog');
+    await drawer.waitFor();
+    const prices = await drawer.getByText(/^21\.0[01]\d$/).allTextContents();
+    const [first, second] = await twinRows.evaluateAll((trs) => trs.map((tr) => tr.children[6].textContent));
+    expect(prices[0]).toBe(second);
+    expect(prices[0]).not.toBe(first);
     await page.close();
   });
 

@@ -1,6 +1,7 @@
 import { Center, Loader } from '@mantine/core';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { isDesktop } from '../../host/bridge';
+import { TitleBar } from '../titlebar/TitleBar';
 import { watchIdle } from './idle';
 import { defaultLockConfig, loadLockConfig, LOCK_CHANGED_EVENT, type LockConfig } from './lockConfig';
 import { LockScreen } from './LockScreen';
@@ -63,5 +64,11 @@ export function LockGate({ children }: { children: ReactNode }) {
     );
   }
   if (config.code === null || unlocked) return <>{children}</>;
-  return <LockScreen config={{ ...config, code: config.code }} onUnlock={unlock} />;
+  // The frameless window keeps its own title bar while locked, so it can still be moved, maximised and closed.
+  return (
+    <>
+      <TitleBar />
+      <LockScreen config={{ ...config, code: config.code }} onUnlock={unlock} />
+    </>
+  );
 }

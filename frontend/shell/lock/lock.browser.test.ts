@@ -76,6 +76,10 @@ describe('the app lock in the built app', () => {
     host.files.write(resetFile, '');
     const page = await open(host);
     expect(await page.getByPlaceholder('Contraseña').count()).toBe(1);
+    // The frameless window keeps its drag strip and buttons while locked.
+    await page.getByTestId('titlebar-drag').waitFor();
+    await page.getByLabel('Cerrar').click();
+    await expect.poll(() => host.calls.some((call) => call.cmd === 'plugin:window|close')).toBe(true);
 
     await page.getByText('¿Has olvidado el código?').click();
     await page.getByText('No tengo nada de esto').click();

@@ -68,16 +68,29 @@ describe('TitleBar', () => {
     fireEvent.click(screen.getByLabelText('Maximizar'));
     fireEvent.click(screen.getByLabelText('Cerrar'));
     const strip = screen.getByTestId('titlebar-drag');
+    // A press and release without moving, then a double click: no move, one maximise.
     fireEvent.mouseDown(strip, { button: 0, detail: 1 });
+    fireEvent.mouseUp(strip, { button: 0, detail: 1 });
+    fireEvent.mouseMove(strip, { buttons: 0 });
     fireEvent.mouseDown(strip, { button: 0, detail: 2 });
+    fireEvent.mouseMove(strip, { buttons: 1 });
+    fireEvent.mouseUp(strip, { button: 0, detail: 2 });
+    // A press that moves with the button held moves the window once; so does one that leaves the strip at once.
+    fireEvent.mouseDown(strip, { button: 0, detail: 1 });
+    fireEvent.mouseMove(strip, { buttons: 1 });
+    fireEvent.mouseMove(strip, { buttons: 1 });
+    fireEvent.mouseDown(strip, { button: 0, detail: 1 });
+    fireEvent.mouseLeave(strip, { buttons: 1 });
     fireEvent.mouseDown(strip, { button: 2, detail: 1 });
+    fireEvent.mouseMove(strip, { buttons: 2 });
     await waitFor(() =>
       expect(windowState.calls).toEqual([
         'plugin:window|minimize',
         'plugin:window|toggle_maximize',
         'plugin:window|close',
-        'plugin:window|start_dragging',
         'plugin:window|internal_toggle_maximize',
+        'plugin:window|start_dragging',
+        'plugin:window|start_dragging',
       ]),
     );
   });

@@ -1,7 +1,8 @@
 import { IconMinus, IconSquare, IconSquares, IconX } from '@tabler/icons-react';
-import { useEffect, useState, type MouseEvent } from 'react';
-import { closeWindow, internalToggleMaximize, isMaximized, minimize, onResized, startDragging, toggleMaximize } from '../../host/window';
+import { useEffect, useState } from 'react';
+import { closeWindow, isMaximized, minimize, onResized, toggleMaximize } from '../../host/window';
 import { BAR_HEIGHT, BUTTON_WIDTH, TitleBarButton } from './TitleBarButton';
+import { useDragStrip } from './useDragStrip';
 
 const BUTTONS_WIDTH = 3 * BUTTON_WIDTH;
 
@@ -28,21 +29,15 @@ function useMaximized(): boolean {
   return maximized;
 }
 
-/** Pressing the strip moves the window; a double press maximises or restores it. */
-function dragStrip(event: MouseEvent) {
-  if (event.button !== 0) return;
-  if (event.detail === 2) internalToggleMaximize().catch(ignore);
-  else startDragging().catch(ignore);
-}
-
 /** The frameless window's own title bar: a drag strip and the minimise, maximise/restore and close buttons. */
 export function TitleBar() {
   const maximized = useMaximized();
+  const strip = useDragStrip();
   return (
     <>
       <div
         data-testid="titlebar-drag"
-        onMouseDown={dragStrip}
+        {...strip}
         style={{ position: 'fixed', top: 0, left: 0, right: BUTTONS_WIDTH, height: BAR_HEIGHT, zIndex: 300 }}
       />
       <div style={{ position: 'fixed', top: 0, right: 0, display: 'flex', zIndex: 301 }}>

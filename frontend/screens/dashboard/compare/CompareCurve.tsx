@@ -30,7 +30,7 @@ export function CompareCurve({ stats }: { stats: readonly SampleStats[] }) {
           series={series}
           curveType="monotone"
           withDots={false}
-          gridAxis="y"
+          gridAxis="x"
           valueFormatter={money}
           withLegend
           yAxisProps={{ width: 80 }}

@@ -1,0 +1,96 @@
+// Every figure, badge and button of the main views shows whole at the window's default size and at the smallest
+// one, over the demo data: nothing ends in "…", nothing makes the page scroll sideways, and the trades' result
+// column is always in view.
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { type Browser, type Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { launchChromium } from '../testing/chromium';
+import { openAppPage } from '../testing/appPage';
+import { serveDist } from './serveDist';
+
+let browser: Browser;
+let server: Awaited<ReturnType<typeof serveDist>>;
+
+beforeAll(async () => {
+  server = await serveDist();
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const CHECKED = [
+  '[data-testid^="kpi-"] *',
+  '[data-testid="month-calendar"] *',
+  '.mantine-Badge-root',
+  '.mantine-Badge-label',
+  'button',
+  '.mantine-Button-label',
+].join(', ');
+
+/** Texts of the checked elements whose content is wider than their box. */
+function cutTexts(page: Page): Promise<string[]> {
+  return page.locator(CHECKED).evaluateAll((elements) =>
+    elements
+      .filter((element) => {
+        const box = element as HTMLElement;
+        if (box.clientWidth === 0 || getComputedStyle(box).display === 'inline') return false;
+        return box.scrollWidth > box.clientWidth + 1;
+      })
+      .map((element) => (element.textContent ?? '').trim() || element.outerHTML.slice(0, 80)),
+  );
+}
+
+/** Whether the element's content is wider than its box. */
+const overflowsSideways = (page: Page, testId: string) =>
+  page.getByTestId(testId).evaluate((element) => element.scrollWidth > element.clientWidth + 1);
+
+async function openView(page: Page, view: string) {
+  await page.getByTestId(`nav-item-${view}`).click();
+  await expect.poll(() => page.getByTestId('main-area').getAttribute('data-view')).toBe(view);
+}
+
+describe.each([
+  [1440, 900],
+  [1100, 700],
+])('at %ix%i', (width, height) => {
+  it('cuts no figure, badge or button, scrolls no page sideways and keeps the trades\' result in view', async () => {
+    const page = await openAppPage(browser, server.url, { demo: true, width, height });
+    const shot = (name: string) => page.screenshot({ path: join(tmpdir(), `fit-${name}-${width}.png`), fullPage: true });
+
+    await openView(page, 'dashboard');
+    await expect.poll(() => page.getByTestId('kpi-net').textContent(), { timeout: 30_000 }).not.toContain('0 trades');
+    await page.getByTestId('month-calendar').locator('[data-testid^="day-"]').first().waitFor();
+    expect(await cutTexts(page)).toEqual([]);
+    expect(await overflowsSideways(page, 'summary-filters')).toBe(false);
+    expect(await overflowsSideways(page, 'main-area')).toBe(false);
+    await shot('summary');
+
+    await page.locator('svg[aria-label="Evolución"]').click();
+    await expect.poll(() => page.getByTestId('sparkline').count()).toBe(12);
+    expect(await cutTexts(page)).toEqual([]);
+    await shot('trend');
+    await page.locator('svg[aria-label="Cifras"]').click();
+
+    await page.getByRole('tab', { name: /Estado de cuentas/ }).click();
+    await page.getByRole('button', { name: 'Entendido' }).first().waitFor();
+    expect(await cutTexts(page)).toEqual([]);
+    expect(await overflowsSideways(page, 'main-area')).toBe(false);
+    await shot('status');
+    await page.getByRole('tab', { name: 'Resumen' }).click();
+
+    await openView(page, 'trades');
+    await page.locator('[data-testid=trade-list] tbody tr').nth(5).waitFor();
+    expect(await cutTexts(page)).toEqual([]);
+    // The list fits the default window; a narrower one scrolls it sideways under the pinned result column.
+    expect(await overflowsSideways(page, 'trade-list')).toBe(width < 1440);
+    const list = (await page.getByTestId('trade-list').boundingBox())!;
+    const result = (await page.getByRole('columnheader', { name: 'P&L neto' }).boundingBox())!;
+    expect(result.x + result.width).toBeLessThanOrEqual(list.x + list.width);
+    await shot('trades');
+    await page.context().close();
+  });
+});
