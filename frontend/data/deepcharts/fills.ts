@@ -1,4 +1,5 @@
 import { parseFillsName, symbolRoot } from './fileNames';
+import { TIME_WINDOW_MS } from './perf3';
 import type { Fill } from './types';
 
 // Plain decimal notation only: optional sign, digits with an optional point, optional exponent.
@@ -11,6 +12,13 @@ function parseDecimal(field: string): number | null {
   if (!DECIMAL.test(text)) return null;
   const value = Number(text);
   return Number.isFinite(value) ? value : null;
+}
+
+/** Epoch milliseconds, or null when the field holds no number or a time outside the years DeepCharts can have
+ *  written (a time like 1e20 has no day at all, and every date formatter throws on it). */
+function parseTime(field: string): number | null {
+  const time = parseDecimal(field);
+  return time !== null && time >= TIME_WINDOW_MS.min && time <= TIME_WINDOW_MS.max ? time : null;
 }
 
 /**
@@ -26,7 +34,7 @@ export function parseFills(fileName: string, text: string): Fill[] {
     if (line === '') continue;
     const fields = line.split(';');
     if (fields.length < 5) continue;
-    const time = parseDecimal(fields[1]);
+    const time = parseTime(fields[1]);
     const price = parseDecimal(fields[3]);
     const qty = parseDecimal(fields[4]);
     if (time === null || price === null || qty === null || qty === 0) continue;

@@ -22,6 +22,12 @@ const MAX_TICKS = 650000000000000000n;
 const UNIX_EPOCH_TICKS = 621355968000000000n;
 const TICKS_PER_MS = 10000n;
 
+/** The same window in epoch milliseconds, for the times of execution lines. */
+export const TIME_WINDOW_MS = {
+  min: Number((MIN_TICKS - UNIX_EPOCH_TICKS) / TICKS_PER_MS),
+  max: Number((MAX_TICKS - UNIX_EPOCH_TICKS) / TICKS_PER_MS),
+};
+
 const PRICE_LIMIT = 10_000_000;
 const QTY_LIMIT = 10_000;
 
