@@ -20,11 +20,12 @@ import {
 import { useAccountsFirst } from './useAccountsFirst';
 import { useBackupCheck } from './useBackupCheck';
 import { useLinkInterception } from './useLinkInterception';
+import { ViewBoundary } from './ViewBoundary';
 import { viewPages } from './views';
 
 export function AppShell() {
   const { ready, folder, trades } = useTavlo();
-  const { view } = useView();
+  const { view, seq } = useView();
   const { sidebarCollapsed } = prefNames;
   const [collapsed, setCollapsed] = usePref(sidebarCollapsed.key, sidebarCollapsed.fallback);
   const milestones = useMilestoneCount();
@@ -62,7 +63,9 @@ export function AppShell() {
       />
       <MainArea isDesktop={isDesktop} view={view}>
         {isDesktop && <UpdateBanner />}
-        <Page />
+        <ViewBoundary view={view} navigationSeq={seq}>
+          <Page />
+        </ViewBoundary>
         <DemoBadge />
         <DemoDialog />
       </MainArea>

@@ -73,6 +73,18 @@ test('a request with a wrong invoke key is never answered', async () => {
   assert.deepEqual(await invoke('launch_mode', {}), { value: 'normal' });
 });
 
+test('a page that wraps fetch never sees the invoke key', async () => {
+  const outcome = await session.executeAsync(`
+    const done = arguments[arguments.length - 1];
+    const seen = [];
+    const original = window.fetch;
+    window.fetch = (url, init) => { seen.push({ url: String(url), headers: JSON.stringify(init?.headers ?? {}) }); return original(url, init); };
+    window.__TAVLO_IPC__.invoke("launch_mode", {}).then(
+      (value) => { window.fetch = original; done({ value, seen }); },
+      (error) => { window.fetch = original; done({ error, seen }); });`);
+  assert.deepEqual(outcome, { value: 'normal', seen: [] });
+});
+
 test('window events reach a listening page', async () => {
   await session.executeAsync(`
     const done = arguments[arguments.length - 1];

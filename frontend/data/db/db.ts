@@ -24,7 +24,10 @@ function readDemoFlag(): boolean {
 /** Demo mode; fixed for the page's life (switching it reloads the page). */
 export const isDemo: boolean = readDemoFlag();
 
-export const dbUrl = (demo: boolean) => (demo ? 'sqlite:tavlo-demo.db' : 'sqlite:tavlo.db');
+/** The journal's file in the data folder. */
+export const dbFileName = (demo: boolean) => (demo ? 'tavlo-demo.db' : 'tavlo.db');
+
+export const dbUrl = (demo: boolean) => `sqlite:${dbFileName(demo)}`;
 
 function handleOf(sql: SqlBackend, url: string): Db {
   return {

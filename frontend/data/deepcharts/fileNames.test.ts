@@ -6,12 +6,22 @@ describe('execution file names', () => {
     ['Live_ACC_01_2025-03-14.fills', { connection: 'Live', accountName: 'ACC_01', day: '2025-03-14', account: 'live/acc_01' }],
     ['a_b_c_2025-03-14.fills', { connection: 'a', accountName: 'b_c', day: '2025-03-14', account: 'a/b_c' }],
     ['Live_ACC01_2025-03-14.FILLS', { connection: 'Live', accountName: 'ACC01', day: '2025-03-14', account: 'live/acc01' }],
-    ['Rithmic_ÄPEX_2025-13-40.fills', { connection: 'Rithmic', accountName: 'ÄPEX', day: '2025-13-40', account: 'rithmic/äpex' }],
+    ['Rithmic_ÄPEX_2024-02-29.fills', { connection: 'Rithmic', accountName: 'ÄPEX', day: '2024-02-29', account: 'rithmic/äpex' }],
   ])('reads %s', (name, expected) => {
     expect(parseFillsName(name)).toEqual(expected);
   });
 
-  it.each(['x_2025-03-14.fills', 'Live_ACC_2025-3-14.fills', 'Live_ACC_2025-03-14.fills.bak', 'Live_ACC_2025-03-14.txt', '_ACC_2025-03-14.fills'])(
+  it.each([
+    'x_2025-03-14.fills',
+    'Live_ACC_2025-3-14.fills',
+    'Live_ACC_2025-03-14.fills.bak',
+    'Live_ACC_2025-03-14.txt',
+    '_ACC_2025-03-14.fills',
+    'Rithmic_ÄPEX_2025-13-40.fills',
+    'Live_ACC_2025-13-45.fills',
+    'Live_ACC_2025-02-30.fills',
+    'Live_ACC_2025-00-10.fills',
+  ])(
     'rejects %s',
     (name) => {
       expect(parseFillsName(name)).toBeNull();

@@ -47,6 +47,10 @@ describe('parseFills', () => {
     ['a unit after the number', `MNQ-202503-CME;${T};x;21000;1 lot`],
     ['a bare point', `MNQ-202503-CME;${T};x;.;1`],
     ['an exponent without digits', `MNQ-202503-CME;${T};x;21000e;1`],
+    ['a time no date can hold', `MNQ-202503-CME;1e20;x;21000;1`],
+    ['a time in 1970', `MNQ-202503-CME;1000;x;21000;1`],
+    ['a negative time', `MNQ-202503-CME;-${T};x;21000;1`],
+    ['a time after 2060', `MNQ-202503-CME;${Date.UTC(2061, 0, 1)};x;21000;1`],
   ])('skips a line with %s and keeps the others', (_case, bad) => {
     const fills = parseFills(NAME, fillsText([good(0), bad, good(1)]));
     expect(fills.map((f) => f.time)).toEqual([T, T + 1]);

@@ -1,4 +1,6 @@
-import { parseFillsName, symbolRoot } from './fileNames';
+import { parseFillsName, symbolRoot, type FillsName } from './fileNames';
+import { TIME_WINDOW_MS } from './perf3';
+import { runInSlices, runToEnd, type SlicedWork } from './slices';
 import type { Fill } from './types';
 
 // Plain decimal notation only: optional sign, digits with an optional point, optional exponent.
@@ -13,35 +15,68 @@ function parseDecimal(field: string): number | null {
   return Number.isFinite(value) ? value : null;
 }
 
+/** Epoch milliseconds, or null when the field holds no number or a time outside the years DeepCharts can have
+ *  written (a time like 1e20 has no day at all, and every date formatter throws on it). */
+function parseTime(field: string): number | null {
+  const time = parseDecimal(field);
+  return time !== null && time >= TIME_WINDOW_MS.min && time <= TIME_WINDOW_MS.max ? time : null;
+}
+
+/** One line: symbol;time ms;(unused);price;signed qty. Null when it cannot be read. */
+function readLine(name: FillsName, rawLine: string): Fill | null {
+  const line = rawLine.trim();
+  if (line === '') return null;
+  // Fields after the fifth are never read, so a long run of junk is not cut into pieces.
+  const fields = line.split(';', 5);
+  if (fields.length < 5) return null;
+  const time = parseTime(fields[1]);
+  const price = parseDecimal(fields[3]);
+  const qty = parseDecimal(fields[4]);
+  if (time === null || price === null || qty === null || qty === 0) return null;
+  const symbol = fields[0];
+  return {
+    connection: name.connection,
+    accountName: name.accountName,
+    day: name.day,
+    account: name.account,
+    symbol,
+    root: symbolRoot(symbol),
+    time,
+    price,
+    qty,
+  };
+}
+
+const LINES_PER_CHECKPOINT = 1_000;
+
+/** Walks the text line by line (no split of the whole file), pausing every thousand lines. */
+function* readLines(name: FillsName, text: string, fills: Fill[]): SlicedWork {
+  let count = 0;
+  for (let start = 0; start <= text.length; ) {
+    const newline = text.indexOf('\n', start);
+    const end = newline < 0 ? text.length : newline;
+    const fill = readLine(name, text.slice(start, end));
+    if (fill) fills.push(fill);
+    start = end + 1;
+    if (++count % LINES_PER_CHECKPOINT === 0) yield;
+  }
+}
+
 /**
- * Reads the executions of a `.fills` file, one per line: symbol;time ms;(unused);price;signed qty.
- * Lines that cannot be read are skipped; a file name that does not match gives nothing.
+ * Reads the executions of a `.fills` file, one per line. Lines that cannot be read are skipped; a file name that
+ * does not match gives nothing.
  */
 export function parseFills(fileName: string, text: string): Fill[] {
   const name = parseFillsName(fileName);
-  if (!name) return [];
   const fills: Fill[] = [];
-  for (const rawLine of text.split('\n')) {
-    const line = rawLine.trim();
-    if (line === '') continue;
-    const fields = line.split(';');
-    if (fields.length < 5) continue;
-    const time = parseDecimal(fields[1]);
-    const price = parseDecimal(fields[3]);
-    const qty = parseDecimal(fields[4]);
-    if (time === null || price === null || qty === null || qty === 0) continue;
-    const symbol = fields[0];
-    fills.push({
-      connection: name.connection,
-      accountName: name.accountName,
-      day: name.day,
-      account: name.account,
-      symbol,
-      root: symbolRoot(symbol),
-      time,
-      price,
-      qty,
-    });
-  }
+  if (name) runToEnd(readLines(name, text, fills));
+  return fills;
+}
+
+/** The same records as `parseFills`, read in slices that leave the page responsive. */
+export async function parseFillsInSlices(fileName: string, text: string, budgetMs?: number): Promise<Fill[]> {
+  const name = parseFillsName(fileName);
+  const fills: Fill[] = [];
+  if (name) await runInSlices(readLines(name, text, fills), budgetMs);
   return fills;
 }

@@ -1,4 +1,5 @@
 import { parsePerfName } from './fileNames';
+import { runInSlices, runToEnd, type SlicedWork } from './slices';
 import type { Excursion, Side } from './types';
 
 /** Bytes of the trade record that follows each symbol. */
@@ -21,6 +22,12 @@ const MIN_TICKS = 630000000000000000n;
 const MAX_TICKS = 650000000000000000n;
 const UNIX_EPOCH_TICKS = 621355968000000000n;
 const TICKS_PER_MS = 10000n;
+
+/** The same window in epoch milliseconds, for the times of execution lines. */
+export const TIME_WINDOW_MS = {
+  min: Number((MIN_TICKS - UNIX_EPOCH_TICKS) / TICKS_PER_MS),
+  max: Number((MAX_TICKS - UNIX_EPOCH_TICKS) / TICKS_PER_MS),
+};
 
 const PRICE_LIMIT = 10_000_000;
 const QTY_LIMIT = 10_000;
@@ -75,18 +82,19 @@ function readRecord(view: DataView, at: number, account: string, symbol: string)
   };
 }
 
+const POSITIONS_PER_CHECKPOINT = 65_536;
+
 /**
  * Scans a `.perf3` history file for length-prefixed contract symbols, each followed by a trade record.
  * The format is not documented, so every byte is a candidate start and only plausible records count;
- * after a record that passed the scan resumes behind it.
+ * after a record that passed the scan resumes behind it. Pauses every 64 Ki positions.
  */
-export function parsePerf3(fileName: string, bytes: Uint8Array): Excursion[] {
-  const account = parsePerfName(fileName);
-  if (account === null) return [];
+function* scanRecords(account: string, bytes: Uint8Array, records: Excursion[]): SlicedWork {
   const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-  const records: Excursion[] = [];
   let p = 0;
+  let positions = 0;
   while (p < bytes.length) {
+    if (++positions % POSITIONS_PER_CHECKPOINT === 0) yield;
     const length = bytes[p];
     const start = p + 1 + length;
     if (length < MIN_SYMBOL || length > MAX_SYMBOL || start + RECORD_SIZE > bytes.length) {
@@ -102,5 +110,19 @@ export function parsePerf3(fileName: string, bytes: Uint8Array): Excursion[] {
       p += 1;
     }
   }
+}
+
+export function parsePerf3(fileName: string, bytes: Uint8Array): Excursion[] {
+  const account = parsePerfName(fileName);
+  const records: Excursion[] = [];
+  if (account !== null) runToEnd(scanRecords(account, bytes, records));
+  return records;
+}
+
+/** The same records as `parsePerf3`, scanned in slices that leave the page responsive. */
+export async function parsePerf3InSlices(fileName: string, bytes: Uint8Array, budgetMs?: number): Promise<Excursion[]> {
+  const account = parsePerfName(fileName);
+  const records: Excursion[] = [];
+  if (account !== null) await runInSlices(scanRecords(account, bytes, records), budgetMs);
   return records;
 }

@@ -28,16 +28,22 @@ export function parseIsoTime(text: string): number {
     local.setHours(hour, minute, second, ms);
     return local.getTime();
   }
-  return utcTime(year, month, day, hour, minute, second, ms) - offsetMinutes(zone) * 60_000;
+  const offset = offsetMinutes(zone);
+  return offset === null ? NaN : utcTime(year, month, day, hour, minute, second, ms) - offset * 60_000;
 }
 
-function offsetMinutes(zone: string): number {
+// No place on Earth is further than 14 hours from UTC.
+const MAX_OFFSET_MINUTES = 14 * 60;
+
+/** The offset from UTC in minutes, or null when no clock on Earth shows it ("+23:99", "-15:00"). */
+function offsetMinutes(zone: string): number | null {
   if (zone === 'Z') return 0;
   const sign = zone[0] === '-' ? -1 : 1;
   const digits = zone.slice(1).replace(':', '');
   const hours = Number(digits.slice(0, 2));
   const minutes = Number(digits.slice(2) || 0);
-  return sign * (hours * 60 + minutes);
+  const total = hours * 60 + minutes;
+  return minutes > 59 || total > MAX_OFFSET_MINUTES ? null : sign * total;
 }
 
 function utcTime(y: number, mo: number, d: number, h: number, mi: number, s: number, ms: number): number {

@@ -25,6 +25,8 @@ describe('normalizeNews', () => {
     ['2024-03-12T08:30:00.250-05:00', Date.UTC(2024, 2, 12, 13, 30, 0, 250)],
     ['2024-03-12T08:30+0530', Date.UTC(2024, 2, 12, 3, 0)],
     ['2024-03-12T08:30:00-04', Date.UTC(2024, 2, 12, 12, 30)],
+    ['2024-03-12T08:30:00+14:00', Date.UTC(2024, 2, 11, 18, 30)],
+    ['2024-03-12T08:30:00-12:00', Date.UTC(2024, 2, 12, 20, 30)],
     // A date alone is midnight UTC whatever the computer's zone, so its day never shifts.
     ['2024-03-12', Date.UTC(2024, 2, 12)],
     ['2024-02-29', Date.UTC(2024, 1, 29)],
@@ -45,6 +47,10 @@ describe('normalizeNews', () => {
     ['a date that is not ISO', { date: 'next Tuesday' }],
     ['a day that does not exist', { date: '2023-02-29' }],
     ['an hour out of range', { date: '2024-03-12T25:00:00Z' }],
+    ['an offset beyond +14:00', { date: '2024-03-12T08:30:00+14:01' }],
+    ['an offset beyond -14:00', { date: '2024-03-12T08:30:00-1500' }],
+    ['an offset with 60 minutes', { date: '2024-03-12T08:30:00+05:60' }],
+    ['an offset of 99 hours', { date: '2024-03-12T08:30:00+99' }],
     ['a title that is not text', { title: 42 }],
   ])('drops an item with %s and keeps the order of the rest', (_, over) => {
     const events = normalizeNews([item({ title: 'A' }), item(over), null, item({ title: 'B' })]);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { addDays, daysBetween, localDay } from './dates';
+import { addDays, daysBetween, isCalendarDay, localDay } from './dates';
 
 describe('calendar days (Europe/Madrid)', () => {
   it.each([
@@ -27,5 +27,20 @@ describe('calendar days (Europe/Madrid)', () => {
   it('takes today from the local clock, not from UTC', () => {
     expect(localDay(new Date('2024-03-05T23:30:00Z'))).toBe('2024-03-06');
     expect(localDay(new Date('2024-07-01T21:59:59Z'))).toBe('2024-07-01');
+  });
+
+  // Engines disagree on "2025-02-30" (one rolls it to March, another refuses it); here it is no day anywhere.
+  it.each(['2025-13-45', '2025-02-30', '2023-02-29', '2025-00-10', '2025-04-31', '', 'hoy', '2025-3-5'])(
+    '%j is no calendar day, and the helpers give it back rather than throwing',
+    (day) => {
+      expect(isCalendarDay(day)).toBe(false);
+      expect(addDays(day, 30)).toBe(day);
+      expect(daysBetween('2025-01-01', day)).toBeNaN();
+    },
+  );
+
+  it('gives the day back when the step leaves the calendar', () => {
+    expect(addDays('2024-03-05', 1e12)).toBe('2024-03-05');
+    expect(isCalendarDay('2024-02-29')).toBe(true);
   });
 });

@@ -52,4 +52,14 @@ describe('inactivity in accountState', () => {
       recent: 0, needed: 2, deadline: '2024-04-24', daysLeft: 30,
     });
   });
+
+  // A day that is no date (a hand-made file name, a hand-edited rule) must not take the status screen down.
+  it.each<[string, string | null, string]>([
+    ['a row', null, '2025-13-45'],
+    ['the start date', '2025-02-30', '2024-03-10'],
+  ])('does not throw when %s carries a day that is no date', (_, startDate, rowDay) => {
+    const state = accountState(rulesWith({ ...activity, startDate }), null, rowsOf([rowDay, [1]]), '2024-03-25');
+    expect(state.inactivity).toMatchObject({ needed: 2 });
+  });
 });
+

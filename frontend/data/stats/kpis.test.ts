@@ -136,4 +136,12 @@ describe('dailyResults and equityCurve', () => {
     expect(equityCurve(rows([0.005, 0.005, 0.005])).map((p) => p.equity)).toEqual([0.01, 0.01, 0.02]);
     expect(equityCurve(rows([-50, 80, -100])).map((p) => p.equity)).toEqual([-50, 30, -70]);
   });
+
+  it('treats a day that is no date as text and never throws on it', () => {
+    const odd = [...rows([5], '2025-13-45'), ...rows([-3], '2025-02-30'), ...rows([1], '2024-03-05')];
+    expect(dailyResults(odd).map((d) => d.day)).toEqual(['2024-03-05', '2025-02-30', '2025-13-45']);
+    expect(equityCurve(odd).at(-1)?.equity).toBe(3);
+    expect(computeKpis(odd).trades).toBe(3);
+  });
 });
+

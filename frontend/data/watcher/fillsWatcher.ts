@@ -1,5 +1,5 @@
-import { parseFills } from '../deepcharts/fills';
-import { parsePerf3 } from '../deepcharts/perf3';
+import { parseFillsInSlices } from '../deepcharts/fills';
+import { parsePerf3InSlices } from '../deepcharts/perf3';
 import type { Excursion, Fill } from '../deepcharts/types';
 import { buildFolderScan, type FolderScan, type HistoryState } from './folderScan';
 import type { FolderFs } from './folderFs';
@@ -96,9 +96,12 @@ export class FillsWatcher {
     }
   }
 
-  private readonly readFills = async (name: string, path: string) => parseFills(name, await this.fs.readTextFile(path));
+  // Parsed in slices: a huge or junk file must not freeze the page while it is read.
+  private readonly readFills = async (name: string, path: string) =>
+    parseFillsInSlices(name, await this.fs.readTextFile(path));
 
-  private readonly readPerf3 = async (name: string, path: string) => parsePerf3(name, await this.fs.readFile(path));
+  private readonly readPerf3 = async (name: string, path: string) =>
+    parsePerf3InSlices(name, await this.fs.readFile(path));
 
   private async findHistoryFolder(): Promise<void> {
     const dir = joinPath(parentPath(this.folder), HISTORY_FOLDER);

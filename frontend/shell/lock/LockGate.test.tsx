@@ -2,7 +2,13 @@
 import { MantineProvider } from '@mantine/core';
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import Database from 'better-sqlite3';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, truncateSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { setSqlBackend } from '../../data/db/db';
+import { migrations } from '../../data/db/migrations';
+import { createNodeSql } from '../../testing/nodeSql';
 import { setSetting } from '../../data/db/settings';
 import { openNodeDb } from '../../testing/nodeSqlDb';
 import { LockGate } from './LockGate';
@@ -21,6 +27,7 @@ const host = vi.hoisted(() => {
       if (cmd === 'hello_verify') return state.helloConfirms;
       if (cmd === 'plugin:fs|exists') return state.files.has(path);
       if (cmd === 'plugin:fs|remove') return state.files.delete(path) && null;
+      if (cmd === 'open_data_folder') return null;
       throw `Command ${cmd} not found`;
     },
     onEvent: () => undefined,
@@ -148,16 +155,6 @@ describe('LockGate', () => {
     expect((await loadLockConfig()).code).not.toBeNull();
   });
 
-  it('keeps the loader while the configuration cannot be read', async () => {
-    const { sql } = await openNodeDb();
-    vi.spyOn(sql, 'select').mockRejectedValue('disk I/O error');
-    vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    renderGate();
-    await new Promise((resolve) => setTimeout(resolve, 50));
-    expect(screen.getByTestId('lock-loading')).toBeTruthy();
-    expect(appShown()).toBe(false);
-  });
-
   it('stays open when a code is switched on, then locks after the idle time without input', async () => {
     renderGate();
     await waitFor(() => expect(appShown()).toBe(true));
@@ -182,3 +179,53 @@ describe('LockGate', () => {
     expect(screen.getByText('Introduce tu contraseña')).toBeTruthy();
   });
 });
+
+// The journal as a user may find it after a crash, a bad copy or an older program's mistake.
+const journalFaults: [string, (file: string) => void, string][] = [
+  ['random bytes', (file) => writeFileSync(file, Uint8Array.from({ length: 8192 }, (_, i) => (i * 7919) % 251)), 'file is not a database'],
+  ['a truncated file', (file) => {
+    const db = new Database(file);
+    db.exec("CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('día de operativa')");
+    db.close();
+    truncateSync(file, 100);
+  }, 'database disk image is malformed'],
+  ['a folder in its place', (file) => mkdirSync(file), 'unable to open database file'],
+  ['a migration that fails', (file) => {
+    const db = new Database(file);
+    db.exec(migrations.slice(0, 6).join(';\n'));
+    db.exec("PRAGMA user_version = 6; ALTER TABLE tags ADD COLUMN kind TEXT");
+    db.close();
+  }, 'duplicate column name: kind'],
+];
+
+const snapshot = (file: string) => {
+  try {
+    return readFileSync(file);
+  } catch {
+    return readdirSync(file);
+  }
+};
+
+describe('an unreadable journal', () => {
+  it.each(journalFaults)('names the file and the error for %s, leaves it alone and opens the data folder', async (_, make, error) => {
+    const dir = mkdtempSync(join(tmpdir(), 'tavlo-broken-'));
+    const file = join(dir, 'tavlo.db');
+    make(file);
+    const before = snapshot(file);
+    setSqlBackend(createNodeSql(dir));
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+
+    renderGate();
+    const message = await screen.findByTestId('journal-failure');
+    expect(message.textContent).toContain('No se puede abrir el diario');
+    expect(message.textContent).toContain('"tavlo.db"');
+    expect(screen.getByTestId('journal-failure-error').textContent).toContain(error);
+    expect(appShown()).toBe(false);
+    expect(screen.queryByTestId('lock-loading')).toBeNull();
+
+    fireEvent.click(screen.getByText('Abrir la carpeta de datos'));
+    await waitFor(() => expect(host.calls).toContain('open_data_folder'));
+    expect(snapshot(file)).toEqual(before);
+  });
+});
+

@@ -2,14 +2,21 @@ import { Center, Loader } from '@mantine/core';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { isDesktop } from '../../host/bridge';
 import { TitleBar } from '../titlebar/TitleBar';
+import { JournalFailure } from '../JournalFailure';
 import { watchIdle } from './idle';
 import { defaultLockConfig, loadLockConfig, LOCK_CHANGED_EVENT, type LockConfig } from './lockConfig';
 import { LockScreen } from './LockScreen';
 
-/** Reads the lock configuration at start and at every announced change. Unreadable, it stays unknown, so the
- *  loader stays up rather than letting the program open unlocked. */
-function useLockConfig(onCodeAdded: () => void): LockConfig | null {
-  const [config, setConfig] = useState<LockConfig | null>(isDesktop ? null : defaultLockConfig);
+interface LockConfigState {
+  config: LockConfig | null;
+  /** Why the first read failed: the journal cannot be read, so the program must not open, locked or not. */
+  failure: { error: unknown } | null;
+}
+
+/** Reads the lock configuration at start and at every announced change. A later read that fails keeps the
+ *  configuration already known. */
+function useLockConfig(onCodeAdded: () => void): LockConfigState {
+  const [state, setState] = useState<LockConfigState>({ config: isDesktop ? null : defaultLockConfig, failure: null });
   const addedRef = useRef(onCodeAdded);
   addedRef.current = onCodeAdded;
 
@@ -19,15 +26,19 @@ function useLockConfig(onCodeAdded: () => void): LockConfig | null {
     let previous: LockConfig | null = null;
     const load = async () => {
       const request = ++latest;
-      const next = await loadLockConfig().catch((error: unknown) => {
+      let next: LockConfig;
+      try {
+        next = await loadLockConfig();
+      } catch (error) {
         console.error('lock configuration', error);
-        return null;
-      });
-      if (next === null || request !== latest) return;
+        if (request === latest && previous === null) setState({ config: null, failure: { error } });
+        return;
+      }
+      if (request !== latest) return;
       // A code switched on in the settings takes effect at the next start, not on the settings page itself.
       if (previous !== null && previous.code === null && next.code !== null) addedRef.current();
       previous = next;
-      setConfig(next);
+      setState({ config: next, failure: null });
     };
     void load();
     window.addEventListener(LOCK_CHANGED_EVENT, load);
@@ -37,7 +48,7 @@ function useLockConfig(onCodeAdded: () => void): LockConfig | null {
     };
   }, []);
 
-  return config;
+  return state;
 }
 
 /** Nothing inside exists while the program is locked: no provider, watcher or timer. */
@@ -48,7 +59,7 @@ export function LockGate({ children }: { children: ReactNode }) {
     lastActivity.current = Date.now();
     setUnlocked(true);
   };
-  const config = useLockConfig(unlock);
+  const { config, failure } = useLockConfig(unlock);
   const idleMinutes = config?.code && unlocked ? config.idleMinutes : null;
 
   useEffect(() => {
@@ -56,6 +67,7 @@ export function LockGate({ children }: { children: ReactNode }) {
     return watchIdle({ idleMinutes, lastActivity, onIdle: () => setUnlocked(false) });
   }, [idleMinutes]);
 
+  if (failure) return <JournalFailure error={failure.error} />;
   if (config === null) {
     return (
       <Center h="100vh" data-testid="lock-loading">

@@ -3,6 +3,7 @@ import { notifications } from '@mantine/notifications';
 import { IconFingerprint } from '@tabler/icons-react';
 import { useEffect, useState } from 'react';
 import { openDataFolder } from '../../host/commands';
+import { failureText } from '../failureTexts';
 import { markDataUrl } from '../mark';
 import { CodeEntry } from './CodeEntry';
 import { helloAvailable, helloVerify } from './hello';
@@ -19,9 +20,6 @@ interface LockError {
   source: 'code' | 'recovery' | 'reset';
   text: string;
 }
-
-/** Our own failures read "Error: …"; the host's texts are shown as they come. */
-const failureText = (error: unknown) => (error instanceof Error ? `Error: ${error.message}` : String(error));
 
 export function LockScreen({ config, onUnlock }: { config: LockConfig & { code: LockCode }; onUnlock(): void }) {
   const [code, setCode] = useState('');

@@ -6,8 +6,11 @@ namespace {
 // `invoke(cmd, args)` posts JSON; `invoke(cmd, bytes, args)` posts raw bytes with the JSON arguments in Tavlo-Args.
 // It resolves with the JSON value (or a Uint8Array for a bytes reply) and rejects with the error value.
 // `onEvent(name, payload)` is called by the host; the page may replace it, else it re-dispatches a DOM event.
+// The requests go through the fetch taken here, before any page script runs: a page that wraps window.fetch
+// later never sees the invoke key in the headers.
 constexpr std::string_view kTemplate = R"js((function () {
   const key = "@KEY@";
+  const post = window.fetch.bind(window);
   let nextCallback = 1;
   const isBytes = (v) => v instanceof ArrayBuffer || ArrayBuffer.isView(v);
   async function invoke(cmd, args, bytesArgs) {
@@ -22,7 +25,7 @@ constexpr std::string_view kTemplate = R"js((function () {
       headers["Content-Type"] = "application/json";
       body = JSON.stringify(args === undefined ? {} : args);
     }
-    const response = await fetch("ipc://localhost/" + encodeURIComponent(cmd), { method: "POST", headers, body });
+    const response = await post("ipc://localhost/" + encodeURIComponent(cmd), { method: "POST", headers, body });
     const bytesReply = (response.headers.get("Content-Type") || "").startsWith("application/octet-stream");
     const value = bytesReply ? new Uint8Array(await response.arrayBuffer()) : await response.json();
     if (!response.ok) throw value;
