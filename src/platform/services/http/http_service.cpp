@@ -44,8 +44,9 @@ Result<FetchRequest> parse_request(const ipc::Invocation& call) {
 }  // namespace
 
 HttpService::HttpService(std::vector<std::string> allowed_urls, std::filesystem::path cookie_file,
-                         BlockingExecutor blocking)
-    : fetcher_(std::make_shared<Fetcher>(UrlScope(std::move(allowed_urls)), std::move(cookie_file))),
+                         BlockingExecutor blocking, std::size_t max_response_bytes)
+    : fetcher_(std::make_shared<Fetcher>(UrlScope(std::move(allowed_urls)), std::move(cookie_file),
+                                         max_response_bytes)),
       blocking_(std::move(blocking)) {}
 
 bool HttpService::handle(std::string_view command, ipc::Invocation& call) {
