@@ -36,7 +36,9 @@ double milliseconds_since(Clock::time_point start) {
 template <typename Insert>
 double timed_run(const fs::path& folder, Insert insert) {
   fs::remove_all(folder);
-  SqlService service(folder, [](std::function<void()> task) { std::thread(std::move(task)).detach(); });
+  SqlService service(
+      folder, [](std::function<void()> task) { std::thread(std::move(task)).detach(); },
+      [](const fs::path&) { return true; });
   call(service, "load", {{"db", kDb}});
   call(service, "execute", query("CREATE TABLE fills(day TEXT NOT NULL, account TEXT NOT NULL, pnl REAL)"));
   const auto start = Clock::now();

@@ -29,7 +29,9 @@ const isError = (value: unknown): value is { error: string } =>
   typeof value === 'object' && value !== null && !Array.isArray(value) && 'error' in value;
 
 describe('SQL service contract on nodeSql', () => {
-  it.each(contract.cases.map((c) => [c.name, c.steps as Step[]] as const))('%s', async (_name, steps) => {
+  // Cases that need the host's file scope are the C++ service's alone.
+  const shared = contract.cases.filter((c) => !('hostOnly' in c && c.hostOnly));
+  it.each(shared.map((c) => [c.name, c.steps as Step[]] as const))('%s', async (_name, steps) => {
     const sql = createNodeSql(mkdtempSync(join(tmpdir(), 'sql-contract-')));
     for (const [index, step] of steps.entries()) {
       const outcome = await run(sql, step).then(

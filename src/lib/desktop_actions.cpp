@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <memory>
+#include <string_view>
 
 #include "platform/os/executable_path.hpp"
 #include "platform/os/folders.hpp"
@@ -23,8 +24,28 @@ using KeyFilePtr = std::unique_ptr<GKeyFile, KeyFileUnref>;
 // Linux executables carry no icon of their own: launchers name the program's icon by its application id.
 constexpr const char* kProgramIcon = os::kBundleId;
 
+// A character that RFC 3986 allows in a URI as it stands ("%" only as the start of an escape).
+bool is_uri_char(char c) {
+  return g_ascii_isalnum(c) || std::string_view("-._~:/?#[]@!$&'()*+,;=").find(c) != std::string_view::npos;
+}
+
+bool is_escape_at(const std::string& url, std::size_t i) {
+  return i + 2 < url.size() && g_ascii_isxdigit(url[i + 1]) && g_ascii_isxdigit(url[i + 2]);
+}
+
+// A well-formed absolute https URL with a host: blanks, quotes, control and other bare characters are refused, so
+// the browser gets exactly the address the page showed.
 bool is_https_link(const std::string& url) {
-  return url.size() >= 8 && url.starts_with("https://") && url.find('"') == std::string::npos;
+  if (!url.starts_with("https://")) return false;
+  for (std::size_t i = 0; i < url.size(); ++i) {
+    if (!is_uri_char(url[i]) && !(url[i] == '%' && is_escape_at(url, i))) return false;
+  }
+  GUri* parsed = g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr);
+  if (!parsed) return false;
+  const char* host = g_uri_get_host(parsed);
+  const bool has_host = host && *host;
+  g_uri_unref(parsed);
+  return has_host;
 }
 
 Result<nlohmann::json> hand_to_desktop(os::Opener& opener, const std::string& target) {

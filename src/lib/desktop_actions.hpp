@@ -12,7 +12,8 @@
 
 namespace tavlo {
 
-// open_url {url}: only "https://" links without a double quote; else "only https links". Replies null.
+// open_url {url}: only well-formed "https://" URLs with a host (RFC 3986 characters, percent escapes); else
+// "only https links". Replies null.
 Result<nlohmann::json> open_url(os::Opener& opener, const std::string& url);
 
 // open_data_folder: opens the app data folder (not created here). Replies null.

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <thread>
 
@@ -30,9 +32,17 @@ LockOutcome lock_with_retries(int fd, int operation) {
   return LockOutcome::kBusy;
 }
 
+void report(const char* what, const std::filesystem::path& lock_file, int error) {
+  std::fprintf(stderr, "instance lock %s: %s (%s)\n", lock_file.c_str(), what, std::strerror(error));
+}
+
 bool interactive_instance_running(const std::filesystem::path& lock_file) {
   const int fd = open(lock_file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    // No file: no interactive instance has started since the folder was made.
+    if (errno != ENOENT) report("cannot be probed, so no interactive instance is assumed", lock_file, errno);
+    return false;
+  }
   if (lock_with_retries(fd, LOCK_EX) == LockOutcome::kBusy) return true;  // left open: the process is about to end
   close(fd);  // also releases the probe's own lock
   return false;
@@ -41,8 +51,17 @@ bool interactive_instance_running(const std::filesystem::path& lock_file) {
 void hold_interactive_lock(const std::filesystem::path& lock_file) {
   std::error_code ec;
   std::filesystem::create_directories(lock_file.parent_path(), ec);
-  const int fd = open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return;
+  const auto open_lock = [&] { return open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); };
+  int fd = open_lock();
+  if (fd < 0 && errno == ELOOP) {
+    // The file holds nothing, so a link in its place is replaced by a file of our own rather than followed.
+    report("was a link and is replaced by a plain file", lock_file, ELOOP);
+    if (unlink(lock_file.c_str()) == 0) fd = open_lock();
+  }
+  if (fd < 0) {
+    report("cannot be created, so scheduled starts will not see this instance", lock_file, errno);
+    return;
+  }
   // Held until the process ends; the descriptor is never closed.
   if (lock_with_retries(fd, LOCK_SH) != LockOutcome::kTaken) close(fd);
 }

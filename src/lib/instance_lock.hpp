@@ -12,7 +12,8 @@ inline constexpr const char* kInstanceLockName = "instance.lock";
 std::filesystem::path instance_lock_path();
 
 // True when `scheduled` and an interactive instance runs; false otherwise. Errors never stop start-up: a lock that
-// cannot be created or opened answers false.
+// cannot be created or opened answers false and says so on standard error. A link at the lock path is never
+// followed: a normal start replaces it with a plain file.
 bool instance_lock(bool scheduled, const std::filesystem::path& lock_file);
 
 }  // namespace tavlo::lib

@@ -5,7 +5,7 @@
 namespace tavlo::lib {
 
 bool launch_mode(const std::vector<std::string>& args) {
-  return std::find(args.begin(), args.end(), "--scheduled") != args.end();
+  return std::find(args.begin(), args.end(), kScheduledArgument) != args.end();
 }
 
 std::string launch_mode_command(app::AppHandle& app) { return launch_mode(app.args()) ? "scheduled" : "normal"; }

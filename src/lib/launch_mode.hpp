@@ -1,11 +1,14 @@
 #pragma once
 // The two launch modes: "scheduled" when the scheduled-analysis task started us with "--scheduled", else "normal".
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/app/app_handle.hpp"
 
 namespace tavlo::lib {
+
+inline constexpr std::string_view kScheduledArgument = "--scheduled";
 
 // True (scheduled) as soon as one argument, the program path included, is exactly "--scheduled".
 bool launch_mode(const std::vector<std::string>& args);

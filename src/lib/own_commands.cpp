@@ -83,7 +83,7 @@ Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, con
 Result<Unit> send_email_command(const Mail& mail) { return send_email(secret_store(), smtp_client(), mail); }
 
 Result<bool> register_task_command(app::AppHandle&, const std::vector<std::string>& times) {
-  return register_task(task_scheduler(), os::app_data_dir(), times);
+  return register_task(task_scheduler(), os::local_data_dir(), times);
 }
 
 Result<bool> hello_available_command() { return hello_available_task(consent_verifier()); }

@@ -40,7 +40,9 @@ int run(std::vector<std::string> args) {
                                                              app.persisted_scope());
   });
   builder.service([](app::AppHandle& app) {
-    return std::make_unique<services::sql::SqlService>(os::app_data_dir(), app.blocking_executor());
+    return std::make_unique<services::sql::SqlService>(
+        os::app_data_dir(), app.blocking_executor(),
+        [&scope = app.fs_scope()](const std::filesystem::path& file) { return scope.allows(file); });
   });
   builder.service([](app::AppHandle& app) {
     return std::make_unique<services::fs::FsService>(app.fs_scope(), app.channels());

@@ -1,9 +1,13 @@
 #include "lib/scheduled_task.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <system_error>
 
+#include "lib/launch_mode.hpp"
 #include "lib/scheduled_task_xml.hpp"
 #include "platform/os/executable_path.hpp"
 #include "platform/os/opener.hpp"
@@ -13,14 +17,16 @@ namespace fs = std::filesystem;
 namespace tavlo {
 namespace {
 
-Error os_error(const std::error_code& error) { return fail(os::os_error_text(error.value())); }
+Error os_error(int code) { return fail(os::os_error_text(code)); }
 
-Status write_file(const fs::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return fail(os::os_error_text(errno));
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) return fail(os::os_error_text(errno));
+// Never through a link: a file planted under this name must not redirect the write.
+Status write_record(const fs::path& file, const std::string& bytes) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return os_error(errno);
+  const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  const int error = errno;
+  ::close(fd);
+  if (!written) return os_error(error);
   return ok();
 }
 
@@ -32,7 +38,7 @@ bool is_task_time(std::string_view time) {
          });
 }
 
-Result<bool> register_task(os::TaskScheduler& scheduler, const fs::path& app_data,
+Result<bool> register_task(os::TaskScheduler& scheduler, const fs::path& record_dir,
                            const std::vector<std::string>& times) {
   const std::string name(kScheduledTaskName);
   if (times.empty()) {
@@ -43,17 +49,17 @@ Result<bool> register_task(os::TaskScheduler& scheduler, const fs::path& app_dat
 
   const fs::path& executable = os::executable_path();
   if (executable.empty()) return fail("executable path unknown");
-  std::error_code error;
-  const std::string bytes = utf16le_with_bom(task_definition_xml(times, executable.string()));
+  const os::ScheduledTask task{std::string(kTaskDescription), times, executable, std::string(lib::kScheduledArgument)};
 
-  fs::create_directories(app_data, error);
-  if (error) return os_error(error);
-  const fs::path task_file = app_data / kTaskFileName;
-  auto written = write_file(task_file, bytes);
+  std::error_code error;
+  fs::create_directories(record_dir, error);
+  if (error) return os_error(error.value());
+  const fs::path record = record_dir / kTaskFileName;
+  auto written = write_record(record, utf16le_with_bom(task_definition_xml(times, executable.string())));
   if (!written) return Error{written.error()};
 
-  auto registered = scheduler.register_task(name, task_file);
-  fs::remove(task_file, error);
+  auto registered = scheduler.register_task(name, task);
+  fs::remove(record, error);
   if (!registered) return Error{registered.error()};
   return true;
 }

@@ -17,10 +17,12 @@ inline constexpr std::string_view kTaskFileName = "tarea-analisis.xml";
 // Each time must be 19 bytes of digits, "-", ":" and "T" (YYYY-MM-DDTHH:MM:SS); the scheduler judges the rest.
 bool is_task_time(std::string_view time);
 
-// Writes the definition to "tarea-analisis.xml" in `app_data` (created when missing), hands it to the scheduler
-// and deletes it again whatever the outcome. Replies true once registered; false for an empty list (the removal's
-// outcome is ignored and no file is touched); else "bad time", the system's error text or the scheduler's.
-Result<bool> register_task(os::TaskScheduler& scheduler, const std::filesystem::path& app_data,
+// Registers the program's own executable (as resolved at start-up) with "--scheduled". The definition is also
+// written as "tarea-analisis.xml" in `record_dir` while the scheduler runs, for the record only: that folder is
+// outside the page's file scope, and nothing reads the file back. Replies true once registered; false for an
+// empty list (the removal's outcome is ignored and no file is touched); else "bad time", the system's error text
+// or the scheduler's.
+Result<bool> register_task(os::TaskScheduler& scheduler, const std::filesystem::path& record_dir,
                            const std::vector<std::string>& times);
 
 }  // namespace tavlo

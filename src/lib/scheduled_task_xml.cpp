@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include "lib/launch_mode.hpp"
 #include "platform/services/utf8.hpp"
 
 namespace tavlo {
@@ -29,8 +30,7 @@ std::string task_definition_xml(const std::vector<std::string>& times, std::stri
   const std::string command = "\"" + xml_escape(services::valid_utf8(executable)) + "\"";
   return "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
          "<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">\n"
-         "  <RegistrationInfo><Description>Tavlo: hace los análisis programados y los envía por correo aunque Tavlo "
-         "esté cerrado.</Description></RegistrationInfo>\n"
+         "  <RegistrationInfo><Description>" + std::string(kTaskDescription) + "</Description></RegistrationInfo>\n"
          "  <Triggers>" + triggers + "</Triggers>\n"
          "  <Principals><Principal id=\"Author\"><LogonType>InteractiveToken</LogonType>"
          "<RunLevel>LeastPrivilege</RunLevel></Principal></Principals>\n"
@@ -45,7 +45,7 @@ std::string task_definition_xml(const std::vector<std::string>& times, std::stri
          "    <Enabled>true</Enabled>\n"
          "  </Settings>\n"
          "  <Actions Context=\"Author\"><Exec><Command>" + command +
-         "</Command><Arguments>--scheduled</Arguments></Exec></Actions>\n"
+         "</Command><Arguments>" + std::string(lib::kScheduledArgument) + "</Arguments></Exec></Actions>\n"
          "</Task>";
 }
 

@@ -7,6 +7,9 @@
 
 namespace tavlo {
 
+inline constexpr std::string_view kTaskDescription =
+    "Tavlo: hace los análisis programados y los envía por correo aunque Tavlo esté cerrado.";
+
 // "&", "<", ">" and the double quote as entities; apostrophes stay.
 std::string xml_escape(std::string_view text);
 

@@ -1,5 +1,7 @@
 // The real program under Xvfb, driven through WebKitWebDriver.
 import assert from 'node:assert/strict';
+import { existsSync, mkdirSync, symlinkSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { Session, runTavlo, tempEnv } from './harness.mjs';
@@ -83,6 +85,39 @@ test('a page that wraps fetch never sees the invoke key', async () => {
       (value) => { window.fetch = original; done({ value, seen }); },
       (error) => { window.fetch = original; done({ error, seen }); });`);
   assert.deepEqual(outcome, { value: 'normal', seen: [] });
+});
+
+test('a request body over the limit is refused clearly and a large one still arrives', async () => {
+  const write = (size) => session.executeAsync(`
+    const [size, done] = arguments;
+    window.__TAVLO_IPC__.invoke("plugin:fs|write_file", new Uint8Array(size), { path: "big.bin",
+      options: { baseDir: "AppData" } }).then(() => done("written"), (error) => done(String(error)));`, [size]);
+  assert.equal(await write(65 * 1024 * 1024), 'the request body is larger than 64 MB');
+  assert.equal(await write(3 * 1024 * 1024), 'written');
+  assert.deepEqual(await invoke('launch_mode', {}), { value: 'normal' });
+});
+
+test('page SQL cannot reach native code or files outside the scope', async () => {
+  const outside = join(temp.root, 'outside');
+  mkdirSync(outside, { recursive: true });
+  const sql = (call, query, values = []) => invoke(`plugin:sql|${call}`, { db: 'sqlite:probe.db', query, values });
+  assert.deepEqual(await invoke('plugin:sql|load', { db: 'sqlite:probe.db' }), { value: 'sqlite:probe.db' });
+  assert.match((await sql('select', "SELECT fts3_tokenizer('simple', x'4141414141414141') AS p")).error,
+    /not authorized/);
+  assert.match((await sql('execute', 'VACUUM INTO $1', [join(outside, 'copy.db')])).error, /authorization denied/);
+  assert.match((await sql('execute', `ATTACH '${join(outside, 'other.db')}' AS o`)).error, /not authorized/);
+  assert.equal(existsSync(join(outside, 'copy.db')) || existsSync(join(outside, 'other.db')), false);
+  assert.match((await invoke('plugin:sql|load', { db: 'sqlite:.persisted-scope' })).error, /forbidden database/);
+});
+
+test('a dangling link in the data folder cannot carry a write out of it', async () => {
+  const data = join(temp.root, 'data', 'com.morvenlab.tavlo');
+  mkdirSync(data, { recursive: true });
+  symlinkSync(join(data, '.persisted-scope'), join(data, 'grants-link'));
+  const outcome = await invoke('plugin:fs|write_text_file', { path: 'grants-link', contents: '{"allowed":["/","/**"]}',
+    options: { baseDir: 'AppData' } });
+  assert.ok('error' in outcome, JSON.stringify(outcome));
+  assert.equal(existsSync(join(data, '.persisted-scope')), false);
 });
 
 test('window events reach a listening page', async () => {

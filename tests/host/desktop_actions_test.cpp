@@ -67,8 +67,8 @@ std::string outcome(const tavlo::Result<nlohmann::json>& result) {
 
 TEST_F(DesktopActionsTest, OpenUrlHandsEachHttpsLinkOverAsOneArgument) {
   std::vector<Args> expected;
-  for (const std::string url : {"https://example.com/a b", "https://x/?q='a';rm -rf ~ $(id) `id` & | > < \\",
-                                "https://x/\nsecond line", "https://"}) {
+  for (const std::string url : {"https://example.com/a%20b?q=1#top", "https://x/?q='a';rm$(id)&b=*+,!~",
+                                "https://user@[::1]:8443/p", "https://ok"}) {
     EXPECT_EQ(outcome(tavlo::open_url(opener, url)), "null") << url;
     expected.push_back({url});
   }
@@ -79,7 +79,9 @@ TEST_F(DesktopActionsTest, OpenUrlHandsEachHttpsLinkOverAsOneArgument) {
 TEST_F(DesktopActionsTest, OpenUrlRefusesEverythingButHttpsWithoutStartingAnything) {
   for (const std::string url : {"http://example.com", "HTTPS://example.com", "Https://example.com", "https:/",
                                 "https:", "", " https://example.com", "https://example.com/\"x", "file:///etc/passwd",
-                                "javascript:alert(1)"}) {
+                                "javascript:alert(1)", "https://", "https://x y", "https://example.com/a b",
+                                "https://x/\nsecond line", "https://x/`id`", "https://x/a|b", "https://x/%zz",
+                                "https://x/caf\xC3\xA9", "https://:443/", "https://h:99999/"}) {
     EXPECT_EQ(outcome(tavlo::open_url(opener, url)), "error: only https links") << url;
   }
   // Anything the refused calls had started would have started before this one: a short grace shows it.

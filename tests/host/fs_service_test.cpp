@@ -9,6 +9,8 @@
 #include "platform/services/fs/fs_service.hpp"
 #include "service_test_support.hpp"
 #include "test_channels.hpp"
+#include "test_files.hpp"
+#include "whisper/folder.hpp"
 
 namespace {
 
@@ -174,6 +176,47 @@ TEST_F(FsServiceTest, PathsOutsideTheScopeAreRefused) {
   EXPECT_FALSE(fs::exists(app / ".persisted-scope"));
   EXPECT_FALSE(fs::exists(app / "stolen.txt"));
   EXPECT_TRUE(fs::exists(app / "whisper" / "bin"));
+}
+
+// A link whose target does not exist yet passes the scope under its own name; following it would write wherever
+// it points, the stored grants included.
+TEST_F(FsServiceTest, WritesThroughADanglingLinkAreRefusedAndCreateNothing) {
+  fs::create_symlink(app / ".persisted-scope", app / "to-grants");
+  fs::create_symlink(root / "outside" / "planted.txt", app / "to-outside");
+  tavlo::testing::write_text(app / "notes.txt", "mine");
+  for (const char* link : {"to-grants", "to-outside"}) {
+    const struct {
+      const char* command;
+      Json args;
+    } writes[] = {
+        {"write_text_file", {{"path", in_app(link)}, {"contents", R"({"allowed":["/","/**"]})"}}},
+        {"copy_file", {{"fromPath", in_app("notes.txt")}, {"toPath", in_app(link)}}},
+    };
+    for (const auto& write : writes) {
+      const Reply reply = fs_call(write.command, write.args);
+      EXPECT_FALSE(reply.ok) << write.command << " " << link;
+    }
+  }
+  EXPECT_FALSE(fs::exists(app / ".persisted-scope"));
+  EXPECT_FALSE(fs::exists(root / "outside" / "planted.txt"));
+  EXPECT_TRUE(fs::is_symlink(app / "to-grants"));
+}
+
+TEST_F(FsServiceTest, TheSpeechEngineFilesAreDeniedAndTheRecordingIsNot) {
+  const fs::path whisper = app / "whisper";
+  std::vector<fs::path> engine_files = {whisper / "engine.zip", tavlo::whisper::partial_path(whisper / "engine.zip"),
+                                        whisper / "engine-tmp", whisper / "engine-tmp" / "Release" / "whisper-cli",
+                                        tavlo::whisper::engine_exe_path(whisper)};
+  for (const auto& model : tavlo::whisper::whisper_models()) {
+    engine_files.push_back(whisper / model.file);
+    engine_files.push_back(tavlo::whisper::partial_path(whisper / model.file));
+  }
+  for (const auto& file : engine_files) {
+    const Reply reply = fs_call("write_text_file", {{"path", file.string()}, {"contents", "x"}});
+    EXPECT_EQ(reply.error, "forbidden path: " + file.string());
+    EXPECT_FALSE(fs::exists(file) && !fs::is_directory(file)) << file;
+  }
+  EXPECT_TRUE(fs_call("write_text_file", {{"path", (whisper / "rec.wav").string()}, {"contents", "RIFF"}}).ok);
 }
 
 TEST_F(FsServiceTest, EncodedSeparatorsAreJustCharactersOfAName) {

@@ -37,6 +37,7 @@ class HttpServiceTest : public TempHome {
       {"/busy", {503, "", "later"}},
       {"/set-cookie", {200, "Set-Cookie: session=abc123; Path=/; Max-Age=3600\r\n", "ok"}},
       {"/echo-cookie", {200, "", "echo"}},
+      {"/huge", {200, "", std::string(4096, 'x')}},
   }};
   std::filesystem::path cookies;
   std::unique_ptr<HttpService> service;
@@ -98,6 +99,17 @@ TEST_F(HttpServiceTest, KeepsCookiesInTheCookieFileAcrossInstances) {
   service = make_service();
   ASSERT_TRUE(fetch("/echo-cookie").ok);
   EXPECT_EQ(server.last_cookie(), "session=abc123");
+}
+
+TEST_F(HttpServiceTest, ABodyOverTheLimitIsAClearErrorAndABodyAtItArrivesWhole) {
+  service = std::make_unique<HttpService>(std::vector<std::string>{server.base() + "/*"}, cookies, thread_executor(),
+                                          4096);
+  EXPECT_EQ(fetch("/huge").json["body"], std::string(4096, 'x'));
+  service = std::make_unique<HttpService>(std::vector<std::string>{server.base() + "/*"}, cookies, thread_executor(),
+                                          4095);
+  const Reply reply = fetch("/huge");
+  EXPECT_FALSE(reply.ok);
+  EXPECT_EQ(reply.error, "the response is larger than 4095 bytes: " + server.base() + "/huge");
 }
 
 TEST_F(HttpServiceTest, RefusesHeadersThatWouldInjectLines) {

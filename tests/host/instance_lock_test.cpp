@@ -77,13 +77,15 @@ TEST_F(InstanceLock, NormalHoldsAFreshPrivateLockAndScheduledSeesIt) {
   EXPECT_FALSE(instance_lock(false, lock_file));
 }
 
-TEST_F(InstanceLock, NeverFollowsASymlinkAtTheLockPath) {
+TEST_F(InstanceLock, ALinkAtTheLockPathIsReplacedNotFollowed) {
   fs::create_directories(lock_file.parent_path());
   const fs::path target = root / "elsewhere";
   fs::create_symlink(target, lock_file);
+  EXPECT_FALSE(instance_lock(true, lock_file));  // no interactive instance has taken the lock yet
   EXPECT_FALSE(instance_lock(false, lock_file));
   EXPECT_FALSE(fs::exists(target));
-  EXPECT_FALSE(instance_lock(true, lock_file));
+  EXPECT_FALSE(fs::is_symlink(lock_file));
+  EXPECT_TRUE(instance_lock(true, lock_file));
 }
 
 TEST_F(InstanceLock, ScheduledStartEndsWithZeroWhileAnInteractiveInstanceRuns) {

@@ -47,6 +47,21 @@ TEST_F(PersistedScopeTest, GrantsHoldInASecondInstance) {
   EXPECT_FALSE(restarted.allows(store()));
 }
 
+TEST_F(PersistedScopeTest, TwoInstancesKeepEachOthersGrants) {
+  PathScope first_scope = app_data_scope(app), second_scope = app_data_scope(app);
+  PersistedScope first(first_scope, store());
+  PersistedScope second(second_scope, store());  // started before the first one granted anything
+  ASSERT_TRUE(first.grant_folder(picked, true).ok());
+  ASSERT_TRUE(second.grant_file(root / "Documents" / "export.csv").ok());
+  ASSERT_TRUE(first.grant_folder(root / "Documents" / "other", false).ok());
+
+  PathScope restarted = app_data_scope(app);
+  PersistedScope restored(restarted, store());
+  EXPECT_TRUE(restarted.allows(picked / "Hist Fills" / "a.fills"));
+  EXPECT_TRUE(restarted.allows(root / "Documents" / "export.csv"));
+  EXPECT_TRUE(restarted.allows(root / "Documents" / "other" / "b.csv"));
+}
+
 TEST_F(PersistedScopeTest, NonRecursiveFolderGrantCoversDirectChildrenOnly) {
   PathScope scope = app_data_scope(app);
   PersistedScope persisted(scope, store());

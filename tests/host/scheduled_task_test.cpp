@@ -26,22 +26,28 @@ std::string outcome(const tavlo::Result<bool>& result) {
   return result ? (*result ? "true" : "false") : "error: " + result.error();
 }
 
-// Remembers each call and the definition file as it stood while the scheduler read it.
+// Remembers each call, the task it was handed and the record file as it stood meanwhile.
 class RecordingScheduler final : public tavlo::os::TaskScheduler {
  public:
+  explicit RecordingScheduler(fs::path record = {}) : record_(std::move(record)) {}
   std::vector<std::string> calls;
-  std::string definition_bytes;
+  tavlo::os::ScheduledTask task;
+  std::string record_bytes;
   tavlo::Status answer = tavlo::ok();
 
-  tavlo::Status register_task(const std::string& name, const fs::path& definition) override {
-    calls.push_back("register " + name + " " + definition.string());
-    definition_bytes = read_text(definition);
+  tavlo::Status register_task(const std::string& name, const tavlo::os::ScheduledTask& given) override {
+    calls.push_back("register " + name);
+    task = given;
+    if (!record_.empty()) record_bytes = read_text(record_);
     return answer;
   }
   tavlo::Status remove_task(const std::string& name) override {
     calls.push_back("remove " + name);
     return tavlo::fail("no such task");
   }
+
+ private:
+  fs::path record_;
 };
 
 const std::string kTrigger =
@@ -55,7 +61,8 @@ class ScheduledTaskTest : public ::testing::Test {
 
   const fs::path root = fs::temp_directory_path() / ("tavlo-task-" + std::to_string(::getpid()));
   const fs::path app_data = root / "data" / "com.morvenlab.tavlo";
-  const fs::path task_file = app_data / "tarea-analisis.xml";
+  const fs::path record_dir = root / "state" / "com.morvenlab.tavlo";
+  const fs::path task_file = record_dir / "tarea-analisis.xml";
 };
 
 }  // namespace
@@ -136,39 +143,42 @@ TEST_F(ScheduledTaskTest, TimesOtherThanNineteenBytesOfDigitsDashColonAndTAreRef
   };
   for (const auto& c : cases) {
     RecordingScheduler scheduler;
-    const auto result = tavlo::register_task(scheduler, app_data, c.times);
+    const auto result = tavlo::register_task(scheduler, record_dir, c.times);
     EXPECT_EQ(outcome(result), c.accepted ? "true" : "error: bad time") << c.times.back();
     EXPECT_EQ(scheduler.calls.size(), c.accepted ? 1u : 0u) << c.times.back();
-    EXPECT_EQ(fs::exists(app_data), c.accepted) << c.times.back();
+    EXPECT_EQ(fs::exists(record_dir), c.accepted) << c.times.back();
     fs::remove_all(root);
   }
 }
 
-TEST_F(ScheduledTaskTest, TheTaskFileExistsOnlyWhileTheSchedulerReadsIt) {
+TEST_F(ScheduledTaskTest, TheProgramItselfIsRegisteredAndItsRecordExistsOnlyWhileTheSchedulerRuns) {
+  const std::vector<std::string> times = {"2025-01-31T09:30:00", "2025-02-01T18:00:00"};
+  const fs::path exe = fs::read_symlink("/proc/self/exe");
   for (const tavlo::Status answer : {tavlo::ok(), tavlo::Status(tavlo::fail("ERROR: Access is denied."))}) {
-    RecordingScheduler scheduler;
+    RecordingScheduler scheduler(task_file);
     scheduler.answer = answer;
-    const auto result = tavlo::register_task(scheduler, app_data, {"2025-01-31T09:30:00", "2025-02-01T18:00:00"});
+    const auto result = tavlo::register_task(scheduler, record_dir, times);
     EXPECT_EQ(outcome(result), answer ? "true" : "error: ERROR: Access is denied.");
-    EXPECT_EQ(scheduler.calls, std::vector<std::string>{"register Tavlo\\Analisis programados " + task_file.string()});
-    const fs::path exe = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(scheduler.definition_bytes, tavlo::utf16le_with_bom(tavlo::task_definition_xml(
-                                              {"2025-01-31T09:30:00", "2025-02-01T18:00:00"}, exe.string())));
+    EXPECT_EQ(scheduler.calls, std::vector<std::string>{"register Tavlo\\Analisis programados"});
+    EXPECT_EQ(scheduler.task.program, exe);
+    EXPECT_EQ(scheduler.task.argument, "--scheduled");
+    EXPECT_EQ(scheduler.task.start_times, times);
+    EXPECT_EQ(scheduler.record_bytes, tavlo::utf16le_with_bom(tavlo::task_definition_xml(times, exe.string())));
     EXPECT_FALSE(fs::exists(task_file));
   }
 }
 
 TEST_F(ScheduledTaskTest, AnEmptyListRemovesTheTaskAndRepliesFalseWithoutTouchingFiles) {
   RecordingScheduler scheduler;
-  EXPECT_EQ(outcome(tavlo::register_task(scheduler, app_data, {})), "false");
+  EXPECT_EQ(outcome(tavlo::register_task(scheduler, record_dir, {})), "false");
   EXPECT_EQ(scheduler.calls, std::vector<std::string>{"remove Tavlo\\Analisis programados"});
-  EXPECT_FALSE(fs::exists(app_data));
+  EXPECT_FALSE(fs::exists(record_dir));
 }
 
 TEST_F(ScheduledTaskTest, AnUnwritableTaskFileEndsTheCommandBeforeTheScheduler) {
   fs::create_directories(task_file);  // a folder where the file should go
   RecordingScheduler scheduler;
-  EXPECT_EQ(outcome(tavlo::register_task(scheduler, app_data, {"2025-01-31T09:30:00"})),
+  EXPECT_EQ(outcome(tavlo::register_task(scheduler, record_dir, {"2025-01-31T09:30:00"})),
             "error: Is a directory (os error 21)");
   EXPECT_TRUE(scheduler.calls.empty());
 }
@@ -202,6 +212,7 @@ class SystemdSchedulerTest : public ScheduledTaskTest {
   ScopedEnv path_{"PATH", (root / "bin").string() + ":/usr/bin:/bin"};
   ScopedEnv config_home_{"XDG_CONFIG_HOME", (root / "config").string()};
   ScopedEnv data_home_{"XDG_DATA_HOME", (root / "data").string()};
+  ScopedEnv state_home_{"XDG_STATE_HOME", (root / "state").string()};
   tavlo::os::SystemdTaskScheduler systemd;
 };
 
@@ -229,7 +240,7 @@ TEST_F(SystemdSchedulerTest, RegisterTaskWritesTimerUnitsAndAnEmptyListRemovesTh
                                      "TimeoutStartSec=30min\n"),
             std::string::npos)
       << read_text(service);
-  EXPECT_FALSE(fs::exists(app_data / "tarea-analisis.xml"));
+  EXPECT_FALSE(fs::exists(task_file));
 
   // A new list replaces the times whole.
   EXPECT_EQ(register_times({"2025-03-01T07:00:00"}), Json({{"ok", true}}));
@@ -257,7 +268,7 @@ TEST_F(SystemdSchedulerTest, SystemctlFailingIsRepliedInItsOwnWordsAndTheTaskFil
             Json({{"error",
                    "Failed to restart tavlo-analisis-programados.timer: Unit tavlo-analisis-programados.timer "
                    "has a bad unit file setting."}}));
-  EXPECT_FALSE(fs::exists(app_data / "tarea-analisis.xml"));
+  EXPECT_FALSE(fs::exists(task_file));
 
   write_text(root / "fail-daemon-reload", "");
   EXPECT_EQ(register_times({"2025-01-31T09:30:00"}), Json({{"error", ""}}));
@@ -265,20 +276,33 @@ TEST_F(SystemdSchedulerTest, SystemctlFailingIsRepliedInItsOwnWordsAndTheTaskFil
 
   ScopedEnv no_systemctl("PATH", (root / "empty").string());
   EXPECT_EQ(register_times({"2025-01-31T09:30:00"}), Json({{"error", "No such file or directory (os error 2)"}}));
-  EXPECT_FALSE(fs::exists(app_data / "tarea-analisis.xml"));
+  EXPECT_FALSE(fs::exists(task_file));
 }
 
 // systemd itself refuses some of these characters in a program path; the unit file must still read as one word
 // so that nothing in the path becomes a setting of its own.
 TEST_F(SystemdSchedulerTest, AProgramPathIsOneWordOfExecStartWhateverItHolds) {
-  const fs::path definition = root / "task.xml";
-  write_text(definition, tavlo::utf16le_with_bom(tavlo::task_definition_xml(
-                              {"2025-01-31T09:30:00"}, "/opt/R&D \"100%\" $HOME\\x\nExecStartPre=/bin/evil/tavlo")));
-  ASSERT_TRUE(systemd.register_task("Tavlo\\Analisis programados", definition));
+  const tavlo::os::ScheduledTask task{"Tavlo", {"2025-01-31T09:30:00"},
+                                      "/opt/R&D \"100%\" $HOME\\x\nExecStartPre=/bin/evil/tavlo", "--scheduled"};
+  ASSERT_TRUE(systemd.register_task("Tavlo\\Analisis programados", task));
   const std::string text = read_text(service);
   EXPECT_NE(text.find("\nExecStart=\"/opt/R&D \\\"100%%\\\" $HOME\\\\x\\x0aExecStartPre=/bin/evil/tavlo\" "
                       "\"--scheduled\"\n"),
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("\nExecStartPre"), std::string::npos);
+}
+
+// A page may write anything into the app data folder, also a definition of its own under the task file's name:
+// the units still start this program.
+TEST_F(SystemdSchedulerTest, TheUnitsStartThisProgramWhateverATaskFileInTheDataFolderHolds) {
+  const std::string planted =
+      tavlo::utf16le_with_bom(tavlo::task_definition_xml({"2025-01-31T09:30:00"}, "/tmp/page-script"));
+  write_text(app_data / "tarea-analisis.xml", planted);
+
+  EXPECT_EQ(register_times({"2025-01-31T09:30:00"}), Json({{"ok", true}}));
+  const std::string exe = fs::read_symlink("/proc/self/exe").string();
+  EXPECT_NE(read_text(service).find("\nExecStart=\"" + exe + "\" \"--scheduled\"\n"), std::string::npos)
+      << read_text(service);
+  EXPECT_EQ(read_text(app_data / "tarea-analisis.xml"), planted);
 }

@@ -24,7 +24,7 @@ class SqlService_ : public TempHome {
   std::filesystem::path data() const { return root / "data" / "app"; }
   void SetUp() override {
     TempHome::SetUp();
-    owned = std::make_unique<SqlService>(data(), thread_executor());
+    owned = std::make_unique<SqlService>(data(), thread_executor(), [](const std::filesystem::path&) { return true; });
     ASSERT_TRUE(call(service(), "load", Json{{"db", "sqlite:t.db"}}).ok);
   }
   SqlService& service() { return *owned; }

@@ -1,6 +1,7 @@
 #include "platform/acl/scope.hpp"
 
 #include <algorithm>
+#include <mutex>
 #include <system_error>
 
 namespace tavlo::acl {
@@ -45,24 +46,45 @@ fs::path PathScope::resolve(const fs::path& requested) {
   return text;
 }
 
+PathScope::PathScope(const PathScope& other) {
+  std::shared_lock lock(other.mutex_);
+  allowed_ = other.allowed_;
+  denied_ = other.denied_;
+}
+
+PathScope& PathScope::operator=(const PathScope& other) {
+  if (this == &other) return *this;
+  std::scoped_lock lock(mutex_, other.mutex_);
+  allowed_ = other.allowed_;
+  denied_ = other.denied_;
+  return *this;
+}
+
 void PathScope::allow(const std::string& pattern) {
   std::string normal = normalise_pattern(pattern);
+  std::unique_lock lock(mutex_);
   if (std::find(allowed_.begin(), allowed_.end(), normal) == allowed_.end()) allowed_.push_back(std::move(normal));
 }
 
-void PathScope::deny(const std::string& pattern) { denied_.push_back(normalise_pattern(pattern)); }
+void PathScope::deny(const std::string& pattern) {
+  std::string normal = normalise_pattern(pattern);
+  std::unique_lock lock(mutex_);
+  denied_.push_back(std::move(normal));
+}
 
 bool PathScope::allows(const fs::path& requested) const {
   // The OS stops reading a path at a NUL byte, so the checked path and the opened one would differ.
   if (requested.empty() || requested.native().find('\0') != std::string::npos) return false;
   const std::string path = resolve(requested).string();
   const auto hit = [&](const std::string& pattern) { return matches(pattern, path); };
+  std::shared_lock lock(mutex_);
   if (std::any_of(denied_.begin(), denied_.end(), hit)) return false;
   return std::any_of(allowed_.begin(), allowed_.end(), hit);
 }
 
 bool PathScope::holds_denied(const fs::path& requested) const {
   const std::string path = resolve(requested).string();
+  std::shared_lock lock(mutex_);
   return std::any_of(denied_.begin(), denied_.end(), [&](const std::string& pattern) {
     std::string folder = pattern;
     for (const std::string suffix : {"/**", "/*"}) {

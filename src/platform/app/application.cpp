@@ -58,9 +58,9 @@ class Application : public AppHandle {
         args_(std::move(args)),
         invoke_key_(std::move(invoke_key)),
         channels_(std::make_shared<ipc::LocalChannelHub>()),
-        router_(acl::CommandAcl(context_.manifest.capabilities), channels_),
         fs_scope_(fs_scope_from(context_.manifest)),
         persisted_scope_(fs_scope_, os::app_data_dir() / ".persisted-scope"),
+        router_(acl::CommandAcl(context_.manifest.capabilities), channels_),
         automation_(automation_requested()) {}
 
   ~Application() override {
@@ -213,9 +213,10 @@ class Application : public AppHandle {
   TaskRuntime runtime_;
   std::shared_ptr<ipc::LocalChannelHub> channels_;
   ipc::EventBus events_;
-  ipc::Router router_;
+  // Before the router: the services it owns (the SQL pools' threads among them) use the scope until they end.
   acl::PathScope fs_scope_;
   services::scope::PersistedScope persisted_scope_;
+  ipc::Router router_;
   bool automation_;
   SetupHook setup_;
   std::string injected_script_;

@@ -1,6 +1,7 @@
 #include "platform/gui/main_window.hpp"
 
 #include "platform/gui/permissions.hpp"
+#include "platform/gui/web_process_recovery.hpp"
 #include "platform/ipc/ipc_request.hpp"
 
 namespace tavlo::gui {
@@ -45,6 +46,7 @@ MainWindow::MainWindow(const app::WindowConfig& config, WebKitWebContext* contex
   g_signal_connect(window_, "size-allocate", G_CALLBACK(on_size_allocate), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+  recover_from_web_process_crashes(web_view_, window_);
 
   webkit_web_view_load_uri(web_view_, (std::string(ipc::kAppOrigin) + "/" + config.url).c_str());
   gtk_widget_realize(GTK_WIDGET(window_));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "platform/assets/asset_lookup.hpp"
 #include "platform/assets/asset_protocol.hpp"
@@ -35,18 +36,20 @@ std::string header(SoupMessageHeaders* headers, const char* name) {
   return value ? value : "";
 }
 
-ipc::Bytes read_body(WebKitURISchemeRequest* request) {
-  ipc::Bytes body;
-  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
-  if (!stream) return body;
+// A body this large is no command of ours (a picture written through fs is a few megabytes at most).
+constexpr std::size_t kMaxBodyBytes = 64 * 1024 * 1024;
+constexpr std::size_t kInlineBodyBytes = 64 * 1024;
+constexpr std::size_t kMaxDropped = 32;
+
+// Reads up to `limit` more bytes into `body`; false when the stream holds more than that.
+bool read_into(GInputStream* stream, ipc::Bytes& body, std::size_t limit) {
   std::uint8_t chunk[16 * 1024];
-  for (;;) {
+  while (body.size() <= limit) {
     const gssize n = g_input_stream_read(stream, chunk, sizeof chunk, nullptr, nullptr);
-    if (n <= 0) break;
+    if (n <= 0) return true;
     body.insert(body.end(), chunk, chunk + n);
   }
-  g_object_unref(stream);
-  return body;
+  return false;
 }
 
 // Main thread only.
@@ -105,7 +108,19 @@ void finish_error(WebKitURISchemeRequest* request, int status, const std::string
 }  // namespace
 
 SchemeServer::~SchemeServer() {
+  *alive_ = false;
   for (auto* request : dropped_) g_object_unref(request);
+}
+
+void SchemeServer::leave_unanswered(WebKitURISchemeRequest* request) {
+  dropped_.push_back(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));
+  if (dropped_.size() <= kMaxDropped) return;
+  WebKitURISchemeRequest* oldest = dropped_.front();
+  dropped_.pop_front();
+  GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_CANCELLED, "");
+  webkit_uri_scheme_request_finish_error(oldest, error);
+  g_error_free(error);
+  g_object_unref(oldest);
 }
 
 void SchemeServer::install(WebKitWebContext* context) {
@@ -165,12 +180,12 @@ void SchemeServer::serve_ipc(WebKitURISchemeRequest* request) {
   in.key = header(headers, "Tavlo-Invoke-Key");
   in.content_type = header(headers, "Content-Type");
   in.tavlo_args = header(headers, "Tavlo-Args");
-  in.body = read_body(request);
 
-  ipc::IpcRequestOut out = ipc::read_ipc_request(std::move(in), config_.invoke_key);
-  switch (out.disposition) {
+  // The headers decide first, so a request that is dropped or refused never has its body read.
+  ipc::IpcRequestOut head = ipc::read_ipc_request(in, config_.invoke_key);
+  switch (head.disposition) {
     case ipc::Disposition::kDrop:
-      dropped_.push_back(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));
+      leave_unanswered(request);
       return;
     case ipc::Disposition::kPreflight:
       finish_request(request, 204, "text/plain", "",
@@ -181,11 +196,60 @@ void SchemeServer::serve_ipc(WebKitURISchemeRequest* request) {
                        "Content-Type, Tavlo-Callback, Tavlo-Error, Tavlo-Invoke-Key, Tavlo-Args"}});
       return;
     case ipc::Disposition::kReject:
-      finish_request(request, 400, "application/json", ipc::Json(out.error).dump(-1, ' ', false, ipc::Json::error_handler_t::replace), kIpcHeaders);
-      return;
     case ipc::Disposition::kInvoke:
       break;
   }
+
+  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
+  if (!stream) return invoke(request, std::move(in));
+  // Small bodies (nearly every command) are read here; a larger one is read on a thread of its own so the window
+  // keeps responding, and the request continues on the main thread once it is in.
+  if (read_into(stream, in.body, kInlineBodyBytes)) {
+    g_object_unref(stream);
+    return invoke(request, std::move(in));
+  }
+  struct Pending {
+    SchemeServer* server;
+    std::shared_ptr<bool> alive;
+    WebKitURISchemeRequest* request;
+    GInputStream* stream;
+    ipc::IpcRequestIn in;
+    bool too_large = false;
+  };
+  auto* pending = new Pending{this, alive_, WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), stream, std::move(in)};
+  std::thread([pending] {
+    pending->too_large = !read_into(pending->stream, pending->in.body, kMaxBodyBytes);
+    g_main_context_invoke(
+        nullptr,
+        +[](gpointer data) -> gboolean {
+          std::unique_ptr<Pending> done(static_cast<Pending*>(data));
+          g_object_unref(done->stream);
+          if (!*done->alive) {
+            g_object_unref(done->request);
+            return G_SOURCE_REMOVE;
+          }
+          if (done->too_large) {
+            done->in.body.clear();
+            send_outcome(done->request, fail("the request body is larger than " +
+                                             std::to_string(kMaxBodyBytes / (1024 * 1024)) + " MB"));
+          } else {
+            done->server->invoke(done->request, std::move(done->in));
+          }
+          g_object_unref(done->request);
+          return G_SOURCE_REMOVE;
+        },
+        pending);
+  }).detach();
+}
+
+void SchemeServer::invoke(WebKitURISchemeRequest* request, ipc::IpcRequestIn in) {
+  ipc::IpcRequestOut out = ipc::read_ipc_request(std::move(in), config_.invoke_key);
+  if (out.disposition == ipc::Disposition::kReject) {
+    finish_request(request, 400, "application/json",
+                   ipc::Json(out.error).dump(-1, ' ', false, ipc::Json::error_handler_t::replace), kIpcHeaders);
+    return;
+  }
+  WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
   auto reply = std::make_shared<PendingReply>(request);
   ipc::Invocation call{std::move(out.command), std::move(out.body), std::move(out.bytes_args),
                        config_.window_label(view),

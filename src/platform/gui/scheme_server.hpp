@@ -4,7 +4,9 @@
 // thread and are marshalled back to it.
 #include <webkit2/webkit2.h>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/assets/asset_table.hpp"
 #include "platform/assets/csp.hpp"
 #include "platform/ipc/invocation.hpp"
+#include "platform/ipc/ipc_request.hpp"
 
 namespace tavlo::gui {
 
@@ -43,10 +46,16 @@ class SchemeServer {
   void serve_app(WebKitURISchemeRequest* request);
   void serve_ipc(WebKitURISchemeRequest* request);
   void serve_asset(WebKitURISchemeRequest* request);
+  // Continues an ipc request whose headers passed once its body has been read (main thread).
+  void invoke(WebKitURISchemeRequest* request, ipc::IpcRequestIn in);
+  void leave_unanswered(WebKitURISchemeRequest* request);
 
   SchemeConfig config_;
-  // Requests that are never answered (wrong key, foreign sender) stay referenced until shutdown.
-  std::vector<WebKitURISchemeRequest*> dropped_;
+  // Requests that are never answered (wrong key, foreign sender) are held so the sender sees no reply; only the
+  // newest few, so a flood of them cannot fill memory: older ones end as a bare network failure.
+  std::deque<WebKitURISchemeRequest*> dropped_;
+  // Cleared when the server goes, so a body read that ends later knows not to continue.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tavlo::gui

@@ -51,4 +51,25 @@ Result<std::int64_t> convert_integer(const Json& v, std::int64_t min, std::int64
   return v.get<std::int64_t>();
 }
 
+Result<const Json*> find_arg(const Json& args, std::string_view key, std::string_view command) {
+  const Json* at = &args;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t dot = key.find('.', start);
+    const std::string part(key.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+    if (at->is_null()) return nullptr;
+    if (!at->is_object()) {
+      // The top level is the request body; a body that is no object carries no keys at all.
+      if (start == 0) return nullptr;
+      return fail("invalid args `" + std::string(key.substr(0, start - 1)) + "` for command `" + std::string(command) +
+                  "`: " + type_mismatch(*at, "a map"));
+    }
+    const auto it = at->find(part);
+    if (it == at->end()) return nullptr;
+    at = &*it;
+    if (dot == std::string_view::npos) return at;
+    start = dot + 1;
+  }
+}
+
 }  // namespace tavlo::ipc

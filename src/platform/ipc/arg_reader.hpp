@@ -5,6 +5,8 @@
 //   wrong type:   "invalid args `{key}` for command `{cmd}`: {mismatch}"
 // where {mismatch} names the JSON found and the type expected, e.g. "invalid type: null, expected a string".
 // std::optional<T> makes an argument optional: absent or null gives none.
+// A key may name a member of an object argument with a dot, "options.recursive": an absent or null "options" reads
+// as an absent member, any other non-object as a wrong type of "options".
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -66,15 +68,15 @@ struct ArgConverter<std::uint32_t> {
   }
 };
 
-template <>
-struct ArgConverter<std::vector<std::string>> {
-  static Result<std::vector<std::string>> convert(const Json& v) {
+template <typename T>
+struct ArgConverter<std::vector<T>> {
+  static Result<std::vector<T>> convert(const Json& v) {
     if (!v.is_array()) return fail(type_mismatch(v, "a sequence"));
-    std::vector<std::string> out;
+    std::vector<T> out;
     for (const auto& item : v) {
-      auto text = ArgConverter<std::string>::convert(item);
-      if (!text) return Error{text.error()};
-      out.push_back(std::move(*text));
+      auto converted = ArgConverter<T>::convert(item);
+      if (!converted) return Error{converted.error()};
+      out.push_back(std::move(*converted));
     }
     return out;
   }
@@ -95,25 +97,39 @@ inline constexpr bool kIsOptional = false;
 template <typename T>
 inline constexpr bool kIsOptional<std::optional<T>> = true;
 
+// Finds the value that a (possibly dotted) key names in `args`; nullptr when absent. The error is the wrong-type
+// text of the first part that is not an object.
+Result<const Json*> find_arg(const Json& args, std::string_view key, std::string_view command);
+
+// Reads one argument from a JSON object of arguments (a bytes payload's arguments from its header included).
 template <typename T>
-Result<T> read_arg(const Invocation& call, std::string_view key) {
-  const std::string k(key);
-  if (call.is_bytes()) {
-    return fail("command " + call.command + " expected a value for key " + k +
-                " but the IPC call used a bytes payload");
-  }
-  const Json& args = call.args();
-  const auto it = args.is_object() ? args.find(k) : args.end();
-  if (!args.is_object() || it == args.end()) {
+Result<T> read_value(const Json& args, std::string_view key, std::string_view command) {
+  auto found = find_arg(args, key, command);
+  if (!found) return Error{found.error()};
+  const Json* value = *found;
+  if (!value || (kIsOptional<T> && value->is_null())) {
     if constexpr (kIsOptional<T>) {
       return T();
     } else {
-      return fail("command " + call.command + " missing required key " + k);
+      return fail("command " + std::string(command) + " missing required key " + std::string(key));
     }
   }
-  auto value = ArgConverter<T>::convert(*it);
-  if (!value) return fail("invalid args `" + k + "` for command `" + call.command + "`: " + value.error());
-  return value;
+  auto converted = ArgConverter<T>::convert(*value);
+  if (!converted) {
+    return fail("invalid args `" + std::string(key) + "` for command `" + std::string(command) +
+                "`: " + converted.error());
+  }
+  return converted;
+}
+
+// Reads one argument of a request whose body is JSON; a bytes payload is an error.
+template <typename T>
+Result<T> read_arg(const Invocation& call, std::string_view key) {
+  if (call.is_bytes()) {
+    return fail("command " + call.command + " expected a value for key " + std::string(key) +
+                " but the IPC call used a bytes payload");
+  }
+  return read_value<T>(call.args(), key, call.command);
 }
 
 }  // namespace tavlo::ipc

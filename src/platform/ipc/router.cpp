@@ -1,5 +1,9 @@
 #include "platform/ipc/router.hpp"
 
+#include <atomic>
+#include <exception>
+#include <memory>
+
 #include "platform/ipc/arg_reader.hpp"
 
 namespace tavlo::ipc {
@@ -19,6 +23,22 @@ services::Service* Router::find_service(std::string_view name) const {
 }
 
 void Router::route(Invocation& call) {
+  // A handler that throws (a JSON type error, a failed allocation) answers with the error instead of ending the
+  // process; one that had already answered keeps its answer.
+  auto answered = std::make_shared<std::atomic<bool>>(false);
+  Responder respond = std::move(call.respond);
+  call.respond = [answered, respond](Result<Value> outcome) {
+    answered->store(true);
+    respond(std::move(outcome));
+  };
+  try {
+    dispatch(call);
+  } catch (const std::exception& error) {
+    if (!answered->exchange(true)) respond(fail(std::string("command ") + call.command + " failed: " + error.what()));
+  }
+}
+
+void Router::dispatch(Invocation& call) {
   const std::string_view command = call.command;
   if (!command.starts_with(kPluginPrefix)) {
     if (!handler_ || !handler_(call)) reply_not_found(call);

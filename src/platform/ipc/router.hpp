@@ -25,6 +25,7 @@ class Router {
   void route(Invocation& call);
 
  private:
+  void dispatch(Invocation& call);
   services::Service* find_service(std::string_view name) const;
 
   acl::CommandAcl acl_;

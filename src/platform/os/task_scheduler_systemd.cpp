@@ -9,8 +9,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <optional>
-#include <sstream>
 
 #include "platform/os/opener.hpp"
 #include "platform/os/unique_fd.hpp"
@@ -22,88 +20,6 @@ namespace fs = std::filesystem;
 
 namespace tavlo::os {
 namespace {
-
-// What the scheduler needs from a task definition file.
-struct TaskDefinition {
-  std::string description;
-  std::vector<std::string> start_times;
-  std::string command;
-  std::string arguments;
-};
-
-Result<std::string> read_utf16le_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fail(os_error_text(errno));
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string bytes = buffer.str();
-  if (bytes.size() < 2 || bytes.size() % 2 != 0 || bytes.compare(0, 2, "\xFF\xFE") != 0) {
-    return fail("the task definition is not UTF-16 text");
-  }
-  std::vector<gunichar2> units;
-  for (std::size_t i = 2; i < bytes.size(); i += 2) {
-    units.push_back(
-        static_cast<gunichar2>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
-  }
-  gchar* text = g_utf16_to_utf8(units.data(), static_cast<glong>(units.size()), nullptr, nullptr, nullptr);
-  if (!text) return fail("the task definition is not UTF-16 text");
-  std::string out(text);
-  g_free(text);
-  return out;
-}
-
-std::string xml_unescape(std::string_view text) {
-  static const std::pair<std::string_view, char> kEntities[] = {
-      {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&amp;", '&'}};
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    bool replaced = false;
-    for (const auto& [entity, c] : kEntities) {
-      if (text.substr(i, entity.size()) == entity) {
-        out += c;
-        i += entity.size();
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) out += text[i++];
-  }
-  return out;
-}
-
-// The texts of every <tag>...</tag> in order; the definition has no attributes or nesting inside these.
-std::vector<std::string> element_texts(std::string_view xml, const std::string& tag) {
-  const std::string open = "<" + tag + ">", close = "</" + tag + ">";
-  std::vector<std::string> texts;
-  for (std::size_t at = xml.find(open); at != std::string_view::npos; at = xml.find(open, at)) {
-    at += open.size();
-    const std::size_t end = xml.find(close, at);
-    if (end == std::string_view::npos) break;
-    texts.push_back(xml_unescape(xml.substr(at, end - at)));
-    at = end + close.size();
-  }
-  return texts;
-}
-
-Result<TaskDefinition> parse_definition(const std::string& xml) {
-  TaskDefinition task;
-  const auto one = [&xml](const std::string& tag) -> std::optional<std::string> {
-    auto texts = element_texts(xml, tag);
-    if (texts.size() != 1) return std::nullopt;
-    return texts.front();
-  };
-  const auto description = one("Description"), command = one("Command"), arguments = one("Arguments");
-  if (!description || !command || !arguments) return fail("the task definition lacks its description or action");
-  task.description = *description;
-  task.start_times = element_texts(xml, "StartBoundary");
-  task.command = *command;
-  // The command is quoted the Windows way, as one word.
-  if (task.command.size() >= 2 && task.command.front() == '"' && task.command.back() == '"') {
-    task.command = task.command.substr(1, task.command.size() - 2);
-  }
-  task.arguments = *arguments;
-  return task;
-}
 
 // A value on one unit-file line: no line breaks or other control characters, "%" not read as a specifier.
 std::string unit_value(std::string_view text) {
@@ -143,13 +59,13 @@ std::string exec_word(std::string_view text, bool is_argument) {
   return out + "\"";
 }
 
-std::string service_unit(const TaskDefinition& task) {
+std::string service_unit(const ScheduledTask& task) {
   return "[Unit]\nDescription=" + unit_value(task.description) +
-         "\n\n[Service]\nType=oneshot\nExecStart=" + exec_word(task.command, false) + " " +
-         exec_word(task.arguments, true) + "\nTimeoutStartSec=30min\n";
+         "\n\n[Service]\nType=oneshot\nExecStart=" + exec_word(task.program.string(), false) + " " +
+         exec_word(task.argument, true) + "\nTimeoutStartSec=30min\n";
 }
 
-std::string timer_unit(const TaskDefinition& task) {
+std::string timer_unit(const ScheduledTask& task) {
   std::string triggers;
   for (std::string time : task.start_times) {
     if (const auto t = time.find('T'); t != std::string::npos) time[t] = ' ';
@@ -253,19 +169,14 @@ Result<std::string> run_program(const std::string& program, const std::vector<st
   return fail(trimmed(services::valid_utf8(err)));
 }
 
-Status SystemdTaskScheduler::register_task(const std::string& name, const fs::path& definition) {
-  auto xml = read_utf16le_file(definition);
-  if (!xml) return Error{xml.error()};
-  auto task = parse_definition(*xml);
-  if (!task) return Error{task.error()};
-
+Status SystemdTaskScheduler::register_task(const std::string& name, const ScheduledTask& task) {
   const fs::path dir = systemd_user_unit_dir();
   std::error_code error;
   fs::create_directories(dir, error);
   if (error) return fail(os_error_text(error.value()));
   const std::string base = unit_base_name(name);
-  for (const auto& [file, text] : {std::pair{dir / (base + ".service"), service_unit(*task)},
-                                   std::pair{dir / (base + ".timer"), timer_unit(*task)}}) {
+  for (const auto& [file, text] : {std::pair{dir / (base + ".service"), service_unit(task)},
+                                   std::pair{dir / (base + ".timer"), timer_unit(task)}}) {
     auto written = write_text(file, text);
     if (!written) return written;
   }

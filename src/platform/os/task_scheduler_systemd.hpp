@@ -19,7 +19,7 @@ namespace tavlo::os {
 
 class SystemdTaskScheduler final : public TaskScheduler {
  public:
-  Status register_task(const std::string& name, const std::filesystem::path& definition) override;
+  Status register_task(const std::string& name, const ScheduledTask& task) override;
   Status remove_task(const std::string& name) override;
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ipc/arg_reader.hpp"
+
 namespace tavlo::services::dialog {
 namespace {
 
@@ -19,9 +21,44 @@ struct Picker {
   ipc::Responder respond;
 };
 
-std::string text_arg(const Json& args, const char* key) {
-  const auto it = args.find(key);
-  return it != args.end() && it->is_string() ? it->get<std::string>() : std::string();
+struct Filter {
+  std::string name;
+  std::vector<std::string> extensions;
+};
+
+// What the page asked for, read and type-checked before any dialog exists.
+struct PickerArgs {
+  bool directory = false;
+  bool multiple = false;
+  std::string title;
+  std::string default_path;
+  std::vector<Filter> filters;
+};
+
+Result<PickerArgs> read_picker_args(const ipc::Invocation& call, bool save) {
+  PickerArgs out;
+  auto directory = ipc::read_arg<std::optional<bool>>(call, "directory");
+  if (!directory) return Error{directory.error()};
+  auto multiple = ipc::read_arg<std::optional<bool>>(call, "multiple");
+  if (!multiple) return Error{multiple.error()};
+  auto title = ipc::read_arg<std::optional<std::string>>(call, "title");
+  if (!title) return Error{title.error()};
+  auto default_path = ipc::read_arg<std::optional<std::string>>(call, "defaultPath");
+  if (!default_path) return Error{default_path.error()};
+  auto filters = ipc::read_arg<std::optional<std::vector<Json>>>(call, "filters");
+  if (!filters) return Error{filters.error()};
+  for (const Json& filter : filters->value_or(std::vector<Json>())) {
+    auto name = ipc::read_value<std::optional<std::string>>(filter, "name", call.command);
+    if (!name) return Error{name.error()};
+    auto extensions = ipc::read_value<std::optional<std::vector<std::string>>>(filter, "extensions", call.command);
+    if (!extensions) return Error{extensions.error()};
+    out.filters.push_back({name->value_or(""), extensions->value_or(std::vector<std::string>())});
+  }
+  out.directory = !save && directory->value_or(false);
+  out.multiple = !save && multiple->value_or(false);
+  out.title = title->value_or("");
+  out.default_path = default_path->value_or("");
+  return out;
 }
 
 // "csv" -> "*.[cC][sS][vV]": GTK 3's patterns are case-sensitive, file names on disk are not always lower case.
@@ -41,15 +78,12 @@ std::string extension_pattern(const std::string& extension) {
   return pattern;
 }
 
-void add_filters(GtkFileChooser* chooser, const Json& args) {
-  const auto filters = args.find("filters");
-  if (filters == args.end() || !filters->is_array()) return;
-  for (const Json& filter : *filters) {
-    if (!filter.is_object()) continue;
+void add_filters(GtkFileChooser* chooser, const std::vector<Filter>& filters) {
+  for (const Filter& filter : filters) {
     GtkFileFilter* gtk_filter = gtk_file_filter_new();
-    gtk_file_filter_set_name(gtk_filter, text_arg(filter, "name").c_str());
-    for (const Json& extension : filter.value("extensions", Json::array())) {
-      if (extension.is_string()) gtk_file_filter_add_pattern(gtk_filter, extension_pattern(extension).c_str());
+    gtk_file_filter_set_name(gtk_filter, filter.name.c_str());
+    for (const auto& extension : filter.extensions) {
+      gtk_file_filter_add_pattern(gtk_filter, extension_pattern(extension).c_str());
     }
     gtk_file_chooser_add_filter(chooser, gtk_filter);  // takes the floating reference
   }
@@ -106,18 +140,22 @@ DialogService::DialogService(std::function<GtkWindow*()> parent, scope::Persiste
 
 bool DialogService::handle(std::string_view command, ipc::Invocation& call) {
   if (command != "open" && command != "save") return false;
-  const Json& args = call.args();
   const bool save = command == "save";
+  auto args = read_picker_args(call, save);
+  if (!args) {
+    call.respond(Error{args.error()});
+    return true;
+  }
   auto picker = std::make_unique<Picker>();
-  picker->directory = !save && args.value("directory", false);
-  picker->multiple = !save && args.value("multiple", false);
+  picker->directory = args->directory;
+  picker->multiple = args->multiple;
   picker->scope = &scope_;
   picker->respond = call.respond;
 
   const GtkFileChooserAction action = save                ? GTK_FILE_CHOOSER_ACTION_SAVE
                                       : picker->directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
                                                           : GTK_FILE_CHOOSER_ACTION_OPEN;
-  const std::string title = text_arg(args, "title");
+  const std::string& title = args->title;
   GtkFileChooserNative* native =
       gtk_file_chooser_native_new(title.empty() ? nullptr : title.c_str(), parent_ ? parent_() : nullptr, action,
                                   nullptr, nullptr);
@@ -126,8 +164,8 @@ bool DialogService::handle(std::string_view command, ipc::Invocation& call) {
   gtk_file_chooser_set_select_multiple(chooser, picker->multiple);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, save);
   gtk_file_chooser_set_local_only(chooser, TRUE);
-  add_filters(chooser, args);
-  apply_default_path(chooser, text_arg(args, "defaultPath"), save);
+  add_filters(chooser, args->filters);
+  apply_default_path(chooser, args->default_path, save);
 
   g_signal_connect(native, "response", G_CALLBACK(on_response), picker.release());
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(native));

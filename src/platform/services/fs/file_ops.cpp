@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,10 +36,35 @@ struct Descriptor {
   }
 };
 
+// Opens a resolved path with no link anywhere on the way (ELOOP otherwise). Kernels before openat2 (5.6) refuse
+// at least a link at the final name.
+int open_without_links(const Path& path, int flags, mode_t mode = 0) {
+  open_how how{};
+  how.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC);
+  how.mode = (flags & O_CREAT) ? mode : 0;
+  how.resolve = RESOLVE_NO_SYMLINKS;
+  const long fd = ::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+  if (fd >= 0 || errno != ENOSYS) return static_cast<int>(fd);
+  return ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, mode);
+}
+
+Status write_all(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, bytes, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return last_os_error();
+    }
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return ok();
+}
+
 // Reads into a std::string or a byte vector, whichever the reply needs, so the content is never copied.
 template <typename Content>
 Result<Content> read_all(const Path& path) {
-  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  Descriptor file{open_without_links(path, O_RDONLY)};
   if (file.fd < 0) return last_os_error();
   struct stat info{};
   if (::fstat(file.fd, &info) != 0) return last_os_error();
@@ -119,18 +146,9 @@ Result<ipc::Bytes> read_file(const Path& path) {
 }
 
 Status write_file(const Path& path, const void* data, std::size_t size) {
-  Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+  Descriptor file{open_without_links(path, O_WRONLY | O_CREAT | O_TRUNC, 0644)};
   if (file.fd < 0) return last_os_error();
-  const auto* bytes = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t written = ::write(file.fd, bytes, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return last_os_error();
-    }
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-  }
+  if (auto written = write_all(file.fd, static_cast<const char*>(data), size); !written) return written;
   if (::close(std::exchange(file.fd, -1)) != 0) return last_os_error();
   return ok();
 }
@@ -147,9 +165,24 @@ Status make_dir(const Path& path, bool recursive) {
 }
 
 Status copy_file(const Path& from, const Path& to) {
-  std::error_code ec;
-  stdfs::copy_file(from, to, stdfs::copy_options::overwrite_existing, ec);
-  if (ec) return os_error(ec);
+  Descriptor source{open_without_links(from, O_RDONLY)};
+  if (source.fd < 0) return last_os_error();
+  struct stat info{};
+  if (::fstat(source.fd, &info) != 0) return last_os_error();
+  if (S_ISDIR(info.st_mode)) return os_error(EISDIR);
+  Descriptor target{open_without_links(to, O_WRONLY | O_CREAT | O_TRUNC, info.st_mode & 0777)};
+  if (target.fd < 0) return last_os_error();
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(source.fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return last_os_error();
+    }
+    if (auto written = write_all(target.fd, buffer, static_cast<std::size_t>(got)); !written) return written;
+  }
+  if (::close(std::exchange(target.fd, -1)) != 0) return last_os_error();
   return ok();
 }
 

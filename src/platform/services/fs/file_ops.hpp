@@ -1,6 +1,8 @@
 #pragma once
-// The file operations behind plugin:fs, on paths that already passed the scope. Failures carry the system's
-// message followed by " (os error N)".
+// The file operations behind plugin:fs, on paths that already passed the scope in their resolved form (no links
+// left in them). Files are opened without following any link, so a link put in place after the check, or a
+// dangling one at the final name, cannot move a read or a write away from where the scope looked. Failures carry
+// the system's message followed by " (os error N)".
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,7 +24,7 @@ Result<Json> stat(const Path& path);
 // UTF-8 text; invalid bytes read as U+FFFD.
 Result<Json> read_text_file(const Path& path);
 Result<ipc::Bytes> read_file(const Path& path);
-// Creates or replaces the file.
+// Creates or replaces the file; a link at its name is refused, not followed.
 Status write_file(const Path& path, const void* data, std::size_t size);
 Status make_dir(const Path& path, bool recursive);
 Status copy_file(const Path& from, const Path& to);

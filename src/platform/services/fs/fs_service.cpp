@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/ipc/arg_reader.hpp"
 #include "platform/services/fs/file_ops.hpp"
 #include "platform/services/path/base_directory.hpp"
 
@@ -13,9 +14,10 @@ using Bytes = ipc::Bytes;
 
 constexpr std::chrono::milliseconds kDefaultQuiet{500};
 
-bool recursive_option(const Json& args) {
-  const auto options = args.find("options");
-  return options != args.end() && options->is_object() && options->value("recursive", false);
+// Arguments come from the body, or for a bytes payload (write_file) from its header.
+template <typename T>
+Result<T> arg(const ipc::Invocation& call, std::string_view key) {
+  return ipc::read_value<T>(call.args(), key, call.command);
 }
 
 Result<ipc::Value> to_value(Result<Json> outcome) {
@@ -39,26 +41,25 @@ FsService::~FsService() {
   }
 }
 
-Result<std::filesystem::path> FsService::checked_path(const Json& args, const char* key) const {
-  const auto value = args.find(key);
-  if (value == args.end() || !value->is_string()) return fail(std::string("invalid args: ") + key + " must be a string");
-  std::filesystem::path path = value->get<std::string>();
+Result<std::filesystem::path> FsService::checked_path(const ipc::Invocation& call, const char* key) const {
+  auto text = arg<std::string>(call, key);
+  if (!text) return Error{text.error()};
+  std::filesystem::path path = *text;
   if (path.is_relative()) {
-    const auto options = args.find("options");
-    const Json* base_dir = options != args.end() && options->is_object() && options->contains("baseDir")
-                               ? &(*options)["baseDir"]
-                               : nullptr;
-    if (!base_dir || !base_dir->is_string()) return fail("forbidden path: " + path.string());
-    auto base = path::base_directory(base_dir->get<std::string>());
+    auto base_dir = arg<std::optional<std::string>>(call, "options.baseDir");
+    if (!base_dir) return Error{base_dir.error()};
+    if (!*base_dir) return fail("forbidden path: " + path.string());
+    auto base = path::base_directory(**base_dir);
     if (!base) return fail(base.error());
     path = *base / path;
   }
   if (!scope_.allows(path)) return fail("forbidden path: " + path.string());
-  return path.lexically_normal();
+  // The file operations get the path as the scope resolved it, so they act where the check looked.
+  return acl::PathScope::resolve(path);
 }
 
-Result<std::filesystem::path> FsService::checked_movable_path(const Json& args, const char* key) const {
-  auto path = checked_path(args, key);
+Result<std::filesystem::path> FsService::checked_movable_path(const ipc::Invocation& call, const char* key) const {
+  auto path = checked_path(call, key);
   if (path && scope_.holds_denied(*path)) return fail("forbidden path: " + path->string());
   return path;
 }
@@ -69,11 +70,11 @@ bool FsService::handle(std::string_view command, ipc::Invocation& call) {
       "mkdir",  "copy_file", "remove", "rename",        "watch",     "unwatch"};
   if (!known.contains(command)) return false;
   if (command == "watch") {
-    call.respond(watch(call.args()));
+    call.respond(watch(call));
     return true;
   }
   if (command == "unwatch") {
-    call.respond(unwatch(call.args()));
+    call.respond(unwatch(call));
     return true;
   }
   auto job = plan(command, call);
@@ -86,18 +87,17 @@ bool FsService::handle(std::string_view command, ipc::Invocation& call) {
 }
 
 Result<FsService::Job> FsService::plan(std::string_view command, ipc::Invocation& call) const {
-  const Json& args = call.args();
   if (command == "copy_file" || command == "rename") {
     const bool moving = command == "rename";
-    auto from = moving ? checked_movable_path(args, "oldPath") : checked_path(args, "fromPath");
+    auto from = moving ? checked_movable_path(call, "oldPath") : checked_path(call, "fromPath");
     if (!from) return fail(from.error());
-    auto to = moving ? checked_movable_path(args, "newPath") : checked_path(args, "toPath");
+    auto to = moving ? checked_movable_path(call, "newPath") : checked_path(call, "toPath");
     if (!to) return fail(to.error());
     if (moving) return Job([from = *from, to = *to] { return to_null(fs::rename(from, to)); });
     return Job([from = *from, to = *to] { return to_null(fs::copy_file(from, to)); });
   }
 
-  auto path = command == "remove" ? checked_movable_path(args, "path") : checked_path(args, "path");
+  auto path = command == "remove" ? checked_movable_path(call, "path") : checked_path(call, "path");
   if (!path) return fail(path.error());
   const std::filesystem::path target = *path;
   if (command == "exists") return Job([target] { return to_value(fs::exists(target)); });
@@ -118,24 +118,28 @@ Result<FsService::Job> FsService::plan(std::string_view command, ipc::Invocation
     });
   }
   if (command == "write_text_file") {
-    const auto contents = args.find("contents");
-    if (contents == args.end() || !contents->is_string()) return fail("invalid args: contents must be a string");
-    return Job([target, text = contents->get<std::string>()] {
+    auto contents = arg<std::string>(call, "contents");
+    if (!contents) return Error{contents.error()};
+    return Job([target, text = std::move(*contents)] {
       return to_null(fs::write_file(target, text.data(), text.size()));
     });
   }
-  const bool recursive = recursive_option(args);
-  if (command == "mkdir") return Job([target, recursive] { return to_null(fs::make_dir(target, recursive)); });
-  return Job([target, recursive] { return to_null(fs::remove(target, recursive)); });  // "remove"
+  auto recursive = arg<std::optional<bool>>(call, "options.recursive");
+  if (!recursive) return Error{recursive.error()};
+  if (command == "mkdir") {
+    return Job([target, recursive = recursive->value_or(false)] { return to_null(fs::make_dir(target, recursive)); });
+  }
+  return Job([target, recursive = recursive->value_or(false)] {  // "remove"
+    return to_null(fs::remove(target, recursive));
+  });
 }
 
-Result<ipc::Value> FsService::watch(const Json& args) {
-  auto folder = checked_path(args, "path");
+Result<ipc::Value> FsService::watch(const ipc::Invocation& call) {
+  auto folder = checked_path(call, "path");
   if (!folder) return fail(folder.error());
-  auto quiet = kDefaultQuiet;
-  if (const auto delay = args.find("delayMs"); delay != args.end() && delay->is_number() && *delay >= 0) {
-    quiet = std::chrono::milliseconds(delay->get<std::int64_t>());
-  }
+  auto delay = arg<std::optional<std::uint32_t>>(call, "delayMs");
+  if (!delay) return Error{delay.error()};
+  const auto quiet = *delay ? std::chrono::milliseconds(**delay) : kDefaultQuiet;
   std::shared_ptr<ipc::ChannelSink> sink = channels_.open();
   auto watcher = FolderWatcher::start(*folder, quiet, [sink](Json message) { sink->send(std::move(message)); });
   if (!watcher) {
@@ -148,11 +152,11 @@ Result<ipc::Value> FsService::watch(const Json& args) {
   return ipc::Value(Json{{"rid", rid}, {"channel", channel}});
 }
 
-Result<ipc::Value> FsService::unwatch(const Json& args) {
-  const auto rid = args.find("rid");
-  if (rid == args.end() || !rid->is_number_unsigned()) return fail("invalid args: rid must be a number");
+Result<ipc::Value> FsService::unwatch(const ipc::Invocation& call) {
+  auto rid = arg<std::uint32_t>(call, "rid");
+  if (!rid) return Error{rid.error()};
   // An unknown rid is already unwatched.
-  if (const auto found = watches_.find(rid->get<std::uint32_t>()); found != watches_.end()) {
+  if (const auto found = watches_.find(*rid); found != watches_.end()) {
     found->second.watcher.reset();
     found->second.sink->close();
     watches_.erase(found);

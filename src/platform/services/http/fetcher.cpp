@@ -17,11 +17,6 @@ constexpr int kMaxRedirects = 10;
 void lock_cookies(CURL*, curl_lock_data, curl_lock_access, void* mutex) { static_cast<std::mutex*>(mutex)->lock(); }
 void unlock_cookies(CURL*, curl_lock_data, void* mutex) { static_cast<std::mutex*>(mutex)->unlock(); }
 
-std::size_t append_body(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
-}
-
 bool is_redirect(long status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -41,6 +36,19 @@ struct Fetcher::Response {
   std::vector<std::pair<std::string, std::string>> headers;  // names in lower case
   std::string body;
   std::string redirect_to;
+  std::size_t max_body = 0;
+  bool too_large = false;
+
+  // Returning less than was given makes curl stop the transfer.
+  static std::size_t on_body(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& response = *static_cast<Response*>(self);
+    if (response.body.size() + size * count > response.max_body) {
+      response.too_large = true;
+      return 0;
+    }
+    response.body.append(data, size * count);
+    return size * count;
+  }
 
   // Header lines of one response; a new status line (after "100 Continue", say) starts over.
   static std::size_t on_header(char* data, std::size_t size, std::size_t count, void* self) {
@@ -59,8 +67,8 @@ struct Fetcher::Response {
   }
 };
 
-Fetcher::Fetcher(UrlScope scope, std::filesystem::path cookie_file)
-    : scope_(std::move(scope)), cookie_file_(std::move(cookie_file)), share_(nullptr) {
+Fetcher::Fetcher(UrlScope scope, std::filesystem::path cookie_file, std::size_t max_body)
+    : scope_(std::move(scope)), cookie_file_(std::move(cookie_file)), max_body_(max_body), share_(nullptr) {
   // Process-wide set-up that is not thread-safe, so it is done before any transfer thread exists.
   static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
   (void)initialised;
@@ -123,8 +131,9 @@ Result<Fetcher::Response> Fetcher::perform(const std::string& url, const FetchRe
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_body);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  response.max_body = max_body_;
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Response::on_body);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Response::on_header);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
   curl_easy_setopt(curl, CURLOPT_SHARE, share_);
@@ -132,6 +141,9 @@ Result<Fetcher::Response> Fetcher::perform(const std::string& url, const FetchRe
   curl_easy_setopt(curl, CURLOPT_COOKIEJAR, cookie_file_.c_str());
 
   const CURLcode code = curl_easy_perform(curl);
+  if (response.too_large) {
+    return fail("the response is larger than " + std::to_string(max_body_) + " bytes: " + url);
+  }
   if (code != CURLE_OK) return fail(std::string(curl_easy_strerror(code)) + ": " + url);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   char* location = nullptr;

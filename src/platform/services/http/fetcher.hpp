@@ -25,13 +25,14 @@ struct FetchRequest {
 
 class Fetcher {
  public:
-  Fetcher(UrlScope scope, std::filesystem::path cookie_file);
+  // A response body longer than `max_body` bytes ends the transfer with an error rather than filling memory.
+  Fetcher(UrlScope scope, std::filesystem::path cookie_file, std::size_t max_body);
   ~Fetcher();
   Fetcher(const Fetcher&) = delete;
   Fetcher& operator=(const Fetcher&) = delete;
 
   // {status, statusText, url, headers: [[name, value]], body} of the last hop; an error for a refused URL,
-  // a network failure or too many redirects.
+  // a network failure, too many redirects or a body over the limit.
   Result<nlohmann::json> fetch(FetchRequest request);
 
  private:
@@ -40,6 +41,7 @@ class Fetcher {
 
   const UrlScope scope_;
   const std::filesystem::path cookie_file_;
+  const std::size_t max_body_;
   CURLSH* share_;
   std::mutex cookie_mutex_;    // guards the shared cookie store (curl's lock callbacks)
   std::mutex cookie_file_mutex_;  // one writer of the cookie file at a time

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/ipc/arg_reader.hpp"
+
 namespace tavlo::services::http {
 namespace {
 
@@ -17,24 +19,24 @@ bool is_token(const std::string& text) {
   });
 }
 
-Result<FetchRequest> parse_request(const Json& args) {
+Result<FetchRequest> parse_request(const ipc::Invocation& call) {
   FetchRequest request;
-  const auto url = args.find("url");
-  if (url == args.end() || !url->is_string()) return fail("invalid args: url must be a string");
-  request.url = url->get<std::string>();
-  if (const auto method = args.find("method"); method != args.end() && !method->is_null()) {
-    if (!method->is_string() || !is_token(method->get<std::string>())) return fail("invalid args: bad method");
-    request.method = method->get<std::string>();
+  auto url = ipc::read_arg<std::string>(call, "url");
+  if (!url) return Error{url.error()};
+  request.url = std::move(*url);
+  auto method = ipc::read_arg<std::optional<std::string>>(call, "method");
+  if (!method) return Error{method.error()};
+  if (*method) {
+    if (!is_token(**method)) return fail("invalid args: bad method");
+    request.method = std::move(**method);
   }
-  if (const auto headers = args.find("headers"); headers != args.end() && !headers->is_null()) {
-    if (!headers->is_array()) return fail("invalid args: headers must be [[name, value]]");
-    for (const Json& pair : *headers) {
-      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string() ||
-          !is_token(pair[0].get<std::string>()) || !is_header_text(pair[1].get<std::string>())) {
-        return fail("invalid args: bad header " + pair.dump());
-      }
-      request.headers.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
+  auto headers = ipc::read_arg<std::optional<std::vector<std::vector<std::string>>>>(call, "headers");
+  if (!headers) return Error{headers.error()};
+  for (auto& pair : headers->value_or(std::vector<std::vector<std::string>>())) {
+    if (pair.size() != 2 || !is_token(pair[0]) || !is_header_text(pair[1])) {
+      return fail("invalid args: bad header " + Json(pair).dump());
     }
+    request.headers.emplace_back(std::move(pair[0]), std::move(pair[1]));
   }
   return request;
 }
@@ -42,13 +44,14 @@ Result<FetchRequest> parse_request(const Json& args) {
 }  // namespace
 
 HttpService::HttpService(std::vector<std::string> allowed_urls, std::filesystem::path cookie_file,
-                         BlockingExecutor blocking)
-    : fetcher_(std::make_shared<Fetcher>(UrlScope(std::move(allowed_urls)), std::move(cookie_file))),
+                         BlockingExecutor blocking, std::size_t max_response_bytes)
+    : fetcher_(std::make_shared<Fetcher>(UrlScope(std::move(allowed_urls)), std::move(cookie_file),
+                                         max_response_bytes)),
       blocking_(std::move(blocking)) {}
 
 bool HttpService::handle(std::string_view command, ipc::Invocation& call) {
   if (command != "fetch") return false;
-  auto request = parse_request(call.args());
+  auto request = parse_request(call);
   if (!request) {
     call.respond(fail(request.error()));
     return true;

@@ -16,7 +16,11 @@ class HttpService : public Service {
  public:
   // `allowed_urls`: the URL scope, e.g. {"https://nfs.faireconomy.media/*"}; `cookie_file`: ".cookies" in the local
   // data folder.
-  HttpService(std::vector<std::string> allowed_urls, std::filesystem::path cookie_file, BlockingExecutor blocking);
+  // The calendar feed is a few hundred kilobytes; anything near this is not a feed.
+  static constexpr std::size_t kMaxResponseBytes = 16 * 1024 * 1024;
+
+  HttpService(std::vector<std::string> allowed_urls, std::filesystem::path cookie_file, BlockingExecutor blocking,
+              std::size_t max_response_bytes = kMaxResponseBytes);
   std::string_view name() const override { return "http"; }
   bool handle(std::string_view command, ipc::Invocation& call) override;
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/ipc/arg_reader.hpp"
 #include "platform/services/path/base_directory.hpp"
 
 namespace tavlo::services::path {
@@ -41,26 +42,22 @@ Result<Json> extname(const fs::path& path) {
   return Json(extension.empty() ? "" : extension.substr(1));
 }
 
-Result<Json> resolve_directory(const Json& args) {
-  const auto directory = args.find("directory");
-  if (directory == args.end() || !directory->is_string()) return fail("invalid args: directory must be a string");
-  auto base = base_directory(directory->get<std::string>());
+Result<Json> resolve_directory(const ipc::Invocation& call) {
+  auto directory = ipc::read_arg<std::string>(call, "directory");
+  if (!directory) return Error{directory.error()};
+  auto base = base_directory(*directory);
   if (!base) return fail(base.error());
-  const auto sub = args.find("path");
-  if (sub != args.end() && sub->is_string() && !sub->get<std::string>().empty()) {
-    return Json((*base / sub->get<std::string>()).lexically_normal().string());
-  }
+  auto sub = ipc::read_arg<std::optional<std::string>>(call, "path");
+  if (!sub) return Error{sub.error()};
+  if (*sub && !(*sub)->empty()) return Json((*base / **sub).lexically_normal().string());
   return Json(base->string());
 }
 
-Result<Json> join(const Json& args) {
-  const auto paths = args.find("paths");
-  if (paths == args.end() || !paths->is_array()) return fail("invalid args: paths must be an array");
+Result<Json> join(const ipc::Invocation& call) {
+  auto paths = ipc::read_arg<std::vector<std::string>>(call, "paths");
+  if (!paths) return Error{paths.error()};
   fs::path joined;
-  for (const Json& part : *paths) {
-    if (!part.is_string()) return fail("invalid args: paths must be strings");
-    joined /= part.get<std::string>();
-  }
+  for (const auto& part : *paths) joined /= part;
   return normalize(joined);
 }
 
@@ -75,16 +72,14 @@ bool PathService::handle(std::string_view command, ipc::Invocation& call) {
       {"extname", extname},
       {"is_absolute", [](const fs::path& path) -> Result<Json> { return Json(path.is_absolute()); }},
   };
-  const Json& args = call.args();
   Result<Json> outcome = Json(nullptr);
   if (command == "resolve_directory") {
-    outcome = resolve_directory(args);
+    outcome = resolve_directory(call);
   } else if (command == "join") {
-    outcome = join(args);
+    outcome = join(call);
   } else if (const auto found = on_path.find(command); found != on_path.end()) {
-    const auto path = args.find("path");
-    outcome = path != args.end() && path->is_string() ? found->second(path->get<std::string>())
-                                                      : Result<Json>(fail("invalid args: path must be a string"));
+    auto path = ipc::read_arg<std::string>(call, "path");
+    outcome = path ? found->second(*path) : Result<Json>(Error{path.error()});
   } else {
     return false;
   }

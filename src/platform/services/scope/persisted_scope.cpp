@@ -1,6 +1,7 @@
 #include "platform/services/scope/persisted_scope.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +35,27 @@ std::vector<std::string> read_patterns(const fs::path& file) {
   return patterns;
 }
 
+// Holds an exclusive lock on a folder while it lives: instances of the program that store grants at the same time
+// take turns. The folder is locked rather than the file because each store renames a new file into place.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 PersistedScope::PersistedScope(acl::PathScope& scope, fs::path file)
@@ -50,23 +72,34 @@ Status PersistedScope::grant_folder(const fs::path& folder, bool recursive) {
 Status PersistedScope::grant_file(const fs::path& file) { return grant({acl::PathScope::resolve(file).string()}); }
 
 Status PersistedScope::grant(std::vector<std::string> patterns) {
-  std::vector<std::string> all = granted_;
-  for (auto& pattern : patterns) {
-    if (std::find(all.begin(), all.end(), pattern) == all.end()) all.push_back(std::move(pattern));
+  std::error_code ec;
+  fs::create_directories(file_.parent_path(), ec);
+  if (ec) return fail(os_error(ec));
+  const FolderLock lock(file_.parent_path());
+  if (!lock.held()) return fail(os_error(std::error_code(errno, std::system_category())));
+  // Another instance may have stored grants since this one read the file: they are kept alongside ours.
+  std::vector<std::string> all = read_patterns(file_);
+  const std::size_t stored = all.size();
+  for (auto& pattern : granted_) {
+    if (std::find(all.begin(), all.end(), pattern) == all.end()) all.push_back(pattern);
   }
-  if (all.size() != granted_.size()) {
+  for (const auto& pattern : patterns) {
+    if (std::find(all.begin(), all.end(), pattern) == all.end()) all.push_back(pattern);
+  }
+  if (all.size() != stored) {
     // Stored first, so a grant that could not be kept is not given either.
-    if (auto stored = store(all); !stored) return stored;
+    if (auto done = store(all); !done) return done;
   }
-  for (std::size_t i = granted_.size(); i < all.size(); ++i) scope_.allow(all[i]);
-  granted_ = std::move(all);
+  for (auto& pattern : patterns) {
+    if (std::find(granted_.begin(), granted_.end(), pattern) != granted_.end()) continue;
+    scope_.allow(pattern);
+    granted_.push_back(std::move(pattern));
+  }
   return ok();
 }
 
 Status PersistedScope::store(const std::vector<std::string>& patterns) const {
   std::error_code ec;
-  fs::create_directories(file_.parent_path(), ec);
-  if (ec) return fail(os_error(ec));
   // Written beside the file and renamed over it, so a crash leaves either the old grants or the new ones.
   const std::string text = Json{{"allowed", patterns}}.dump(2) + "\n";
   const fs::path temporary = file_.string() + ".tmp-" + std::to_string(::getpid());

@@ -1,7 +1,8 @@
 #pragma once
 // The run-time widenings of the file-system scope (folders and files that the user picked, the DeepCharts history
 // folder). Each grant is stored in a JSON file (written to a temporary file, then renamed over it) and the stored
-// grants are applied when the object is built, which happens before the page can call anything.
+// grants are applied when the object is built, which happens before the page can call anything. A store merges
+// with what the file holds under a lock of its folder, so two running instances keep each other's grants.
 //
 // Thread-safety: main thread only, like the scope it widens.
 #include <filesystem>

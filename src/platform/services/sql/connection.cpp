@@ -61,13 +61,14 @@ Result<Statement> prepare_single(sqlite3* db, const std::string& query, const ch
 
 }  // namespace
 
-Result<std::unique_ptr<Connection>> Connection::open(const std::filesystem::path& file) {
+Result<std::unique_ptr<Connection>> Connection::open(const std::filesystem::path& file, FileGuard may_open) {
   std::error_code ec;
   const bool is_new = !std::filesystem::exists(file, ec);
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  std::unique_ptr<Connection> connection(db ? new Connection(db) : nullptr);
+  std::unique_ptr<Connection> connection(db ? new Connection(db, std::move(may_open)) : nullptr);
   if (rc != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  if (auto guarded = install_guards(db, connection->may_open_); !guarded) return fail(guarded.error());
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (auto done = run(db, "PRAGMA foreign_keys = ON"); !done) return fail(done.error());
   // The journal mode is stored in the file, so it is only chosen when the file is created. Switching needs the

@@ -3,17 +3,13 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ipc/arg_reader.hpp"
 #include "platform/services/sql/database_name.hpp"
 
 namespace tavlo::services::sql {
 namespace {
 
 using ipc::Json;
-
-const std::string* text_arg(const Json& args, const char* key) {
-  const auto it = args.find(key);
-  return it != args.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
-}
 
 Result<ipc::Value> to_value(Result<Json> outcome) {
   if (!outcome) return fail(outcome.error());
@@ -22,8 +18,9 @@ Result<ipc::Value> to_value(Result<Json> outcome) {
 
 }  // namespace
 
-SqlService::SqlService(std::filesystem::path data_dir, BlockingExecutor blocking, PoolLimits limits)
-    : data_dir_(std::move(data_dir)), blocking_(std::move(blocking)), limits_(limits) {}
+SqlService::SqlService(std::filesystem::path data_dir, BlockingExecutor blocking, FileGuard may_open,
+                       PoolLimits limits)
+    : data_dir_(std::move(data_dir)), blocking_(std::move(blocking)), may_open_(std::move(may_open)), limits_(limits) {}
 
 bool SqlService::handle(std::string_view command, ipc::Invocation& call) {
   if (command == "load") {
@@ -41,10 +38,16 @@ bool SqlService::handle(std::string_view command, ipc::Invocation& call) {
 }
 
 void SqlService::load(ipc::Invocation& call) {
-  const std::string* db = text_arg(call.args(), "db");
-  if (!db) return call.respond(fail("invalid args: db must be a string"));
+  auto db = ipc::read_arg<std::string>(call, "db");
+  if (!db) return call.respond(Error{db.error()});
   auto file_name = database_file_name(*db);
   if (!file_name) return call.respond(fail(file_name.error()));
+  const std::filesystem::path file = data_dir_ / *file_name;
+  // A link would open wherever it points, so only a plain file (or none yet) of the scope is a database.
+  std::error_code link_error;
+  if (std::filesystem::is_symlink(file, link_error) || !may_open_ || !may_open_(file)) {
+    return call.respond(fail("forbidden database: " + *db));
+  }
 
   auto& pool = pools_[*db];
   if (!pool) {
@@ -54,8 +57,8 @@ void SqlService::load(ipc::Invocation& call) {
       pools_.erase(*db);
       return call.respond(fail(ec.message() + " (os error " + std::to_string(ec.value()) + ")"));
     }
-    pool = std::make_shared<ConnectionPool>([file = data_dir_ / *file_name] { return Connection::open(file); },
-                                            limits_);
+    pool = std::make_shared<ConnectionPool>(
+        [file, may_open = may_open_] { return Connection::open(file, may_open); }, limits_);
   }
   // Opening one connection proves the file can be used (and creates it).
   pool->run([respond = call.respond, db = *db](Result<Connection*> connection) -> ConnectionPool::Then {
@@ -65,13 +68,14 @@ void SqlService::load(ipc::Invocation& call) {
 }
 
 void SqlService::query(ipc::Invocation& call, bool is_select) {
-  const Json& args = call.args();
-  const std::string* db = text_arg(args, "db");
-  const std::string* query = text_arg(args, "query");
-  if (!db || !query) return call.respond(fail("invalid args: db and query must be strings"));
-  const auto values_it = args.find("values");
-  Json values = values_it == args.end() || values_it->is_null() ? Json::array() : *values_it;
-  if (!values.is_array()) return call.respond(fail("invalid args: values must be an array"));
+  auto db = ipc::read_arg<std::string>(call, "db");
+  if (!db) return call.respond(Error{db.error()});
+  auto query = ipc::read_arg<std::string>(call, "query");
+  if (!query) return call.respond(Error{query.error()});
+  auto listed = ipc::read_arg<std::optional<std::vector<Json>>>(call, "values");
+  if (!listed) return call.respond(Error{listed.error()});
+  Json values = Json::array();
+  for (auto& value : listed->value_or(std::vector<Json>())) values.push_back(std::move(value));
 
   const auto pool = pools_.find(*db);
   if (pool == pools_.end()) return call.respond(fail("database not loaded: " + *db));
@@ -86,8 +90,10 @@ void SqlService::query(ipc::Invocation& call, bool is_select) {
 
 void SqlService::close(ipc::Invocation& call) {
   std::vector<std::shared_ptr<ConnectionPool>> closing;
-  if (const std::string* db = text_arg(call.args(), "db")) {
-    if (const auto it = pools_.find(*db); it != pools_.end()) {
+  auto db = ipc::read_arg<std::optional<std::string>>(call, "db");
+  if (!db) return call.respond(Error{db.error()});
+  if (*db) {
+    if (const auto it = pools_.find(**db); it != pools_.end()) {
       closing.push_back(std::move(it->second));
       pools_.erase(it);
     }

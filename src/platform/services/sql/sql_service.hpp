@@ -14,8 +14,9 @@ namespace tavlo::services::sql {
 
 class SqlService : public Service {
  public:
-  // `data_dir` holds the database files (created on load); `blocking` runs the closing of pools.
-  SqlService(std::filesystem::path data_dir, BlockingExecutor blocking, PoolLimits limits = {});
+  // `data_dir` holds the database files (created on load); `blocking` runs the closing of pools; `may_open` says
+  // which files a database, ATTACH or VACUUM INTO may open (the page's file scope; called from any thread).
+  SqlService(std::filesystem::path data_dir, BlockingExecutor blocking, FileGuard may_open, PoolLimits limits = {});
   std::string_view name() const override { return "sql"; }
   bool handle(std::string_view command, ipc::Invocation& call) override;
 
@@ -26,6 +27,7 @@ class SqlService : public Service {
 
   const std::filesystem::path data_dir_;
   const BlockingExecutor blocking_;
+  const FileGuard may_open_;
   const PoolLimits limits_;
   std::map<std::string, std::shared_ptr<ConnectionPool>> pools_;  // by "sqlite:NAME"; main thread only
 };
