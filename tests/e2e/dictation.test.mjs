@@ -1,0 +1,218 @@
+// Dictation on the real program. A phrase spoken into a private PulseAudio microphone is recorded by the day
+// note's microphone button and handed to a stand-in engine (a script in whisper/bin that keeps the recording and
+// prints a fixed transcript): the text lands in the note and is saved, the tag it names is added, and "Deshacer"
+// takes the tag back. Then the settings section installs the engine from the archive beside the program and a
+// model from a loopback server, showing the download's progress, and says "Dictado listo".
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { dirname, join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { privateDisplay } from './display.mjs';
+import { Session, TAVLO, tempEnv } from './harness.mjs';
+import { privatePulse, speak } from './pulse.mjs';
+import { click, find, invoke, read, screenshot } from './ui.mjs';
+
+const TRANSCRIPT = 'Hoy era día de noticias y esperé el retroceso al VWAP.';
+const TAG = 'Día de noticias';
+const SMALL_MODEL = 'ggml-small-q5_1.bin';
+const SMALL_MODEL_SHA256 = 'ae85e4a935d7a567bd102fe55afc16bb595bdb618e11b2fc7591bc08120411bb';
+const IDLE_HINT = 'Dictar por voz: pulsa, habla y vuelve a pulsar para escribirlo';
+const RECORDING_HINT = 'Grabando: pulsa otra vez para terminar y escribir el texto';
+
+const shell = 'document.querySelector("[data-testid=app-shell]")';
+const editor = 'document.querySelector(".ProseMirror")';
+const micButton = `button(${editor}.closest(".mantine-RichTextEditor-root"), "Dictar por voz")`;
+const pageText = (text) => `document.body.innerText.includes(${JSON.stringify(text)})`;
+const whisperFolder = (env) => join(env.XDG_DATA_HOME, 'com.morvenlab.tavlo', 'whisper');
+
+let display;
+let pulse;
+let session;
+const temps = [];
+
+before(async () => {
+  display = await privateDisplay();
+  pulse = await privatePulse();
+});
+
+after(async () => {
+  await session?.stop();
+  await pulse?.stop();
+  await display?.stop();
+  for (const temp of temps) await temp.cleanup();
+});
+
+function testEnv() {
+  const temp = tempEnv();
+  temps.push(temp);
+  Object.assign(temp.env, pulse.env, { DISPLAY: display.display });
+  return temp;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function until(check, what, timeoutMs = 15000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out: ${what}`);
+    await sleep(50);
+  }
+}
+
+const select = async (query, values) =>
+  (await invoke(session, 'plugin:sql|select', { db: 'sqlite:tavlo-demo.db', query, values })).value;
+
+const dayNote = async (day) => (await select("SELECT content FROM notes WHERE scope = 'day' AND ref = $1", [day]))[0]?.content ?? '';
+
+const dayTags = async (day) =>
+  (
+    await select(
+      "SELECT t.name FROM note_tags n JOIN tags t ON t.id = n.tag_id WHERE n.scope = 'day' AND n.ref = $1 ORDER BY t.name",
+      [day],
+    )
+  ).map((row) => row.name);
+
+/** Opens, from the dashboard's calendar a month back, a traded day whose note does not carry the tag yet. */
+async function openUntaggedDay() {
+  await find(session, '(document.querySelector(\'[data-testid="nav-item-dashboard"]\').click(), true)');
+  const calendar = 'document.querySelector("[data-testid=month-calendar]")';
+  await find(session, `(button(${calendar}, "Mes anterior").click(), true)`, 30000);
+  const traded = `[...${calendar}.querySelectorAll('[data-testid^="day-"]')].filter((d) => text(d).includes('trades ·'))`;
+  await find(session, `${traded}.length > 0`, 60000);
+  // The demo's journal is in place once its trades show.
+  const tagged = await select(
+    "SELECT n.ref FROM note_tags n JOIN tags t ON t.id = n.tag_id WHERE n.scope = 'day' AND t.name = $1",
+    [TAG],
+  );
+  const untagged = `${traded}.filter((d) => !${JSON.stringify(tagged.map((row) => row.ref))}.includes(d.dataset.testid.slice(4)))`;
+  const day = (await find(session, `${untagged}[0]?.dataset.testid`)).slice('day-'.length);
+  await read(session, `${untagged}[0].click()`);
+  await find(session, 'document.querySelector(\'[data-testid="main-area"][data-view="journal"]\')');
+  await find(session, editor);
+  return day;
+}
+
+/** The 16-bit samples of a mono PCM WAV file written by the page, and its rate. */
+function wavSamples(file) {
+  const bytes = readFileSync(file);
+  assert.equal(bytes.toString('latin1', 0, 4), 'RIFF');
+  const samples = new Int16Array(bytes.buffer.slice(bytes.byteOffset + 44, bytes.byteOffset + bytes.length));
+  return { rate: bytes.readUInt32LE(24), samples };
+}
+
+test('a phrase said into the microphone lands in the day note with its tag, and "Deshacer" takes the tag back', async () => {
+  const temp = testEnv();
+  const folder = whisperFolder(temp.env);
+  const heard = join(folder, 'heard.wav');
+  mkdirSync(join(folder, 'bin'), { recursive: true });
+  writeFileSync(join(folder, SMALL_MODEL), 'stand-in model');
+  // Called as: whisper-cli -m MODEL -f RECORDING ...; the program deletes the recording after the run.
+  writeFileSync(join(folder, 'bin', 'whisper-cli'), `#!/bin/sh\ncp "$4" '${heard}'\nprintf '%s\\n' '${TRANSCRIPT}'\n`);
+  chmodSync(join(folder, 'bin', 'whisper-cli'), 0o755);
+  const phrase = join(temp.root, 'phrase.wav');
+  speak(TRANSCRIPT, phrase);
+
+  session = await Session.start(temp.env);
+  await find(session, shell, 30000);
+  await read(session, "(localStorage.setItem('tavloDemo', '1'), location.reload(), true)");
+  await find(session, `${shell} && localStorage.getItem('tavloDemo') === '1'`, 30000);
+  const day = await openUntaggedDay();
+  const tagsBefore = await dayTags(day);
+  assert.ok(!tagsBefore.includes(TAG));
+
+  await find(session, `${micButton}?.title === ${JSON.stringify(IDLE_HINT)}`);
+  await click(session, await find(session, micButton));
+  await find(session, `${micButton}.title === ${JSON.stringify(RECORDING_HINT)}`);
+  await pulse.play(phrase);
+  await screenshot(session, '/tmp/tavlo-e2e-dictation-recording.png');
+  await click(session, await find(session, micButton));
+
+  await find(session, `text(${editor}).includes(${JSON.stringify(TRANSCRIPT)})`, 30000);
+  await until(async () => (await dayNote(day)).includes(TRANSCRIPT), 'the dictated text is saved');
+  const notice = 'document.querySelector(\'[id^="autotag-"]\')';
+  await find(session, `${notice} && text(${notice}).includes(${JSON.stringify(TAG)})`);
+  assert.deepEqual(await dayTags(day), [...tagsBefore, TAG].sort());
+  await screenshot(session, '/tmp/tavlo-e2e-dictation-tagged.png');
+
+  // What the engine was given: the microphone's sound at 16 kHz, not silence.
+  const { rate, samples } = wavSamples(heard);
+  assert.equal(rate, 16000);
+  assert.ok(samples.length >= 16000, `${samples.length} samples`);
+  const peak = samples.reduce((max, sample) => Math.max(max, Math.abs(sample)), 0);
+  assert.ok(peak > 1000, `the recording holds the spoken phrase (peak ${peak})`);
+
+  await click(session, await find(session, `button(${notice}, "Deshacer")`));
+  await find(session, `!${notice}`);
+  await until(async () => JSON.stringify(await dayTags(day)) === JSON.stringify(tagsBefore), 'the tags are back');
+  assert.ok((await dayNote(day)).includes(TRANSCRIPT));
+  await session.stop();
+  session = undefined;
+});
+
+/** The program beside the engine archive, with the small model's built-in digest swapped for `sha256`. */
+function programTrusting(sha256, folder) {
+  const program = readFileSync(TAVLO);
+  const at = program.indexOf(SMALL_MODEL_SHA256);
+  assert.ok(at >= 0 && program.indexOf(SMALL_MODEL_SHA256, at + 1) < 0, "the model's digest appears once");
+  program.write(sha256, at, 'latin1');
+  mkdirSync(folder, { recursive: true });
+  const copy = join(folder, 'tavlo');
+  writeFileSync(copy, program, { mode: 0o755 });
+  copyFileSync(join(dirname(TAVLO), 'whisper-engine.tar.gz'), join(folder, 'whisper-engine.tar.gz'));
+  return copy;
+}
+
+/** Serves the model's first half at once and the rest once `release` is called. */
+async function serveModel(model) {
+  let release;
+  const released = new Promise((r) => (release = r));
+  const server = createServer(async (request, response) => {
+    if (request.url !== `/${SMALL_MODEL}`) return response.writeHead(404).end();
+    const half = model.length >> 1;
+    response.writeHead(200, { 'Content-Length': model.length });
+    response.write(model.subarray(0, half));
+    await released;
+    response.end(model.subarray(half));
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  return { server, release, base: `http://127.0.0.1:${server.address().port}/` };
+}
+
+test('the settings section installs the engine and a model from a loopback server, with progress', async () => {
+  const temp = testEnv();
+  const model = Buffer.alloc(4_000_000);
+  for (let i = 0; i < model.length; i++) model[i] = (i * 7919) % 251;
+  const sha256 = createHash('sha256').update(model).digest('hex');
+  const program = programTrusting(sha256, join(temp.root, 'app'));
+  const { server, release, base } = await serveModel(model);
+  try {
+    session = await Session.start({ ...temp.env, TAVLO_WHISPER_MODEL_BASE: base }, program);
+    await find(session, shell, 30000);
+    await click(session, await find(session, 'document.querySelector(\'[data-testid="nav-item-settings"]\')'));
+    const row = `[...document.querySelectorAll("p")].find((p) => text(p) === "Rápido")?.closest(".mantine-Group-root").parentElement`;
+    const download = `[...(${row}?.querySelectorAll("button") ?? [])].find((b) => text(b).startsWith("Descargar ("))`;
+    await click(session, await find(session, download));
+
+    const progress = 'Number(document.querySelector("[role=progressbar]")?.getAttribute("aria-valuenow") ?? 0)';
+    await find(session, `${progress} > 0 && ${pageText('Descargando… no cierres Tavlo hasta que termine.')}`, 30000);
+    await read(session, 'document.querySelector("[role=progressbar]").scrollIntoView({ block: "center" })');
+    await screenshot(session, '/tmp/tavlo-e2e-dictation-progress.png');
+    release();
+
+    await find(session, pageText('Dictado listo'), 30000);
+    await find(session, `text(${row}).includes("En uso")`);
+    await screenshot(session, '/tmp/tavlo-e2e-dictation-ready.png');
+    const folder = whisperFolder(temp.env);
+    assert.ok(readFileSync(join(folder, SMALL_MODEL)).equals(model));
+    assert.ok(existsSync(join(folder, 'bin', 'whisper-cli')));
+    assert.ok(!existsSync(join(folder, 'engine.zip')) && !existsSync(join(folder, 'engine-tmp')));
+  } finally {
+    release();
+    server.close();
+  }
+});
