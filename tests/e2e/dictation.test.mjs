@@ -39,7 +39,6 @@ before(async () => {
 });
 
 after(async () => {
-  await session?.stop();
   await pulse?.stop();
   await display?.stop();
   for (const temp of temps) await temp.cleanup();
@@ -50,6 +49,14 @@ function testEnv() {
   temps.push(temp);
   Object.assign(temp.env, pulse.env, { DISPLAY: display.display });
   return temp;
+}
+
+/** Starts the program for one test, which stops it when it ends, passed or not. */
+async function startProgram(t, env, binary) {
+  session = await Session.start(env, binary);
+  const started = session;
+  t.after(() => started.stop());
+  await find(session, shell, 30000);
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -105,7 +112,7 @@ function wavSamples(file) {
   return { rate: bytes.readUInt32LE(24), samples };
 }
 
-test('a phrase said into the microphone lands in the day note with its tag, and "Deshacer" takes the tag back', async () => {
+test('a phrase said into the microphone lands in the day note with its tag, and "Deshacer" takes the tag back', async (t) => {
   const temp = testEnv();
   const folder = whisperFolder(temp.env);
   const heard = join(folder, 'heard.wav');
@@ -117,8 +124,7 @@ test('a phrase said into the microphone lands in the day note with its tag, and 
   const phrase = join(temp.root, 'phrase.wav');
   speak(TRANSCRIPT, phrase);
 
-  session = await Session.start(temp.env);
-  await find(session, shell, 30000);
+  await startProgram(t, temp.env);
   await read(session, "(localStorage.setItem('tavloDemo', '1'), location.reload(), true)");
   await find(session, `${shell} && localStorage.getItem('tavloDemo') === '1'`, 30000);
   const day = await openUntaggedDay();
@@ -150,8 +156,6 @@ test('a phrase said into the microphone lands in the day note with its tag, and 
   await find(session, `!${notice}`);
   await until(async () => JSON.stringify(await dayTags(day)) === JSON.stringify(tagsBefore), 'the tags are back');
   assert.ok((await dayNote(day)).includes(TRANSCRIPT));
-  await session.stop();
-  session = undefined;
 });
 
 /** The program beside the engine archive, with the small model's built-in digest swapped for `sha256`. */
@@ -183,7 +187,7 @@ async function serveModel(model) {
   return { server, release, base: `http://127.0.0.1:${server.address().port}/` };
 }
 
-test('the settings section installs the engine and a model from a loopback server, with progress', async () => {
+test('the settings section installs the engine and a model from a loopback server, with progress', async (t) => {
   const temp = testEnv();
   const model = Buffer.alloc(4_000_000);
   for (let i = 0; i < model.length; i++) model[i] = (i * 7919) % 251;
@@ -191,15 +195,17 @@ test('the settings section installs the engine and a model from a loopback serve
   const program = programTrusting(sha256, join(temp.root, 'app'));
   const { server, release, base } = await serveModel(model);
   try {
-    session = await Session.start({ ...temp.env, TAVLO_WHISPER_MODEL_BASE: base }, program);
-    await find(session, shell, 30000);
+    await startProgram(t, { ...temp.env, TAVLO_WHISPER_MODEL_BASE: base }, program);
     await click(session, await find(session, 'document.querySelector(\'[data-testid="nav-item-settings"]\')'));
     const row = `[...document.querySelectorAll("p")].find((p) => text(p) === "Rápido")?.closest(".mantine-Group-root").parentElement`;
     const download = `[...(${row}?.querySelectorAll("button") ?? [])].find((b) => text(b).startsWith("Descargar ("))`;
     await click(session, await find(session, download));
 
+    const folder = whisperFolder(temp.env);
+    // The engine comes first; the model's partial file shows that its download is the one under way.
+    await until(() => existsSync(join(folder, 'ggml-small-q5_1.part')), 'the model download', 30000);
     const progress = 'Number(document.querySelector("[role=progressbar]")?.getAttribute("aria-valuenow") ?? 0)';
-    await find(session, `${progress} > 0 && ${pageText('Descargando… no cierres Tavlo hasta que termine.')}`, 30000);
+    await find(session, `${progress} > 0 && ${pageText('Descargando… no cierres Tavlo hasta que termine.')}`);
     await read(session, 'document.querySelector("[role=progressbar]").scrollIntoView({ block: "center" })');
     await screenshot(session, '/tmp/tavlo-e2e-dictation-progress.png');
     release();
@@ -207,7 +213,6 @@ test('the settings section installs the engine and a model from a loopback serve
     await find(session, pageText('Dictado listo'), 30000);
     await find(session, `text(${row}).includes("En uso")`);
     await screenshot(session, '/tmp/tavlo-e2e-dictation-ready.png');
-    const folder = whisperFolder(temp.env);
     assert.ok(readFileSync(join(folder, SMALL_MODEL)).equals(model));
     assert.ok(existsSync(join(folder, 'bin', 'whisper-cli')));
     assert.ok(!existsSync(join(folder, 'engine.zip')) && !existsSync(join(folder, 'engine-tmp')));
