@@ -10,6 +10,7 @@ import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 
+import { editor, enterDemo, openDayFromCalendar, shell } from './demoJournal.mjs';
 import { privateDisplay } from './display.mjs';
 import { Session, TAVLO, tempEnv } from './harness.mjs';
 import { privatePulse, speak } from './pulse.mjs';
@@ -22,8 +23,6 @@ const SMALL_MODEL_SHA256 = 'ae85e4a935d7a567bd102fe55afc16bb595bdb618e11b2fc7591
 const IDLE_HINT = 'Dictar por voz: pulsa, habla y vuelve a pulsar para escribirlo';
 const RECORDING_HINT = 'Grabando: pulsa otra vez para terminar y escribir el texto';
 
-const shell = 'document.querySelector("[data-testid=app-shell]")';
-const editor = 'document.querySelector(".ProseMirror")';
 const micButton = `button(${editor}.closest(".mantine-RichTextEditor-root"), "Dictar por voz")`;
 const pageText = (text) => `document.body.innerText.includes(${JSON.stringify(text)})`;
 const whisperFolder = (env) => join(env.XDG_DATA_HOME, 'com.morvenlab.tavlo', 'whisper');
@@ -74,35 +73,14 @@ async function until(check, what, timeoutMs = 15000) {
 const select = async (query, values) =>
   (await invoke(session, 'plugin:sql|select', { db: 'sqlite:tavlo-demo.db', query, values })).value;
 
-const dayNote = async (day) => (await select("SELECT content FROM notes WHERE scope = 'day' AND ref = $1", [day]))[0]?.content ?? '';
+const dayNote = async (day) =>
+  (await select("SELECT content FROM notes WHERE scope = 'day' AND ref = $1", [day]))[0]?.content ?? '';
 
+const DAY_TAGS = "FROM note_tags n JOIN tags t ON t.id = n.tag_id WHERE n.scope = 'day'";
 const dayTags = async (day) =>
-  (
-    await select(
-      "SELECT t.name FROM note_tags n JOIN tags t ON t.id = n.tag_id WHERE n.scope = 'day' AND n.ref = $1 ORDER BY t.name",
-      [day],
-    )
-  ).map((row) => row.name);
-
-/** Opens, from the dashboard's calendar a month back, a traded day whose note does not carry the tag yet. */
-async function openUntaggedDay() {
-  await find(session, '(document.querySelector(\'[data-testid="nav-item-dashboard"]\').click(), true)');
-  const calendar = 'document.querySelector("[data-testid=month-calendar]")';
-  await find(session, `(button(${calendar}, "Mes anterior").click(), true)`, 30000);
-  const traded = `[...${calendar}.querySelectorAll('[data-testid^="day-"]')].filter((d) => text(d).includes('trades ·'))`;
-  await find(session, `${traded}.length > 0`, 60000);
-  // The demo's journal is in place once its trades show.
-  const tagged = await select(
-    "SELECT n.ref FROM note_tags n JOIN tags t ON t.id = n.tag_id WHERE n.scope = 'day' AND t.name = $1",
-    [TAG],
-  );
-  const untagged = `${traded}.filter((d) => !${JSON.stringify(tagged.map((row) => row.ref))}.includes(d.dataset.testid.slice(4)))`;
-  const day = (await find(session, `${untagged}[0]?.dataset.testid`)).slice('day-'.length);
-  await read(session, `${untagged}[0].click()`);
-  await find(session, 'document.querySelector(\'[data-testid="main-area"][data-view="journal"]\')');
-  await find(session, editor);
-  return day;
-}
+  (await select(`SELECT t.name ${DAY_TAGS} AND n.ref = $1 ORDER BY t.name`, [day])).map((row) => row.name);
+const daysTagged = async (tag) =>
+  (await select(`SELECT n.ref ${DAY_TAGS} AND t.name = $1`, [tag])).map((row) => row.ref);
 
 /** The 16-bit samples of a mono PCM WAV file written by the page, and its rate. */
 function wavSamples(file) {
@@ -112,7 +90,7 @@ function wavSamples(file) {
   return { rate: bytes.readUInt32LE(24), samples };
 }
 
-test('a phrase said into the microphone lands in the day note with its tag, and "Deshacer" takes the tag back', async (t) => {
+test('a spoken phrase lands in the day note with the tag it names; "Deshacer" takes the tag back', async (t) => {
   const temp = testEnv();
   const folder = whisperFolder(temp.env);
   const heard = join(folder, 'heard.wav');
@@ -125,9 +103,9 @@ test('a phrase said into the microphone lands in the day note with its tag, and 
   speak(TRANSCRIPT, phrase);
 
   await startProgram(t, temp.env);
-  await read(session, "(localStorage.setItem('tavloDemo', '1'), location.reload(), true)");
-  await find(session, `${shell} && localStorage.getItem('tavloDemo') === '1'`, 30000);
-  const day = await openUntaggedDay();
+  await enterDemo(session);
+  // A day whose note does not carry the tag yet.
+  const day = await openDayFromCalendar(session, () => daysTagged(TAG));
   const tagsBefore = await dayTags(day);
   assert.ok(!tagsBefore.includes(TAG));
 
@@ -197,7 +175,8 @@ test('the settings section installs the engine and a model from a loopback serve
   try {
     await startProgram(t, { ...temp.env, TAVLO_WHISPER_MODEL_BASE: base }, program);
     await click(session, await find(session, 'document.querySelector(\'[data-testid="nav-item-settings"]\')'));
-    const row = `[...document.querySelectorAll("p")].find((p) => text(p) === "Rápido")?.closest(".mantine-Group-root").parentElement`;
+    const label = '[...document.querySelectorAll("p")].find((p) => text(p) === "Rápido")';
+    const row = `${label}?.closest(".mantine-Group-root").parentElement`;
     const download = `[...(${row}?.querySelectorAll("button") ?? [])].find((b) => text(b).startsWith("Descargar ("))`;
     await click(session, await find(session, download));
 

@@ -14,7 +14,7 @@ export async function privatePulse(timeoutMs = 15000) {
   const socket = join(root, 'native');
   // Clients find the server by its socket alone; the server keeps its runtime and state files in `root`.
   const env = { PULSE_SERVER: `unix:${socket}` };
-  const serverEnv = { ...process.env, HOME: root, XDG_RUNTIME_DIR: root, PULSE_RUNTIME_PATH: root, PULSE_STATE_PATH: root };
+  const serverEnv = { ...process.env, HOME: root, XDG_RUNTIME_DIR: root, PULSE_RUNTIME_PATH: root };
   const server = spawn(
     'pulseaudio',
     [
@@ -25,7 +25,8 @@ export async function privatePulse(timeoutMs = 15000) {
     ],
     { env: serverEnv, stdio: 'ignore' },
   );
-  const pactl = (...args) => spawnSync('pactl', args, { env: { ...process.env, ...env }, encoding: 'utf8' });
+  const clientEnv = { ...process.env, ...env };
+  const pactl = (...args) => spawnSync('pactl', args, { env: clientEnv, encoding: 'utf8' });
 
   const stop = async () => {
     if (server.exitCode === null) {
@@ -48,7 +49,7 @@ export async function privatePulse(timeoutMs = 15000) {
   /** Plays a WAV file into the speaker and resolves once it has been played. */
   const play = (file) =>
     new Promise((resolve, reject) => {
-      const player = spawn('paplay', [`--device=${SPEAKER}`, file], { env: { ...process.env, ...env }, stdio: 'ignore' });
+      const player = spawn('paplay', [`--device=${SPEAKER}`, file], { env: clientEnv, stdio: 'ignore' });
       player.once('exit', (code) => (code === 0 ? resolve() : reject(new Error(`paplay exited with ${code}`))));
     });
 

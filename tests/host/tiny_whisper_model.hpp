@@ -63,7 +63,8 @@ class Writer {
     if (value == 0) return 0;
     const int sign = value < 0 ? 0x8000 : 0;
     int exponent = 0;
-    const float fraction = std::frexp(std::fabs(value), &exponent);  // value = fraction * 2^exponent, fraction in [0.5, 1)
+    // |value| = fraction * 2^exponent, with the fraction in [0.5, 1).
+    const float fraction = std::frexp(std::fabs(value), &exponent);
     return sign | ((exponent - 1 + 15) << 10) | static_cast<int>((fraction * 2 - 1) * 1024);
   }
   void raw(const void* data, std::size_t size) { out_.append(static_cast<const char*>(data), size); }

@@ -85,13 +85,15 @@ TEST(WhisperEngine, TranscribesWithATinyGeneratedModel) {
   write_file(folder / model.file, testing::tiny_whisper_model());
   os::CurlDownloader curl;
   os::BsdtarExtractor bsdtar;
-  const Status installed = install_engine_task(folder, model, {curl, bsdtar, program_sources(kArchive.parent_path(), nullptr)});
+  const WhisperSources sources = program_sources(kArchive.parent_path(), nullptr);
+  const Status installed = install_engine_task(folder, model, {curl, bsdtar, sources});
   ASSERT_TRUE(installed) << installed.error();
 
   // Greedy decoding, straight on the engine.
   write_file(folder / "rec.wav", testing::tone_wav());
   auto greedy = os::run_captured({engine_exe_path(folder).string(), "-m", (folder / model.file).string(), "-f",
-                                  (folder / "rec.wav").string(), "-l", "es", "-nt", "-np", "-bs", "1", "-bo", "1", "-nf"},
+                                  (folder / "rec.wav").string(), "-l", "es", "-nt", "-np",
+                                  "-bs", "1", "-bo", "1", "-nf"},
                                  folder);
   ASSERT_TRUE(greedy);
   EXPECT_EQ(greedy->exit_status, 0) << greedy->err;
