@@ -5,6 +5,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
+import { editor, enterDemo, openDayFromCalendar, shell } from './demoJournal.mjs';
 import { privateDisplay } from './display.mjs';
 import { Session, tempEnv } from './harness.mjs';
 import { find, invoke, read, screenshot, sendKeys } from './ui.mjs';
@@ -15,25 +16,9 @@ let display;
 let session;
 let openedDay;
 
-const shell = 'document.querySelector("[data-testid=app-shell]")';
-const editor = 'document.querySelector(".ProseMirror")';
-
 async function start() {
   session = await Session.start(temp.env);
   await find(session, shell, 30000);
-}
-
-/** The dashboard's calendar a month back, where the demo has trades: clicks a traded day and waits for the journal. */
-async function openDayFromCalendar() {
-  await find(session, '(document.querySelector(\'[data-testid="nav-item-dashboard"]\').click(), true)');
-  const calendar = 'document.querySelector("[data-testid=month-calendar]")';
-  await find(session, `(button(${calendar}, "Mes anterior").click(), true)`, 30000);
-  const traded = `[...${calendar}.querySelectorAll('[data-testid^="day-"]')].filter((d) => text(d).includes('trades ·'))`;
-  const day = (await find(session, `${traded}[0]?.dataset.testid`, 60000)).slice('day-'.length);
-  await read(session, `${traded}[0].click()`);
-  await find(session, 'document.querySelector(\'[data-testid="main-area"][data-view="journal"]\')');
-  await find(session, editor);
-  return day;
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -59,9 +44,7 @@ before(async () => {
   display = await privateDisplay();
   temp.env.DISPLAY = display.display;
   await start();
-  // Demo mode, as the demo dialog leaves it: a flag in the page's storage, then a fresh start of the page.
-  await read(session, "(localStorage.setItem('tavloDemo', '1'), location.reload(), true)");
-  await find(session, `${shell} && localStorage.getItem('tavloDemo') === '1'`, 30000);
+  await enterDemo(session);
 });
 
 after(async () => {
@@ -71,7 +54,7 @@ after(async () => {
 });
 
 test("the calendar's day opens in the journal, and a note typed there survives a restart", async () => {
-  openedDay = await openDayFromCalendar();
+  openedDay = await openDayFromCalendar(session);
   const date = Number(openedDay.slice(8));
   const title = await read(session, 'text(document.querySelector("[data-testid=main-area] h3"))');
   assert.match(title, new RegExp(`^\\w+ ${date} de \\w+ ${openedDay.slice(0, 4)}$`));
@@ -84,7 +67,7 @@ test("the calendar's day opens in the journal, and a note typed there survives a
 
   await session.stop();
   await start();
-  assert.equal(await openDayFromCalendar(), openedDay);
+  assert.equal(await openDayFromCalendar(session), openedDay);
   await find(session, `text(${editor}).includes(${JSON.stringify(NOTE)})`);
 });
 

@@ -13,6 +13,8 @@
 #include "whisper/folder.hpp"
 #include "whisper/install.hpp"
 #include "whisper/sources.hpp"
+#include "whisper/transcribe.hpp"
+#include "tiny_whisper_model.hpp"
 #include "whisper_test_support.hpp"
 
 namespace tavlo::whisper {
@@ -74,6 +76,34 @@ TEST(WhisperEngine, InstallsFromThePackedArchiveAndALoopbackModelServer) {
   EXPECT_EQ(read_file(folder / model.file), model_body);
   EXPECT_FALSE(fs::exists(folder / "engine.zip"));
   EXPECT_FALSE(fs::exists(folder / "engine-tmp"));
+}
+
+TEST(WhisperEngine, TranscribesWithATinyGeneratedModel) {
+  testing::ScratchFolder scratch{"whisper-tiny"};
+  const fs::path folder = scratch.path / "whisper";
+  const WhisperModel model{"small", "ggml-small-q5_1.bin", ""};
+  write_file(folder / model.file, testing::tiny_whisper_model());
+  os::CurlDownloader curl;
+  os::BsdtarExtractor bsdtar;
+  const WhisperSources sources = program_sources(kArchive.parent_path(), nullptr);
+  const Status installed = install_engine_task(folder, model, {curl, bsdtar, sources});
+  ASSERT_TRUE(installed) << installed.error();
+
+  // Greedy decoding, straight on the engine.
+  write_file(folder / "rec.wav", testing::tone_wav());
+  auto greedy = os::run_captured({engine_exe_path(folder).string(), "-m", (folder / model.file).string(), "-f",
+                                  (folder / "rec.wav").string(), "-l", "es", "-nt", "-np",
+                                  "-bs", "1", "-bo", "1", "-nf"},
+                                 folder);
+  ASSERT_TRUE(greedy);
+  EXPECT_EQ(greedy->exit_status, 0) << greedy->err;
+  EXPECT_NE(greedy->out.find(testing::kTinyModelWord), std::string::npos) << greedy->out;
+
+  // The program's own command line, prompt included.
+  auto transcript = transcribe_task(folder, "es", "FVG, POC", model);
+  ASSERT_TRUE(transcript) << transcript.error();
+  EXPECT_EQ(*transcript, testing::kTinyModelWord);
+  EXPECT_FALSE(fs::exists(folder / "rec.wav"));
 }
 
 TEST(WhisperEngine, TakesAModelAddressOverrideOnlyFromTheLoopback) {
