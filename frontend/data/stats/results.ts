@@ -48,7 +48,17 @@ interface IdealIndex {
 
 const TRADE_KEY_PREFIX = tradeMistakeKey('');
 
+// The journal store replaces its mistakes map on every change and never edits one it has published, so an index
+// built once per map serves every account's rows and every view until the next change.
+const idealIndexes = new WeakMap<MistakeMap, IdealIndex>();
+
 function indexIdeals(mistakes: MistakeMap): IdealIndex {
+  let index = idealIndexes.get(mistakes);
+  if (!index) idealIndexes.set(mistakes, (index = buildIdealIndex(mistakes)));
+  return index;
+}
+
+function buildIdealIndex(mistakes: MistakeMap): IdealIndex {
   const index: IdealIndex = { days: new Map(), trades: new Map() };
   for (const [key, mistake] of mistakes) {
     if (mistake.ideal_pnl == null) continue;
