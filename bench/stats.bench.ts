@@ -2,7 +2,7 @@ import { bench, describe } from 'vitest';
 import { accountState } from '../frontend/data/rules/accountState';
 import { defaultRules } from '../frontend/data/rules/stored';
 import type { AccountRules } from '../frontend/data/rules/types';
-import { computeKpis, dailyResults, equityCurve } from '../frontend/data/stats/kpis';
+import { computeKpis, dailyEquity, dailyResults } from '../frontend/data/stats/kpis';
 import { dayMistakeKey, tradeMistakeKey } from '../frontend/data/journal/refs';
 import { ruleRows, statRows, type ResultMistake, type ResultTrade } from '../frontend/data/stats/results';
 
@@ -65,8 +65,7 @@ for (const size of SIZES) {
     bench('statistics and rules engine, perfect mode on', () => {
       const rows = statRows(closed, mistakes, true);
       computeKpis(rows);
-      dailyResults(rows);
-      equityCurve(rows);
+      dailyEquity(dailyResults(rows));
       for (const accountTrades of byAccount.values()) {
         accountState(rules, 50_000, ruleRows(accountTrades, mistakes, true), '2024-03-25');
       }
