@@ -2,9 +2,9 @@ import { bench, describe } from 'vitest';
 import { accountState } from '../frontend/data/rules/accountState';
 import { defaultRules } from '../frontend/data/rules/stored';
 import type { AccountRules } from '../frontend/data/rules/types';
-import { computeKpis, dailyResults, equityCurve } from '../frontend/data/stats/kpis';
+import { computeKpis, dailyEquity, dailyResults } from '../frontend/data/stats/kpis';
 import { dayMistakeKey, tradeMistakeKey } from '../frontend/data/journal/refs';
-import { ruleRows, statRows, type ResultMistake, type ResultTrade } from '../frontend/data/stats/results';
+import { ruleRowsByAccount, statRows, type ResultMistake, type ResultTrade } from '../frontend/data/stats/results';
 
 const ACCOUNTS = 20;
 const SIZES = [10_000, 50_000, 250_000];
@@ -37,9 +37,8 @@ function dataset(count: number) {
     if (i % 40 === 0) mistakes.set(tradeMistakeKey(t.id), { day: t.day, account: t.account, ideal_pnl: 25 });
     if (i % 997 === 0) mistakes.set(dayMistakeKey(t.day, t.account), { day: t.day, account: t.account, ideal_pnl: -80 });
   });
-  const byAccount = new Map(accounts.map((account) => [account, trades.filter((t) => t.account === account)]));
   const closed = trades.filter((t) => t.status === 'closed');
-  return { mistakes, byAccount, closed };
+  return { mistakes, trades, closed };
 }
 
 const rules: AccountRules = {
@@ -60,15 +59,14 @@ const rules: AccountRules = {
 
 // One bench per size: the figures side by side show whether the work grows linearly with the trades.
 for (const size of SIZES) {
-  const { mistakes, byAccount, closed } = dataset(size);
+  const { mistakes, trades, closed } = dataset(size);
   describe(`${size} trades, ${ACCOUNTS} accounts`, () => {
     bench('statistics and rules engine, perfect mode on', () => {
       const rows = statRows(closed, mistakes, true);
       computeKpis(rows);
-      dailyResults(rows);
-      equityCurve(rows);
-      for (const accountTrades of byAccount.values()) {
-        accountState(rules, 50_000, ruleRows(accountTrades, mistakes, true), '2024-03-25');
+      dailyEquity(dailyResults(rows));
+      for (const rows of ruleRowsByAccount(trades, mistakes, true).values()) {
+        accountState(rules, 50_000, rows, '2024-03-25');
       }
     });
   });

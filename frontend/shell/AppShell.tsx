@@ -1,5 +1,6 @@
 // The frame around the views: navigation bar, title bar, update banner and the shell-wide effects.
-import { AppShell as Layout, Center, Loader } from '@mantine/core';
+import { AppShell as Layout, Center, Loader, Stack, Text } from '@mantine/core';
+import { Suspense } from 'react';
 import { isDemo } from '../data/db/db';
 import { prefNames } from '../data/db/keys';
 import { usePref } from '../data/db/prefs';
@@ -36,22 +37,15 @@ export function AppShell() {
   useAccountsFirst(isDesktop, ready, folder);
   useBackupCheck(isDesktop && ready && !isDemo);
 
-  if (!ready) {
-    return (
-      <Center h="100vh" data-testid="shell-loading">
-        <Loader />
-      </Center>
-    );
-  }
-
   const openTrades = trades.filter((trade) => trade.status === 'open').length;
   const Page = viewPages[view];
+  // The frame paints at once; until the first load ends it holds a progress notice instead of the view.
   return (
     <Layout
       navbar={{ width: collapsed ? 68 : 232, breakpoint: 0 }}
       padding="lg"
       transitionDuration={150}
-      data-testid="app-shell"
+      data-testid={ready ? 'app-shell' : 'shell-loading'}
     >
       {isDesktop && <TitleBar />}
       <NavBar
@@ -63,12 +57,33 @@ export function AppShell() {
       />
       <MainArea isDesktop={isDesktop} view={view}>
         {isDesktop && <UpdateBanner />}
-        <ViewBoundary view={view} navigationSeq={seq}>
-          <Page />
-        </ViewBoundary>
+        {ready ? (
+          <ViewBoundary view={view} navigationSeq={seq}>
+            <Suspense fallback={<PageLoading />}>
+              <Page />
+            </Suspense>
+          </ViewBoundary>
+        ) : (
+          <PageLoading text="Importando tus operaciones…" />
+        )}
         <DemoBadge />
         <DemoDialog />
       </MainArea>
     </Layout>
+  );
+}
+
+function PageLoading({ text }: { text?: string }) {
+  return (
+    <Center h="60vh" data-testid="page-loading">
+      <Stack align="center" gap="sm">
+        <Loader />
+        {text && (
+          <Text size="sm" c="dimmed">
+            {text}
+          </Text>
+        )}
+      </Stack>
+    </Center>
   );
 }

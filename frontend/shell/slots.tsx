@@ -2,16 +2,13 @@
 // nothing (or, for a step or hook, does nothing); filling one is a change of its line here.
 import type { ComponentType } from 'react';
 import { backupIfDue as backupWhenDue } from '../data/backup/backup';
-import { AccountsPage as Accounts } from '../screens/accounts/AccountsPage';
-import { TradesPage as Trades } from '../screens/trades/TradesPage';
 import { VoiceSection } from '../journal/dictation/DictationSection';
 import { DemoBadge as DemoMark } from './demo/DemoBadge';
 import { DemoDialog as DemoModeDialog } from './demo/DemoDialog';
+import { lazyPage } from './lazyPage';
 import { markDataUrl } from './mark';
-import { SettingsPage as Settings } from './settings/SettingsPage';
 import { TitleBar as WindowTitleBar } from './titlebar/TitleBar';
 import { useIconCleanup as cleanUpIcons } from './titlebar/useIconCleanup';
-
 
 // Start-up
 
@@ -40,15 +37,16 @@ export { useMilestoneCount } from '../screens/status/useMilestones';
 /** The backup when due (12 hours by default): frontend/data/backup/backup.ts (backupIfDue). */
 export const backupIfDue: (() => Promise<unknown>) | null = () => backupWhenDue();
 
-// The page of each view
+// The page of each view, each loaded apart from the shell: the first view (the dashboard) at start, the rest when
+// first shown
 
-export { DashboardPage } from '../screens/dashboard/DashboardPage';
-export const TradesPage: ComponentType = Trades;
-export { JournalPage } from '../journal/JournalPage';
-export { NotebooksPage } from '../journal/notebook/NotebooksPage';
-export { NewsPage } from '../screens/news/NewsPage';
-export const AccountsPage: ComponentType = Accounts;
-export const SettingsPage: ComponentType = Settings;
+export const DashboardPage = lazyPage(() => import('../screens/dashboard/DashboardPage'), 'DashboardPage', true);
+export const TradesPage = lazyPage(() => import('../screens/trades/TradesPage'), 'TradesPage');
+export const JournalPage = lazyPage(() => import('../journal/JournalPage'), 'JournalPage');
+export const NotebooksPage = lazyPage(() => import('../journal/notebook/NotebooksPage'), 'NotebooksPage');
+export const NewsPage = lazyPage(() => import('../screens/news/NewsPage'), 'NewsPage');
+export const AccountsPage = lazyPage(() => import('../screens/accounts/AccountsPage'), 'AccountsPage');
+export const SettingsPage = lazyPage(() => import('./settings/SettingsPage'), 'SettingsPage');
 
 // Sections of the settings page that land on their own
 

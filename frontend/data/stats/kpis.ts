@@ -13,6 +13,11 @@ export interface EquityPoint {
   equity: number;
 }
 
+export interface DayEquity {
+  day: string;
+  equity: number;
+}
+
 export interface Kpis {
   net: number;
   trades: number;
@@ -39,9 +44,23 @@ export interface Kpis {
   avgHoldMs: number;
 }
 
-/** A copy in exit-time order; equal exit times keep their input order (Array sort is stable). */
-function inTimeOrder(rows: readonly StatRow[]): StatRow[] {
-  return rows.slice().sort((a, b) => a.exitTime - b.exitTime);
+// Rows arrays are built fresh by `statRows` and never edited, so the KPIs and the curve of the same rows share
+// one ordering.
+const orderings = new WeakMap<readonly StatRow[], readonly StatRow[]>();
+
+function isInTimeOrder(rows: readonly StatRow[]): boolean {
+  for (let i = 1; i < rows.length; i++) if (rows[i - 1].exitTime > rows[i].exitTime) return false;
+  return true;
+}
+
+/** The rows in exit-time order; equal exit times keep their input order (Array sort is stable). */
+function inTimeOrder(rows: readonly StatRow[]): readonly StatRow[] {
+  let ordered = orderings.get(rows);
+  if (!ordered) {
+    ordered = isInTimeOrder(rows) ? rows : rows.slice().sort((a, b) => a.exitTime - b.exitTime);
+    orderings.set(rows, ordered);
+  }
+  return ordered;
 }
 
 /** Net result, row count and winners per trading day, ascending by day. */
@@ -65,6 +84,15 @@ export function equityCurve(rows: readonly StatRow[]): EquityPoint[] {
   return inTimeOrder(rows).map((row) => {
     sum += row.netPnl;
     return { time: row.exitTime, equity: roundCents(sum) };
+  });
+}
+
+/** Running result at the end of each trading day: one chart point per day, however many trades. */
+export function dailyEquity(days: readonly DailyResult[]): DayEquity[] {
+  let sum = 0;
+  return days.map(({ day, net }) => {
+    sum += net;
+    return { day, equity: roundCents(sum) };
   });
 }
 

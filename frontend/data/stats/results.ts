@@ -48,7 +48,17 @@ interface IdealIndex {
 
 const TRADE_KEY_PREFIX = tradeMistakeKey('');
 
+// The journal store replaces its mistakes map on every change and never edits one it has published, so an index
+// built once per map serves every account's rows and every view until the next change.
+const idealIndexes = new WeakMap<MistakeMap, IdealIndex>();
+
 function indexIdeals(mistakes: MistakeMap): IdealIndex {
+  let index = idealIndexes.get(mistakes);
+  if (!index) idealIndexes.set(mistakes, (index = buildIdealIndex(mistakes)));
+  return index;
+}
+
+function buildIdealIndex(mistakes: MistakeMap): IdealIndex {
   const index: IdealIndex = { days: new Map(), trades: new Map() };
   for (const [key, mistake] of mistakes) {
     if (mistake.ideal_pnl == null) continue;
@@ -70,43 +80,48 @@ const tradeIdealOf = (trade: ResultTrade, index: IdealIndex): number | undefined
   index.trades.size > 0 ? index.trades.get(normalizeRef('trade', trade.id)) : undefined;
 
 /**
- * Walks trades with perfect mode applied: a trade row per trade, except that every trade of an account's day whose
- * day mistake has an ideal result is folded into one day row emitted after the walk (first-seen order).
+ * Walks trades with perfect mode applied, into one list of rows per `keyOf` key: a trade row per trade, except that
+ * every trade of an account's day whose day mistake has an ideal result is folded into one day row emitted after
+ * the walk (first-seen order). One walk in the trades' own order reads memory front to back, however many lists.
  */
 function buildRows<R>(
   trades: readonly ResultTrade[],
   mistakes: MistakeMap,
   perfect: boolean,
+  keyOf: (trade: ResultTrade) => string,
   tradeRow: (trade: ResultTrade, netPnl: number) => R,
   dayRow: (day: string, exitTime: number, idealPnl: number) => R,
-): R[] {
-  const rows: R[] = [];
-  if (!perfect) {
-    for (const trade of trades) rows.push(tradeRow(trade, trade.netPnl as number));
-    return rows;
-  }
-  const index = indexIdeals(mistakes);
-  const latestExit = new Map<ResultMistake, number>();
+): Map<string, R[]> {
+  const lists = new Map<string, R[]>();
+  const index = perfect ? indexIdeals(mistakes) : null;
+  const folded = new Map<ResultMistake, { rows: R[]; exitTime: number }>();
   for (const trade of trades) {
-    const dayMistake = dayIdealOf(trade, index);
+    const key = keyOf(trade);
+    let rows = lists.get(key);
+    if (!rows) lists.set(key, (rows = []));
+    const dayMistake = index && dayIdealOf(trade, index);
     if (dayMistake) {
-      latestExit.set(dayMistake, Math.max(latestExit.get(dayMistake) ?? 0, trade.exitTime ?? 0));
+      const day = folded.get(dayMistake);
+      if (day) day.exitTime = Math.max(day.exitTime, trade.exitTime ?? 0);
+      else folded.set(dayMistake, { rows, exitTime: trade.exitTime ?? 0 });
       continue;
     }
-    rows.push(tradeRow(trade, tradeIdealOf(trade, index) ?? (trade.netPnl as number)));
+    rows.push(tradeRow(trade, (index && tradeIdealOf(trade, index)) ?? (trade.netPnl as number)));
   }
-  for (const [mistake, exitTime] of latestExit) {
-    rows.push(dayRow(mistake.day, exitTime, mistake.ideal_pnl as number));
-  }
-  return rows;
+  for (const [mistake, { rows, exitTime }] of folded) rows.push(dayRow(mistake.day, exitTime, mistake.ideal_pnl as number));
+  return lists;
 }
+
+const allInOne = (): string => '';
+const byAccount = (trade: ResultTrade): string => trade.account;
 
 /** Rows for the statistics. Callers pass closed trades that have a net result. */
 export function statRows(trades: readonly ResultTrade[], mistakes: MistakeMap, perfect: boolean): StatRow[] {
-  return buildRows<StatRow>(
+  const lists = buildRows<StatRow>(
     trades,
     mistakes,
     perfect,
+    allInOne,
     (trade, netPnl) => ({
       day: trade.day,
       entryTime: trade.entryTime,
@@ -115,26 +130,33 @@ export function statRows(trades: readonly ResultTrade[], mistakes: MistakeMap, p
     }),
     (day, exitTime, netPnl) => ({ day, entryTime: exitTime, exitTime, netPnl, adjustment: true }),
   );
+  return lists.get('') ?? [];
 }
 
 const countsForRules = (trade: ResultTrade): boolean =>
   trade.status === 'closed' && trade.netPnl != null && trade.exitTime != null;
 
+const ruleRowOf = (trade: ResultTrade, netPnl: number): RuleRow => ({
+  day: trade.day,
+  exitTime: trade.exitTime as number,
+  netPnl,
+  qty: trade.qty,
+  peakOpen: trade.mfeUsd ?? null,
+});
+const dayRuleRow = (day: string, exitTime: number, netPnl: number): RuleRow => ({ day, exitTime, netPnl, qty: 0, peakOpen: null });
+
 /** Rows for the rules engine, from the closed trades with a net result and an exit time. */
 export function ruleRows(trades: readonly ResultTrade[], mistakes: MistakeMap, perfect: boolean): RuleRow[] {
-  return buildRows<RuleRow>(
-    trades.filter(countsForRules),
-    mistakes,
-    perfect,
-    (trade, netPnl) => ({
-      day: trade.day,
-      exitTime: trade.exitTime as number,
-      netPnl,
-      qty: trade.qty,
-      peakOpen: trade.mfeUsd ?? null,
-    }),
-    (day, exitTime, netPnl) => ({ day, exitTime, netPnl, qty: 0, peakOpen: null }),
-  );
+  return buildRows(trades.filter(countsForRules), mistakes, perfect, allInOne, ruleRowOf, dayRuleRow).get('') ?? [];
+}
+
+/** `ruleRows` of every account's trades, in one walk over all of them. */
+export function ruleRowsByAccount(
+  trades: readonly ResultTrade[],
+  mistakes: MistakeMap,
+  perfect: boolean,
+): Map<string, RuleRow[]> {
+  return buildRows(trades.filter(countsForRules), mistakes, perfect, byAccount, ruleRowOf, dayRuleRow);
 }
 
 /** True when perfect mode would change at least one of these trades' results. */

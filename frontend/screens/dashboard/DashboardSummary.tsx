@@ -2,7 +2,7 @@ import { Grid, SimpleGrid, Stack } from '@mantine/core';
 import { useMemo, useState } from 'react';
 import { useJournal } from '../../data/journal/useJournal';
 import { localDay } from '../../data/rules/dates';
-import { computeKpis, dailyResults, equityCurve } from '../../data/stats/kpis';
+import { computeKpis, dailyEquity, dailyResults } from '../../data/stats/kpis';
 import { hasIdealResults, statRows } from '../../data/stats/results';
 import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';
 import { useTavlo } from '../../data/tavlo';
@@ -75,26 +75,23 @@ export function DashboardSummary() {
   const { from, to } = periodBounds(prefs.period, prefs.range);
   const summary = useMemo(() => withinPeriod(unbounded, { from, to }), [unbounded, from, to]);
 
-  const size = summedSizeOf(chosen, unbounded);
+  const size = useMemo(() => summedSizeOf(chosen, unbounded), [chosen, unbounded]);
   const unit = effectiveUnit(prefs.unit, size, prefs.rValue);
   const fmt = amountFormatter(unit, size, prefs.rValue);
 
-  const rows = statRows(summary, mistakes, perfect);
-  const kpis = computeKpis(rows);
-  const days = dailyResults(rows);
+  // The figures change with the data and the filters only, not on every render.
+  const { kpis, days, curve } = useMemo(() => {
+    const rows = statRows(summary, mistakes, perfect);
+    const days = dailyResults(rows);
+    return { kpis: computeKpis(rows), days, curve: dailyEquity(days) };
+  }, [summary, mistakes, perfect]);
   const dayMaps = useDayMaps(days);
-  const curve = equityCurve(rows);
-  const calendarDays = dailyResults(statRows(unbounded, mistakes, perfect));
-  const root = mostTradedRoot(summary);
-  const excursion = excursionSummary(summary);
-  const tiles = summaryTiles({
-    kpis,
-    excursion,
-    root,
-    alpha: alphaVsAsset(summary, root, kpis.net, size),
-    rating: ratingOf(summary, getNote),
-    fmt,
-  });
+  const calendarDays = useMemo(() => dailyResults(statRows(unbounded, mistakes, perfect)), [unbounded, mistakes, perfect]);
+  const root = useMemo(() => mostTradedRoot(summary), [summary]);
+  const excursion = useMemo(() => excursionSummary(summary), [summary]);
+  const alpha = useMemo(() => alphaVsAsset(summary, root, kpis.net, size), [summary, root, kpis.net, size]);
+  const rating = useMemo(() => ratingOf(summary, getNote), [summary, getNote, notes]);
+  const tiles = summaryTiles({ kpis, excursion, root, alpha, rating, fmt });
   const markers = useDayMarkers(chosenKeys);
 
   const trend = prefs.kpiView === 'trend';

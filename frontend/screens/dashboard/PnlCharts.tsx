@@ -2,20 +2,15 @@ import '@mantine/charts/styles.css';
 import { AreaChart, BarChart } from '@mantine/charts';
 import { Card, Center, Stack, Text } from '@mantine/core';
 import { useMemo, type ReactNode } from 'react';
-import type { DailyResult, EquityPoint } from '../../data/stats/kpis';
+import type { DailyResult, DayEquity } from '../../data/stats/kpis';
 
 export interface PnlChartsProps {
-  curve: readonly EquityPoint[];
+  curve: readonly DayEquity[];
   days: readonly DailyResult[];
   net: number;
   fmt: (amount: number) => string;
 }
 
-const pad2 = (n: number): string => String(n).padStart(2, '0');
-const dayMonthOfTime = (time: number): string => {
-  const d = new Date(time);
-  return `${pad2(d.getDate())}/${pad2(d.getMonth() + 1)}`;
-};
 const dayMonthOfDay = (day: string): string => `${day.slice(8, 10)}/${day.slice(5, 7)}`;
 
 const PROFIT = 'teal.5';
@@ -37,7 +32,7 @@ function ChartOrEmpty({ h, empty, children }: { h: number; empty: boolean; child
 }
 
 export function PnlCharts({ curve, days, net, fmt }: PnlChartsProps) {
-  const curveData = useMemo(() => curve.map((point) => ({ date: dayMonthOfTime(point.time), equity: point.equity })), [curve]);
+  const curveData = useMemo(() => curve.map((point) => ({ date: dayMonthOfDay(point.day), equity: point.equity })), [curve]);
   const dayData = useMemo(
     () => days.map((day) => ({ date: dayMonthOfDay(day.day), pnl: day.net })),
     [days],

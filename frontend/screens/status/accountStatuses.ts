@@ -1,7 +1,7 @@
 import { hasRules, parseRules } from '../../data/rules/stored';
 import { accountState } from '../../data/rules/accountState';
 import type { AccountRules, AccountState } from '../../data/rules/types';
-import { ruleRows, type MistakeMap, type ResultTrade } from '../../data/stats/results';
+import { ruleRowsByAccount, type MistakeMap, type ResultTrade, type RuleRow } from '../../data/stats/results';
 import type { Account } from '../../data/tavlo';
 
 /** The fields of an account that the cards and the notices read. */
@@ -11,16 +11,6 @@ export interface AccountStatus<A extends StatusAccount = StatusAccount> {
   account: A;
   rules: AccountRules;
   state: AccountState;
-}
-
-function tradesByAccount<T extends ResultTrade>(trades: readonly T[]): Map<string, T[]> {
-  const byAccount = new Map<string, T[]>();
-  for (const trade of trades) {
-    const list = byAccount.get(trade.account);
-    if (list) list.push(trade);
-    else byAccount.set(trade.account, [trade]);
-  }
-  return byAccount;
 }
 
 /**
@@ -36,14 +26,14 @@ export function accountStatuses<A extends StatusAccount>(
   keys?: readonly string[],
 ): AccountStatus<A>[] {
   const only = keys && keys.length > 0 ? new Set(keys) : null;
-  let byAccount: Map<string, ResultTrade[]> | null = null;
+  let rowsByAccount: Map<string, RuleRow[]> | null = null;
   const statuses: AccountStatus<A>[] = [];
   for (const account of accounts) {
     if (account.merged_into != null || account.hidden !== 0 || (only && !only.has(account.key))) continue;
     const rules = parseRules(account.rules);
     if (!rules || !hasRules(rules)) continue;
-    byAccount ??= tradesByAccount(trades);
-    const rows = ruleRows(byAccount.get(account.key) ?? [], mistakes, perfect);
+    rowsByAccount ??= ruleRowsByAccount(trades, mistakes, perfect);
+    const rows = rowsByAccount.get(account.key) ?? [];
     statuses.push({ account, rules, state: accountState(rules, account.size, rows, today) });
   }
   return statuses;
