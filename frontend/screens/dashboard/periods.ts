@@ -1,5 +1,6 @@
 // The summary's periods: which days a period covers, as local dates "YYYY-MM-DD" compared with a trade's day as text.
-import { addDays, localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
+import { addDays } from '../../data/rules/dates';
 
 export type Period = 'week' | 'month' | '3m' | 'year' | 'all' | 'custom';
 export type DayRange = [string | null, string | null];
