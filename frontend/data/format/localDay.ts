@@ -1,4 +1,4 @@
-const pad2 = (n: number): string => String(n).padStart(2, '0');
+import { pad2 } from './pad2';
 
 /** The local calendar date "YYYY-MM-DD" of a time: the user's "today" (not the trading day, not UTC). */
 export function localDay(now: Date = new Date()): string {

@@ -3,6 +3,7 @@ import { AreaChart, BarChart } from '@mantine/charts';
 import { Card, Center, Stack, Text } from '@mantine/core';
 import { useMemo, type ReactNode } from 'react';
 import type { DailyResult, EquityPoint } from '../../data/stats/kpis';
+import { pad2 } from '../../data/format/pad2';
 
 export interface PnlChartsProps {
   curve: readonly EquityPoint[];
@@ -11,7 +12,6 @@ export interface PnlChartsProps {
   fmt: (amount: number) => string;
 }
 
-const pad2 = (n: number): string => String(n).padStart(2, '0');
 const dayMonthOfTime = (time: number): string => {
   const d = new Date(time);
   return `${pad2(d.getDate())}/${pad2(d.getMonth() + 1)}`;

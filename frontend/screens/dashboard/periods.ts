@@ -1,6 +1,7 @@
 // The summary's periods: which days a period covers, as local dates "YYYY-MM-DD" compared with a trade's day as text.
 import { localDay } from '../../data/format/localDay';
 import { addDays } from '../../data/rules/dates';
+import { pad2 } from '../../data/format/pad2';
 
 export type Period = 'week' | 'month' | '3m' | 'year' | 'all' | 'custom';
 export type DayRange = [string | null, string | null];
@@ -18,8 +19,6 @@ export interface DayBounds {
   from: string | null;
   to: string | null;
 }
-
-const pad2 = (n: number): string => String(n).padStart(2, '0');
 
 /** The first day of a named period that ends today; null for "all" and "custom". */
 export function periodStart(period: Period, today: Date = new Date()): string | null {

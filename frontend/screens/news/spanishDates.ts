@@ -1,12 +1,12 @@
 // Spanish date texts built by hand, so that every engine writes them alike (abbreviations without a point, the
 // weekday with one, as the page shows them).
 
+import { pad2 } from '../../data/format/pad2';
+
 const MONTHS = ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'];
 const SHORT_MONTHS = ['ene', 'feb', 'mar', 'abr', 'may', 'jun', 'jul', 'ago', 'sep', 'oct', 'nov', 'dic'];
 const WEEKDAYS = ['domingo', 'lunes', 'martes', 'miércoles', 'jueves', 'viernes', 'sábado'];
 const SHORT_WEEKDAYS = ['dom.', 'lun.', 'mar.', 'mié.', 'jue.', 'vie.', 'sáb.'];
-
-const pad2 = (n: number): string => String(n).padStart(2, '0');
 
 /** Local "HH:mm". */
 export function clockTime(ms: number): string {
