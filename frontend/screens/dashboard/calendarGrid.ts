@@ -2,8 +2,7 @@
 import { addDays } from '../../data/rules/dates';
 import type { DailyResult } from '../../data/stats/kpis';
 import { pad2 } from '../../data/format/pad2';
-
-const MONTHS = ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'];
+import { MONTHS } from '../../data/format/spanishMonths';
 
 export const WEEKDAY_HEADINGS = ['Lun', 'Mar', 'Mié', 'Jue', 'Vie', 'Sáb', 'Dom', 'Semana'];
 

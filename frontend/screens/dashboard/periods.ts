@@ -2,6 +2,7 @@
 import { localDay } from '../../data/format/localDay';
 import { addDays } from '../../data/rules/dates';
 import { pad2 } from '../../data/format/pad2';
+import { SHORT_MONTHS } from '../../data/format/spanishMonths';
 
 export type Period = 'week' | 'month' | '3m' | 'year' | 'all' | 'custom';
 export type DayRange = [string | null, string | null];
@@ -49,8 +50,6 @@ export function periodBounds(period: Period, range: DayRange, today: Date = new 
 /** Inclusive; a null bound leaves that end open. */
 export const withinBounds = (day: string, { from, to }: DayBounds): boolean =>
   (from === null || day >= from) && (to === null || day <= to);
-
-const SHORT_MONTHS = ['ene', 'feb', 'mar', 'abr', 'may', 'jun', 'jul', 'ago', 'sep', 'oct', 'nov', 'dic'];
 
 /** "5 ene 26" for "2026-01-05". */
 const shortDay = (day: string): string =>
