@@ -5,7 +5,8 @@ import { useState } from 'react';
 import { dbFileName, isDemo } from '../data/db/db';
 import { isDesktop } from '../host/bridge';
 import { openDataFolder } from '../host/commands';
-import { failureText, journalFailureTexts as texts } from './failureTexts';
+import { failureText } from '../data/format/errorText';
+import { journalFailureTexts as texts } from './failureTexts';
 import { TitleBar } from './titlebar/TitleBar';
 
 export function JournalFailure({ error }: { error: unknown }) {

@@ -2,7 +2,8 @@
 import { Alert, Button, Code, Group, Stack, Text } from '@mantine/core';
 import { IconAlertTriangle } from '@tabler/icons-react';
 import { Component, type ErrorInfo, type ReactNode } from 'react';
-import { failureText, viewFailureTexts as texts } from './failureTexts';
+import { failureText } from '../data/format/errorText';
+import { viewFailureTexts as texts } from './failureTexts';
 import { navigate, type ViewId } from './navigation';
 
 interface Props {

@@ -13,7 +13,3 @@ export const journalFailureTexts = {
     `Tavlo no ha podido leer el archivo "${file}" de la carpeta de datos. No se ha tocado: puedes copiarlo o restaurar una copia de seguridad en su lugar y volver a abrir Tavlo.`,
   openFolder: 'Abrir la carpeta de datos',
 } as const;
-
-/** Our own failures read "Error: …"; the host's arrive as its text and are shown unchanged. */
-export const failureText = (error: unknown): string =>
-  error instanceof Error ? `Error: ${error.message}` : String(error);

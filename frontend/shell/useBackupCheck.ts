@@ -1,6 +1,6 @@
 import { notifications } from '@mantine/notifications';
 import { useEffect } from 'react';
-import { errorText } from './errorText';
+import { errorText } from '../data/format/errorText';
 import { backupIfDue } from './slots';
 
 export const backupCheckIntervalMs = 3_600_000;

@@ -1,3 +1,5 @@
+import { pad2 } from '../format/pad2';
+
 const DAY_MS = 86_400_000;
 const HOUR_MS = 3_600_000;
 
@@ -47,5 +49,5 @@ export function contractCode(root: string, day: string): string {
   const dayOfMonth = Number(day.slice(8, 10));
   const expiry = QUARTERLY_MONTHS.find((m) => m > month || (m === month && dayOfMonth < 10));
   const [y, m] = expiry === undefined ? [year + 1, 3] : [year, expiry];
-  return `${root}-${y}${String(m).padStart(2, '0')}-CME`;
+  return `${root}-${y}${pad2(m)}-CME`;
 }

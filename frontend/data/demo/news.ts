@@ -1,4 +1,5 @@
 import { addDays, newYorkToUtc, weekday } from './calendar';
+import { pad2 } from '../format/pad2';
 
 /** A row of the news table as the demo writes it. */
 export interface DemoNewsRow {
@@ -27,7 +28,7 @@ interface Release {
 }
 
 function daysOfMonth(year: number, month: number): string[] {
-  const first = `${year}-${String(month).padStart(2, '0')}-01`;
+  const first = `${year}-${pad2(month)}-01`;
   const days: string[] = [];
   for (let day = first; day.slice(0, 7) === first.slice(0, 7); day = addDays(day, 1)) days.push(day);
   return days;
@@ -66,7 +67,7 @@ export function demoNews(first: string, last: string): DemoNewsRow[] {
   let year = Number(first.slice(0, 4));
   let month = Number(first.slice(5, 7));
   const lastMonth = last.slice(0, 7);
-  while (`${year}-${String(month).padStart(2, '0')}` <= lastMonth) {
+  while (`${year}-${pad2(month)}` <= lastMonth) {
     for (const { day, title, hour, minute } of releasesOfMonth(year, month)) {
       if (day < first || day > last) continue;
       rows.push({

@@ -1,11 +1,6 @@
+import { localDay } from '../format/localDay';
 import { emptyNote, saveNote } from './notes';
 import type { Note } from './types';
-
-/** "YYYY-MM-DD" of a local date. */
-export function localDay(date: Date): string {
-  const pad = (value: number) => String(value).padStart(2, '0');
-  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
-}
 
 /**
  * Creates today's day note on a weekday when `dayNotes` has none: stores it, adds it to the map and hands it to

@@ -2,6 +2,7 @@ import { useCallback, useEffect, useMemo, useState, type ReactNode } from 'react
 import { isDesktop } from '../../host/bridge';
 import { prefNames } from '../db/keys';
 import { usePref } from '../db/prefs';
+import { failureText } from '../format/errorText';
 import { fetchNewsFeed } from './feed';
 import { groupByDay, isRelevant } from './filters';
 import { listNews } from './store';
@@ -9,11 +10,6 @@ import type { NewsEvent } from './types';
 import { NewsContext, type NewsContextValue } from './useNews';
 
 export const newsRefreshIntervalMs = 10_800_000;
-
-/** Our own failures read "Error: …"; the host's arrive as its text and are shown unchanged. */
-function failureText(error: unknown): string {
-  return error instanceof Error ? `Error: ${error.message}` : String(error);
-}
 
 // A preference edited by hand may hold anything; the filters need a list.
 const listOr = (value: unknown, fallback: string[]) => (Array.isArray(value) ? (value as string[]) : fallback);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { addDays, daysBetween, isCalendarDay, localDay } from './dates';
+import { addDays, daysBetween, isCalendarDay } from './dates';
 
 describe('calendar days (Europe/Madrid)', () => {
   it.each([
@@ -22,11 +22,6 @@ describe('calendar days (Europe/Madrid)', () => {
     ['2023-01-01', '2024-01-01', 365],
   ])('daysBetween(%s, %s) = %i', (from, to, expected) => {
     expect(daysBetween(from, to)).toBe(expected);
-  });
-
-  it('takes today from the local clock, not from UTC', () => {
-    expect(localDay(new Date('2024-03-05T23:30:00Z'))).toBe('2024-03-06');
-    expect(localDay(new Date('2024-07-01T21:59:59Z'))).toBe('2024-07-01');
   });
 
   // Engines disagree on "2025-02-30" (one rolls it to March, another refuses it); here it is no day anywhere.

@@ -28,10 +28,3 @@ export function addDays(day: string, n: number): string {
 export function daysBetween(from: string, to: string): number {
   return Math.round((noonUtc(to) - noonUtc(from)) / DAY_MS);
 }
-
-const pad2 = (n: number): string => String(n).padStart(2, '0');
-
-/** The local calendar date: the rules' "today" (not the trading day). */
-export function localDay(now: Date = new Date()): string {
-  return `${now.getFullYear()}-${pad2(now.getMonth() + 1)}-${pad2(now.getDate())}`;
-}

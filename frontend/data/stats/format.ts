@@ -2,6 +2,7 @@
 // two-digit day, and a hand-built one is identical on every engine.
 
 import { scaledHalfUp } from '../deepcharts/rounding';
+import { pad2 } from '../format/pad2';
 
 const MISSING = '—';
 
@@ -44,8 +45,6 @@ export function pnlColor(value: number | null | undefined): PnlColor {
   if (value == null) return 'dimmed';
   return value > 0 ? 'teal.5' : value < 0 ? 'red.5' : 'dimmed';
 }
-
-const pad2 = (n: number): string => (n < 10 ? '0' : '') + n;
 
 /** Local "dd/mm, hh:mm:ss"; 0 or missing gives "—". */
 export function formatDateTime(time: number | null | undefined): string {

@@ -1,6 +1,7 @@
 import { listAccounts, upsertAccount, type AccountRow } from '../db/accounts';
 import { settingKeys } from '../db/keys';
 import { getSetting, setSetting } from '../db/settings';
+import { localDay } from '../format/localDay';
 import { FillsWatcher } from '../watcher/fillsWatcher';
 import { emptyScan, type FolderScan, type HistoryState } from '../watcher/folderScan';
 import type { FolderFs } from '../watcher/folderFs';
@@ -56,12 +57,6 @@ export function initialTavloState(desktop: boolean): TavloState {
 }
 
 const errorText = (error: unknown) => String(error);
-
-function localToday(): string {
-  const now = new Date();
-  const pad = (n: number) => String(n).padStart(2, '0');
-  return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
-}
 
 /**
  * The trading data behind `TavloProvider`: the account rows, the connected folder with its watcher, and the
@@ -158,7 +153,7 @@ export class TavloStore {
   private async loadDemo(): Promise<void> {
     try {
       const { generateDemo } = await import('../demo/generator');
-      const today = localToday();
+      const today = localDay();
       // A stored null counts as no anchor.
       const anchor = (await getSetting<string | null>(settingKeys.demoAnchor.key, today)) ?? today;
       const demo = generateDemo(anchor);

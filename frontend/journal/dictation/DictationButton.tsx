@@ -5,6 +5,7 @@ import { RichTextEditor } from '@mantine/tiptap';
 import { IconMicrophone, IconPlayerStopFilled } from '@tabler/icons-react';
 import type { Editor } from '@tiptap/react';
 import { useEffect, useRef, useState } from 'react';
+import { errorText } from '../../data/format/errorText';
 import { voiceTyping } from '../../host/commands';
 import './dictation.css';
 import { startRecording, type StopRecording } from './recorder';
@@ -22,7 +23,6 @@ const HINTS: Record<DictationPhase, string> = {
 };
 const VOICE_TYPING_DELAY_MS = 120;
 
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 const showFailure = (title: string, error: unknown) =>
   notifications.show({ color: 'red', title, message: errorText(error) });
 

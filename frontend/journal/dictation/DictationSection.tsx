@@ -4,6 +4,7 @@ import { ActionIcon, Badge, Button, Card, Group, Progress, SegmentedControl, Sta
 import { notifications } from '@mantine/notifications';
 import { IconDownload, IconTrash } from '@tabler/icons-react';
 import { useEffect, useRef, useState } from 'react';
+import { errorText } from '../../data/format/errorText';
 import type { WhisperStatus } from '../../host/commands';
 import { tradingGlossary } from './prompt';
 import { downloadPercent, downloadSize, engineSize, megabytes, parseWords, voiceModels, type VoiceModel } from './voiceModels';
@@ -25,8 +26,6 @@ const DESCRIPTION =
   `términos en inglés y lleva un glosario de ${glossarySize} conceptos de price action, ICT, footprint, order flow y ` +
   'volume profile. Se descarga una vez (motor de whisper.cpp y el modelo, comprobados al bajarlos). Sin ' +
   'instalarlo, el micrófono de las notas no puede dictar.';
-
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 export function VoiceSection() {
   const [status, setStatus] = useState<WhisperStatus | null>(null);

@@ -1,8 +1,7 @@
 // The note's document between storage ("attachment:" picture sources) and the editor (asset addresses).
 import { fromAssetUrl, toAssetUrl } from '../../data/journal/assetUrls';
 import { mapDocImages, type DocNode } from '../../data/journal/doc';
-
-const pad = (n: number) => String(n).padStart(2, '0');
+import { pad2 } from '../../data/format/pad2';
 
 /** The document an editor opens: null for an empty note; text that is no document opens as one paragraph of it. */
 export function openNoteDoc(content: string | null): DocNode | null {
@@ -21,6 +20,6 @@ export const storedNoteJson = (doc: DocNode): string => JSON.stringify(mapDocIma
 
 /** Title of a picture embedded in a note: "Captura DD/MM, HH:MM:SS" at the local time. */
 export function embeddedPictureTitle(now: Date = new Date()): string {
-  const date = `${pad(now.getDate())}/${pad(now.getMonth() + 1)}`;
-  return `Captura ${date}, ${pad(now.getHours())}:${pad(now.getMinutes())}:${pad(now.getSeconds())}`;
+  const date = `${pad2(now.getDate())}/${pad2(now.getMonth() + 1)}`;
+  return `Captura ${date}, ${pad2(now.getHours())}:${pad2(now.getMinutes())}:${pad2(now.getSeconds())}`;
 }

@@ -1,6 +1,6 @@
 // The journal's day list and the choices made on it: which day and which tab are shown.
 import type { Trade } from '../../data/deepcharts/types';
-import { localDay } from '../../data/journal/todayNote';
+import { localDay } from '../../data/format/localDay';
 import type { Mistake } from '../../data/journal/types';
 import { keepPresent } from '../../screens/filters/keepPresent';
 import { accountOptions, type ListedAccount } from '../../screens/trades/tradeRows';

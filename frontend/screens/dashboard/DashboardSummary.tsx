@@ -1,7 +1,7 @@
 import { Grid, SimpleGrid, Stack } from '@mantine/core';
 import { useMemo, useState } from 'react';
 import { useJournal } from '../../data/journal/useJournal';
-import { localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
 import { computeKpis, dailyEquity, dailyResults } from '../../data/stats/kpis';
 import { hasIdealResults, statRows } from '../../data/stats/results';
 import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';

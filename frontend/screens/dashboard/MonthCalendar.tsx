@@ -5,7 +5,7 @@ import { formatMoney, pnlColor } from '../../data/stats/format';
 import type { DailyResult } from '../../data/stats/kpis';
 import { CalendarDay, CELL_AMOUNT_SIZE, CELL_MIN_HEIGHT } from './CalendarDay';
 import { fitsFigures } from './fitFigure';
-import { monthGrid, monthHeading, monthTotal, weekTotal, WEEKDAY_HEADINGS } from './calendarGrid';
+import { monthGrid, monthHeading, monthPrefix, monthTotal, weekTotal, WEEKDAY_HEADINGS } from './calendarGrid';
 
 export interface MonthCalendarProps {
   days: readonly DailyResult[];
@@ -27,7 +27,7 @@ export function MonthCalendar({ days, month, onMonth, action, markers, fmt = for
   const byDay = useMemo(() => new Map(days.map((day) => [day.day, day])), [days]);
   const grid = monthGrid(year, index);
   const total = monthTotal(days, year, index);
-  const prefix = `${year}-${String(index + 1).padStart(2, '0')}`;
+  const prefix = monthPrefix(year, index);
 
   return (
     <Card withBorder radius="md" padding="md" data-testid="month-calendar">

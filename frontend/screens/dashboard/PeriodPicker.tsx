@@ -1,7 +1,7 @@
 import { Button, Group, Popover, SegmentedControl, Stack } from '@mantine/core';
 import { DatePicker } from '@mantine/dates';
 import { useEffect, useState } from 'react';
-import { localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
 import { periodOptions, rangeLabel, type DayRange, type Period } from './periods';
 import { quickRanges } from './quickRanges';
 

@@ -1,12 +1,10 @@
 // The month calendar's grid: weeks from Monday to Sunday, with the month's and each week's totals.
 import { addDays } from '../../data/rules/dates';
 import type { DailyResult } from '../../data/stats/kpis';
-
-const MONTHS = ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'];
+import { pad2 } from '../../data/format/pad2';
+import { MONTHS } from '../../data/format/spanishMonths';
 
 export const WEEKDAY_HEADINGS = ['Lun', 'Mar', 'Mié', 'Jue', 'Vie', 'Sáb', 'Dom', 'Semana'];
-
-const pad2 = (n: number): string => String(n).padStart(2, '0');
 
 /** "YYYY-MM" of a month numbered 0..11. */
 export const monthPrefix = (year: number, month: number): string => `${year}-${pad2(month + 1)}`;

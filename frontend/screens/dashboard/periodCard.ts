@@ -5,6 +5,7 @@ import type { Kpis } from '../../data/stats/kpis';
 import { computeKpis, dailyResults } from '../../data/stats/kpis';
 import { hasIdealResults, statRows, type MistakeMap, type ResultTrade } from '../../data/stats/results';
 import type { KpiTileSpec, PeriodCardData, Tone } from '../share/cardTypes';
+import { monthPrefix } from './calendarGrid';
 import type { TileKey } from './kpiHelp';
 import { periodStart, type DayRange, type Period } from './periods';
 import type { TrendSpec } from './sparkline';
@@ -124,7 +125,7 @@ export function monthCardData(
 ): PeriodCardData {
   const year = month.getFullYear();
   const index = month.getMonth();
-  const prefix = `${year}-${String(index + 1).padStart(2, '0')}`;
+  const prefix = monthPrefix(year, index);
   const trades = unbounded.filter((trade) => trade.day.startsWith(prefix));
   const rows = statRows(trades, mistakes, perfect);
   return {

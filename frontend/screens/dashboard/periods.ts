@@ -1,5 +1,8 @@
 // The summary's periods: which days a period covers, as local dates "YYYY-MM-DD" compared with a trade's day as text.
-import { addDays, localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
+import { addDays } from '../../data/rules/dates';
+import { pad2 } from '../../data/format/pad2';
+import { SHORT_MONTHS } from '../../data/format/spanishMonths';
 
 export type Period = 'week' | 'month' | '3m' | 'year' | 'all' | 'custom';
 export type DayRange = [string | null, string | null];
@@ -17,8 +20,6 @@ export interface DayBounds {
   from: string | null;
   to: string | null;
 }
-
-const pad2 = (n: number): string => String(n).padStart(2, '0');
 
 /** The first day of a named period that ends today; null for "all" and "custom". */
 export function periodStart(period: Period, today: Date = new Date()): string | null {
@@ -49,8 +50,6 @@ export function periodBounds(period: Period, range: DayRange, today: Date = new 
 /** Inclusive; a null bound leaves that end open. */
 export const withinBounds = (day: string, { from, to }: DayBounds): boolean =>
   (from === null || day >= from) && (to === null || day <= to);
-
-const SHORT_MONTHS = ['ene', 'feb', 'mar', 'abr', 'may', 'jun', 'jul', 'ago', 'sep', 'oct', 'nov', 'dic'];
 
 /** "5 ene 26" for "2026-01-05". */
 const shortDay = (day: string): string =>

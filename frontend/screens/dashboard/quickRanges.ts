@@ -1,5 +1,6 @@
 // The ready-made ranges under the period picker's calendar, as local dates.
-import { addDays, localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
+import { addDays } from '../../data/rules/dates';
 import type { DayRange } from './periods';
 
 export function quickRanges(today: Date = new Date()): Array<{ label: string; range: DayRange }> {

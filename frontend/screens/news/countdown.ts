@@ -1,4 +1,4 @@
-const pad2 = (n: number): string => String(n).padStart(2, '0');
+import { pad2 } from '../../data/format/pad2';
 
 /** "1 d 3 h", "2 h 05 min" or "14:59"; a past time reads "00:00". */
 export function formatCountdown(ms: number): string {

@@ -1,10 +1,8 @@
 import { notifications } from '@mantine/notifications';
 import { open } from '../../host/dialog';
 import { readTextFile } from '../../host/fs';
+import { failureText } from '../../data/format/errorText';
 import { importNewsHistory } from '../../data/news/importCalendar';
-
-// Our own failures read "Error: …"; the host's arrive as its text.
-const failureText = (error: unknown) => (error instanceof Error ? `Error: ${error.message}` : String(error));
 
 /**
  * Asks for a calendar file, stores its events and reloads the calendar. Cancelling does nothing; a file that

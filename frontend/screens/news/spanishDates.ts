@@ -1,12 +1,11 @@
 // Spanish date texts built by hand, so that every engine writes them alike (abbreviations without a point, the
 // weekday with one, as the page shows them).
 
-const MONTHS = ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'];
-const SHORT_MONTHS = ['ene', 'feb', 'mar', 'abr', 'may', 'jun', 'jul', 'ago', 'sep', 'oct', 'nov', 'dic'];
+import { pad2 } from '../../data/format/pad2';
+import { MONTHS, SHORT_MONTHS } from '../../data/format/spanishMonths';
+
 const WEEKDAYS = ['domingo', 'lunes', 'martes', 'miércoles', 'jueves', 'viernes', 'sábado'];
 const SHORT_WEEKDAYS = ['dom.', 'lun.', 'mar.', 'mié.', 'jue.', 'vie.', 'sáb.'];
-
-const pad2 = (n: number): string => String(n).padStart(2, '0');
 
 /** Local "HH:mm". */
 export function clockTime(ms: number): string {

@@ -1,4 +1,5 @@
-import { addDays, localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
+import { addDays } from '../../data/rules/dates';
 
 /** Monday 00:00 local of the date's week. */
 export function weekStart(date: Date): Date {

@@ -5,6 +5,7 @@ import { formatCardAmount } from './cardAmount';
 import { cardColors, signColor } from './cardColors';
 import type { AmountFormat } from './cardTypes';
 import { monthCells } from './monthCells';
+import { pad2 } from '../../data/format/pad2';
 
 const HEADINGS = ['L', 'M', 'X', 'J', 'V', 'S', 'D'];
 const COLUMNS = 'repeat(7, minmax(0, 1fr))';
@@ -27,7 +28,7 @@ export function CardMonth({ year, month, days, format }: { year: number; month: 
       <div style={{ display: 'grid', gridTemplateColumns: COLUMNS, gap: 12 }}>
         {monthCells(year, month).map((day, index) => {
           if (day == null) return <div key={index} />;
-          const net = byDay.get(`${prefix}-${String(day).padStart(2, '0')}`);
+          const net = byDay.get(`${prefix}-${pad2(day)}`);
           const tint = net == null ? null : signColor(net, colors);
           return (
             <div

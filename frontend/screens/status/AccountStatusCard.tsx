@@ -3,7 +3,7 @@ import { IconAlertTriangle } from '@tabler/icons-react';
 import { useMemo, useState } from 'react';
 import type { AccountRules, AccountState } from '../../data/rules/types';
 import { formatMoney, pnlColor } from '../../data/stats/format';
-import { localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
 import { AccountCard } from '../share/AccountCard';
 import type { AccountCardData } from '../share/cardTypes';
 import { ShareButton } from '../share/ShareButton';

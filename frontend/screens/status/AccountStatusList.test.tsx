@@ -6,7 +6,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vite
 import type { Trade } from '../../data/deepcharts/types';
 import { JournalContext, type JournalContextValue } from '../../data/journal/useJournal';
 import { tradeMistakeKey } from '../../data/journal/refs';
-import { localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
 import { rulesWith } from '../../data/rules/fixtures';
 import { stringifyRules } from '../../data/rules/stored';
 import type { AccountRules } from '../../data/rules/types';

@@ -1,7 +1,7 @@
 import { Group, SimpleGrid, Stack, Switch, Text, Tooltip } from '@mantine/core';
 import { useMemo, type ReactNode } from 'react';
 import { useJournal } from '../../data/journal/useJournal';
-import { localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
 import { setWithoutMistakes } from '../../data/stats/perfectMode';
 import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';
 import { useTavlo } from '../../data/tavlo';

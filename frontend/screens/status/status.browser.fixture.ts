@@ -2,7 +2,8 @@
 import type { Trade } from '../../data/deepcharts/types';
 import { tradeMistakeKey } from '../../data/journal/refs';
 import type { Mistake } from '../../data/journal/types';
-import { addDays, localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
+import { addDays } from '../../data/rules/dates';
 import { rulesWith } from '../../data/rules/fixtures';
 import { stringifyRules } from '../../data/rules/stored';
 import type { AccountRules } from '../../data/rules/types';

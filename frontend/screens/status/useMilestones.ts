@@ -1,5 +1,5 @@
 import { useMemo } from 'react';
-import { localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
 import type { MistakeMap, ResultTrade } from '../../data/stats/results';
 import { useJournal } from '../../data/journal/useJournal';
 import { useTavlo } from '../../data/tavlo';

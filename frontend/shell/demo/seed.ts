@@ -4,7 +4,7 @@ import { getDb, isDemo, type Db } from '../../data/db/db';
 import { settingKeys } from '../../data/db/keys';
 import { getSetting, setSetting } from '../../data/db/settings';
 import { generateDemo } from '../../data/demo/generator';
-import { localDay } from '../../data/rules/dates';
+import { localDay } from '../../data/format/localDay';
 import { demoAccountRows } from './accountRows';
 import { demoJournalRows } from './journalRows';
 import { demoTagGroups } from './params';

@@ -3,7 +3,7 @@ import { notifications } from '@mantine/notifications';
 import { IconFingerprint } from '@tabler/icons-react';
 import { useEffect, useState } from 'react';
 import { openDataFolder } from '../../host/commands';
-import { failureText } from '../failureTexts';
+import { failureText } from '../../data/format/errorText';
 import { markDataUrl } from '../mark';
 import { CodeEntry } from './CodeEntry';
 import { helloAvailable, helloVerify } from './hello';

@@ -7,7 +7,7 @@ import { loadBackupSettings, type BackupSettings } from '../../data/backup/backu
 import { chooseBackupFolder } from '../../data/backup/chooseBackupFolder';
 import { formatDateTime } from '../../data/stats/format';
 import { isDesktop } from '../../host/bridge';
-import { errorText } from '../errorText';
+import { errorText } from '../../data/format/errorText';
 import { backupTexts as texts, copiedMessage } from './texts';
 
 const noSettings: BackupSettings = { folder: null, lastAt: null };

@@ -2,6 +2,7 @@
 import { Button, Card, CopyButton, Divider, Group, Stack, Text } from '@mantine/core';
 import { IconCheck, IconCopy, IconRefresh } from '@tabler/icons-react';
 import { useEffect, useRef, useState } from 'react';
+import { errorText } from '../../data/format/errorText';
 import { getVersion } from '../../host/app';
 import { openDemoDialog } from '../demo/openDemoDialog';
 import {
@@ -20,8 +21,6 @@ import {
 import { checkForUpdate } from './updateStore';
 
 const clicksToOpenDemo = 5;
-
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 /** Five clicks on the version line open the demo dialog; the count lives as long as the section. */
 function useVersionClicks(): () => void {

@@ -1,5 +1,6 @@
 // The banner's update: a copy of the journal first, then the download with its progress, then a restart into the
 // new version. Nothing is downloaded unless the copy succeeded.
+import { errorText } from '../../data/format/errorText';
 import type { DownloadEvent, Update } from '../../host/updater';
 
 export type UpdateStep = 'idle' | 'backup' | 'download' | 'error';
@@ -22,8 +23,6 @@ const hostSteps: UpdateSteps = {
     import('../../data/backup/backup').then((backup) => backup.backupBeforeUpdate(version)),
   restart: () => import('../../host/process').then((process) => process.restart()),
 };
-
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 /** Runs the whole sequence, reporting each step; a failure of any step ends in `error` with its text. */
 export async function runUpdate(

@@ -1,6 +1,6 @@
 import { ActionIcon, Button, Group, SimpleGrid, Stack, Switch, Text } from '@mantine/core';
 import { IconPlus, IconTrash } from '@tabler/icons-react';
-import { localDay } from '../../../data/rules/dates';
+import { localDay } from '../../../data/format/localDay';
 import type { Payout } from '../../../data/rules/types';
 import { AmountInput } from '../AmountInput';
 import { DayInput } from './DayInput';

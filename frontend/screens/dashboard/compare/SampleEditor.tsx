@@ -2,7 +2,7 @@ import { ActionIcon, Card, ColorPicker, Group, Input, Popover, SegmentedControl,
 import { DatePickerInput } from '@mantine/dates';
 import { IconCalendar, IconCopy, IconTrash } from '@tabler/icons-react';
 import { useMemo } from 'react';
-import { localDay } from '../../../data/rules/dates';
+import { localDay } from '../../../data/format/localDay';
 import { useTavlo } from '../../../data/tavlo';
 import { FilterSelect } from '../../filters/FilterSelect';
 import { keepPresent } from '../../filters/keepPresent';

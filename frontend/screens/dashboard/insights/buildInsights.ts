@@ -2,6 +2,7 @@
 import { groupBy, type InsightInput, type InsightTrade } from './insightInput';
 import { formatPoints, formatWholeMoney, sharePercent } from './insightText';
 import { earlyExitTheme, foldAccents, noteThemes } from './noteThemes';
+import { pad2 } from '../../../data/format/pad2';
 
 export interface Insight {
   id: string;
@@ -16,7 +17,6 @@ const sum = (values: readonly number[]): number => values.reduce((total, value) 
 const mean = (values: readonly number[]): number => (values.length === 0 ? 0 : sum(values) / values.length);
 const netOf = (trades: readonly InsightTrade[]): number => sum(trades.map((trade) => trade.netPnl));
 const pointsPerContract = (trade: InsightTrade): number => trade.points / Math.max(trade.closedQty, 1);
-const pad2 = (n: number): string => String(n).padStart(2, '0');
 
 /** The days whose folded note text matches the pattern. */
 function daysMatching(folded: ReadonlyMap<string, string>, pattern: RegExp): Set<string> {
