@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "platform/os/opener.hpp"
+#include "platform/os/os_error.hpp"
 #include "platform/os/unique_fd.hpp"
 
 extern char** environ;

@@ -3,6 +3,8 @@
 #include <glib.h>
 #include <spawn.h>
 
+#include "platform/os/os_error.hpp"
+
 extern char** environ;
 
 namespace tavlo::os {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/os/opener.hpp"
+#include "platform/os/os_error.hpp"
 #include "platform/os/unique_fd.hpp"
 #include "platform/services/utf8.hpp"
 
@@ -173,7 +173,7 @@ Status SystemdTaskScheduler::register_task(const std::string& name, const Schedu
   const fs::path dir = systemd_user_unit_dir();
   std::error_code error;
   fs::create_directories(dir, error);
-  if (error) return fail(os_error_text(error.value()));
+  if (error) return fail(os_error_text(error));
   const std::string base = unit_base_name(name);
   for (const auto& [file, text] : {std::pair{dir / (base + ".service"), service_unit(task)},
                                    std::pair{dir / (base + ".timer"), timer_unit(task)}}) {
