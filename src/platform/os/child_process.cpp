@@ -98,7 +98,7 @@ Result<CapturedRun> run_captured(const std::vector<std::string>& argv, const std
   posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(actions.get(), out_write.get(), 1);
   posix_spawn_file_actions_adddup2(actions.get(), err_write.get(), 2);
-  posix_spawn_file_actions_addchdir_np(actions.get(), working_dir.c_str());
+  if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(actions.get(), working_dir.c_str());
   auto pid = spawn(argv, actions);
   if (!pid) return Error{pid.error()};
   // Only the child may hold the write ends now, or the reads below would never see their end.

@@ -1,6 +1,6 @@
 #pragma once
 // Starting outside programs with an argument vector (never through a shell) and waiting for them. Used by the
-// speech engine's downloader, archive extractor and engine run.
+// speech engine's downloader, archive extractor and engine run, and by the scheduled-task backend.
 //
 // Thread-safety: stateless; may be called from any thread. Both calls block until the child has ended.
 #include <filesystem>
@@ -22,7 +22,8 @@ struct CapturedRun {
   std::string err;
 };
 
-// As run_and_wait, in `working_dir`, with standard input empty and both output streams read to their end.
-Result<CapturedRun> run_captured(const std::vector<std::string>& argv, const std::filesystem::path& working_dir);
+// As run_and_wait, in `working_dir` (an empty path keeps ours), with standard input empty and both output streams
+// read to their end.
+Result<CapturedRun> run_captured(const std::vector<std::string>& argv, const std::filesystem::path& working_dir = {});
 
 }  // namespace tavlo::os
