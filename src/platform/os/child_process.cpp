@@ -80,9 +80,13 @@ Status drain(int out_fd, int err_fd, std::string& out, std::string& err) {
 
 }  // namespace
 
-Result<int> run_and_wait(const std::vector<std::string>& argv) {
+Result<pid_t> start_program(const std::vector<std::string>& argv) {
   SpawnActions actions;
-  auto pid = spawn(argv, actions);
+  return spawn(argv, actions);
+}
+
+Result<int> run_and_wait(const std::vector<std::string>& argv) {
+  auto pid = start_program(argv);
   if (!pid) return Error{pid.error()};
   return wait_for(*pid);
 }
