@@ -2,10 +2,9 @@
 
 #include <glib.h>
 
-#include <memory>
 #include <string_view>
 
-#include "platform/glib_handles.hpp"
+#include "platform/handles.hpp"
 #include "platform/os/executable_path.hpp"
 #include "platform/os/folders.hpp"
 

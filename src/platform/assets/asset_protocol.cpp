@@ -2,10 +2,9 @@
 
 #include <glib.h>
 
-#include <memory>
 #include <string>
 
-#include "platform/glib_handles.hpp"
+#include "platform/handles.hpp"
 
 namespace tavlo::assets {
 

@@ -3,9 +3,7 @@
 #include <glib.h>
 #include <sodium.h>
 
-#include <memory>
-
-#include "platform/glib_handles.hpp"
+#include "platform/handles.hpp"
 
 namespace tavlo::ipc {
 namespace {

@@ -2,17 +2,12 @@
 
 #include <libsecret/secret.h>
 
-#include <memory>
-
-#include "platform/glib_handles.hpp"
+#include "platform/handles.hpp"
 
 namespace tavlo::os {
 namespace {
 
-struct ValueUnref {
-  void operator()(SecretValue* value) const { secret_value_unref(value); }
-};
-using ValuePtr = std::unique_ptr<SecretValue, ValueUnref>;
+using ValuePtr = Owned<SecretValue, secret_value_unref>;
 
 // Not matching the schema name lets reads find items other tools stored under the same target.
 const SecretSchema* schema() {
