@@ -7,10 +7,10 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/app/fatal_exit.hpp"
+
 namespace tavlo::lib {
 namespace {
-
-constexpr int kFatalExit = 101;
 
 struct ContextJob {
   std::span<const assets::EmbeddedAsset> assets;
@@ -32,7 +32,7 @@ void* context_thread_entry(void* data) {
 [[noreturn]] void die(const char* message, const char* detail) {
   std::fprintf(stderr, "%s%s\n", message, detail);
   std::fflush(nullptr);
-  std::_Exit(kFatalExit);
+  std::_Exit(app::kFatalExit);
 }
 
 }  // namespace

@@ -10,9 +10,8 @@ inline constexpr std::size_t kContextThreadStack = 8 * 1024 * 1024;
 
 // The body of the context thread.
 Result<app::AppContext> context_thread_main(std::span<const assets::EmbeddedAsset> assets);
-// Runs context_thread_main on its own thread and returns its result. Ends the process on failure: with the
-// message "unable to create thread with 8MiB stack: <error>" when the thread cannot start, with code 101 when
-// building the context fails.
+// Runs context_thread_main on its own thread and returns its result. Ends the process with app::kFatalExit on
+// failure, with the message "unable to create thread with 8MiB stack: <error>" when the thread cannot start.
 app::AppContext build_context_on_thread(std::span<const assets::EmbeddedAsset> assets);
 
 }  // namespace tavlo::lib

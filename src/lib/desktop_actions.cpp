@@ -2,24 +2,15 @@
 
 #include <glib.h>
 
-#include <memory>
 #include <string_view>
 
+#include "platform/handles.hpp"
 #include "platform/os/executable_path.hpp"
 #include "platform/os/folders.hpp"
 
 namespace tavlo {
 namespace fs = std::filesystem;
 namespace {
-
-struct GFreeDeleter {
-  void operator()(gchar* text) const { g_free(text); }
-};
-struct KeyFileUnref {
-  void operator()(GKeyFile* file) const { g_key_file_unref(file); }
-};
-using GText = std::unique_ptr<gchar, GFreeDeleter>;
-using KeyFilePtr = std::unique_ptr<GKeyFile, KeyFileUnref>;
 
 // Linux executables carry no icon of their own: launchers name the program's icon by its application id.
 constexpr const char* kProgramIcon = os::kBundleId;
@@ -87,7 +78,7 @@ fs::path exec_program(const char* exec) {
 // Rewrites one launcher when it starts this executable and shows another icon. Comments, translations and the
 // file's mode stay (desktops only trust launchers on the desktop that keep their executable bit).
 void point_at_program_icon(const fs::path& entry, const fs::path& executable) {
-  const KeyFilePtr file(g_key_file_new());
+  const GKeyFilePtr file(g_key_file_new());
   const auto flags = static_cast<GKeyFileFlags>(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS);
   if (!g_key_file_load_from_file(file.get(), entry.c_str(), flags, nullptr)) return;
   const GText exec(g_key_file_get_string(file.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr));

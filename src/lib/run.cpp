@@ -5,6 +5,7 @@
 #include "lib/context_thread.hpp"
 #include "lib/dispatcher.hpp"
 #include "platform/app/application.hpp"
+#include "platform/app/fatal_exit.hpp"
 #include "platform/os/archive_bsdtar.hpp"
 #include "platform/os/executable_path.hpp"
 #include "platform/os/folders.hpp"
@@ -66,7 +67,7 @@ int run(std::vector<std::string> args) {
   Result<int> exit_code = builder.run(std::move(context), std::move(args));
   if (!exit_code) {
     std::fprintf(stderr, "error while building the application: %s\n", exit_code.error().c_str());
-    return kFatalStartupExit;
+    return app::kFatalExit;
   }
   return *exit_code;
 }

@@ -7,8 +7,6 @@
 
 namespace tavlo::lib {
 
-inline constexpr int kFatalStartupExit = 101;
-
 // Returns the process's exit code once the event loop has ended.
 int run(std::vector<std::string> args);
 

@@ -10,7 +10,7 @@
 #include "lib/launch_mode.hpp"
 #include "lib/scheduled_task_xml.hpp"
 #include "platform/os/executable_path.hpp"
-#include "platform/os/opener.hpp"
+#include "platform/os/os_error.hpp"
 
 namespace fs = std::filesystem;
 

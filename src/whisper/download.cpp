@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/os/opener.hpp"
+#include "platform/os/os_error.hpp"
 #include "whisper/folder.hpp"
 
 namespace tavlo::whisper {
@@ -72,7 +72,7 @@ Status download_verified(os::Downloader& downloader, const std::string& address,
   }
   std::error_code error;
   fs::rename(partial, destination, error);
-  if (error) return fail(os_error_text(error));
+  if (error) return fail(os::os_error_text(error));
   return ok();
 }
 

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/os/opener.hpp"
+#include "platform/os/os_error.hpp"
 
 namespace tavlo::whisper {
 namespace fs = std::filesystem;
@@ -20,7 +20,7 @@ Result<fs::path> whisper_dir(const fs::path& app_data) {
   fs::path folder = app_data / "whisper";
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) return fail(os_error_text(error));
+  if (error) return fail(os::os_error_text(error));
   return folder;
 }
 
@@ -46,7 +46,5 @@ bool is_partial_name(std::string_view name) {
   const std::size_t point = extension_point(name);
   return point != std::string_view::npos && name.substr(point + 1) == "part";
 }
-
-std::string os_error_text(const std::error_code& error) { return os::os_error_text(error.value()); }
 
 }  // namespace tavlo::whisper

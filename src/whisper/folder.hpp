@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "platform/result.hpp"
 #include "whisper/models.hpp"
@@ -32,8 +31,5 @@ bool model_installed(const std::filesystem::path& folder, const WhisperModel& mo
 std::filesystem::path partial_path(const std::filesystem::path& destination);
 // Whether a file name is that of a partial file: its extension is exactly "part".
 bool is_partial_name(std::string_view name);
-
-// The system's description of a failed file operation.
-std::string os_error_text(const std::error_code& error);
 
 }  // namespace tavlo::whisper

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/os/os_error.hpp"
 #include "whisper/download.hpp"
 #include "whisper/folder.hpp"
 
@@ -25,7 +26,7 @@ Status install_engine(const fs::path& folder, const InstallTools& tools) {
   fs::remove_all(unpacked, ignored);
   std::error_code error;
   fs::create_directories(unpacked, error);
-  if (error) return fail(os_error_text(error));
+  if (error) return fail(os::os_error_text(error));
 
   auto exit_status = tools.extractor.extract(archive, unpacked);
   if (!exit_status) return Error{exit_status.error()};
@@ -36,7 +37,7 @@ Status install_engine(const fs::path& folder, const InstallTools& tools) {
   const fs::path source = exists_on_disk(release) ? release : unpacked;
   fs::remove_all(bin, ignored);
   fs::rename(source, bin, error);
-  if (error) return fail(os_error_text(error));
+  if (error) return fail(os::os_error_text(error));
   fs::remove_all(unpacked, ignored);
   if (!exists_on_disk(engine_exe_path(folder))) {
     return fail("el paquete del motor de voz no trae " + std::string(kEngineFile));

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <nlohmann/json.hpp>
 
-#include "platform/os/opener.hpp"
+#include "platform/os/os_error.hpp"
 #include "whisper/folder.hpp"
 #include "whisper/models.hpp"
 

@@ -13,6 +13,7 @@
 #include "platform/os/folders.hpp"
 #include "platform/os/executable_path.hpp"
 #include "platform/services/scope/persisted_scope.hpp"
+#include "platform/app/fatal_exit.hpp"
 #include "platform/app/task_runtime.hpp"
 #include "platform/assets/csp.hpp"
 #include "platform/gui/main_window.hpp"
@@ -183,7 +184,7 @@ class Application : public AppHandle {
       Status status = self->setup_(*self);
       if (!status) {
         std::fprintf(stderr, "Failed to setup app: %s\n", status.error().c_str());
-        self->exit(101);
+        self->exit(kFatalExit);
       }
     }
     return G_SOURCE_REMOVE;

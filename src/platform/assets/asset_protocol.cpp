@@ -2,8 +2,9 @@
 
 #include <glib.h>
 
-#include <memory>
 #include <string>
+
+#include "platform/handles.hpp"
 
 namespace tavlo::assets {
 
@@ -11,7 +12,7 @@ Result<std::filesystem::path> asset_file(const acl::PathScope& scope, std::strin
   std::string encoded(request_path);
   if (encoded.starts_with('/')) encoded.erase(0, 1);
   // g_uri_unescape_string refuses a decoded NUL, which could cut the path short.
-  std::unique_ptr<char, decltype(&g_free)> decoded(g_uri_unescape_string(encoded.c_str(), nullptr), g_free);
+  const GText decoded(g_uri_unescape_string(encoded.c_str(), nullptr));
   if (!decoded || !*decoded) return fail("invalid asset path");
   const std::filesystem::path requested(decoded.get());
   if (!requested.is_absolute()) return fail("invalid asset path");

@@ -3,7 +3,7 @@
 #include <glib.h>
 #include <sodium.h>
 
-#include <memory>
+#include "platform/handles.hpp"
 
 namespace tavlo::ipc {
 namespace {
@@ -12,8 +12,8 @@ bool same_key(std::string_view given, std::string_view expected) {
   return given.size() == expected.size() && sodium_memcmp(given.data(), expected.data(), expected.size()) == 0;
 }
 
-std::unique_ptr<char, decltype(&g_free)> unescape(const std::string& text) {
-  return {g_uri_unescape_string(text.c_str(), nullptr), g_free};
+GText unescape(const std::string& text) {
+  return GText(g_uri_unescape_string(text.c_str(), nullptr));
 }
 
 Result<Json> parse_json(std::string_view text, std::string_view what) {

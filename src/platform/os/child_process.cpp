@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "platform/os/opener.hpp"
+#include "platform/os/os_error.hpp"
 #include "platform/os/unique_fd.hpp"
 
 extern char** environ;
@@ -80,9 +80,13 @@ Status drain(int out_fd, int err_fd, std::string& out, std::string& err) {
 
 }  // namespace
 
-Result<int> run_and_wait(const std::vector<std::string>& argv) {
+Result<pid_t> start_program(const std::vector<std::string>& argv) {
   SpawnActions actions;
-  auto pid = spawn(argv, actions);
+  return spawn(argv, actions);
+}
+
+Result<int> run_and_wait(const std::vector<std::string>& argv) {
+  auto pid = start_program(argv);
   if (!pid) return Error{pid.error()};
   return wait_for(*pid);
 }
@@ -98,7 +102,7 @@ Result<CapturedRun> run_captured(const std::vector<std::string>& argv, const std
   posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(actions.get(), out_write.get(), 1);
   posix_spawn_file_actions_adddup2(actions.get(), err_write.get(), 2);
-  posix_spawn_file_actions_addchdir_np(actions.get(), working_dir.c_str());
+  if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(actions.get(), working_dir.c_str());
   auto pid = spawn(argv, actions);
   if (!pid) return Error{pid.error()};
   // Only the child may hold the write ends now, or the reads below would never see their end.

@@ -2,19 +2,12 @@
 
 #include <libsecret/secret.h>
 
-#include <memory>
+#include "platform/handles.hpp"
 
 namespace tavlo::os {
 namespace {
 
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-struct ValueUnref {
-  void operator()(SecretValue* value) const { secret_value_unref(value); }
-};
-using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
-using ValuePtr = std::unique_ptr<SecretValue, ValueUnref>;
+using ValuePtr = Owned<SecretValue, secret_value_unref>;
 
 // Not matching the schema name lets reads find items other tools stored under the same target.
 const SecretSchema* schema() {
@@ -38,7 +31,7 @@ const SecretSchema* schema() {
 // No bus, no Secret Service on it, or a locked keyring: the store is out of reach for this session. GLib's
 // messages describe the failed call, never the secret.
 Error store_error(GError* raw) {
-  const ErrorPtr error(raw);
+  const GErrorPtr error(raw);
   const bool unreachable = error->domain == G_DBUS_ERROR || error->domain == G_IO_ERROR ||
                            g_error_matches(error.get(), SECRET_ERROR, SECRET_ERROR_IS_LOCKED);
   return fail((unreachable ? "Couldn't access platform secure storage: " : "Platform secure storage failure: ") +

@@ -3,7 +3,8 @@
 #include <curl/curl.h>
 
 #include <cstring>
-#include <memory>
+
+#include "platform/handles.hpp"
 
 namespace tavlo::os {
 namespace {
@@ -21,10 +22,8 @@ std::size_t read_upload(char* buffer, std::size_t size, std::size_t count, void*
   return n;
 }
 
-using UrlHandle = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
-
-Result<UrlHandle> server_url(const SmtpSend& send) {
-  UrlHandle url(curl_url(), curl_url_cleanup);
+Result<CurlUrl> server_url(const SmtpSend& send) {
+  CurlUrl url(curl_url());
   if (!url) return fail("out of memory");
   const std::string port = std::to_string(send.port);
   for (const auto& [part, value] :
@@ -46,12 +45,11 @@ CurlSmtpClient::CurlSmtpClient(bool require_tls) : require_tls_(require_tls) {
 Status CurlSmtpClient::send(const SmtpSend& send) {
   auto url = server_url(send);
   if (!url) return Error{url.error()};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+  CurlEasy handle(curl_easy_init());
   if (!handle) return fail("could not start an SMTP session");
   CURL* curl = handle.get();
   const std::string from = "<" + send.envelope_from + ">";
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
-      curl_slist_append(nullptr, ("<" + send.envelope_to + ">").c_str()), curl_slist_free_all);
+  const CurlList recipients(curl_slist_append(nullptr, ("<" + send.envelope_to + ">").c_str()));
   Upload upload{send.message};
   char error[CURL_ERROR_SIZE] = "";
 

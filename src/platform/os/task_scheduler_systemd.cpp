@@ -1,20 +1,14 @@
 #include "platform/os/task_scheduler_systemd.hpp"
 
-#include <fcntl.h>
 #include <glib.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/os/opener.hpp"
-#include "platform/os/unique_fd.hpp"
+#include "platform/os/child_process.hpp"
+#include "platform/os/os_error.hpp"
 #include "platform/services/utf8.hpp"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -118,62 +112,19 @@ std::string unit_base_name(const std::string& task_name) {
 }
 
 Result<std::string> run_program(const std::string& program, const std::vector<std::string>& args) {
-  int out_pipe[2], err_pipe[2];
-  if (::pipe2(out_pipe, O_CLOEXEC) != 0) return fail(os_error_text(errno));
-  Fd out_read(out_pipe[0]), out_write(out_pipe[1]);
-  if (::pipe2(err_pipe, O_CLOEXEC) != 0) return fail(os_error_text(errno));
-  Fd err_read(err_pipe[0]), err_write(err_pipe[1]);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out_write.get(), 1);
-  posix_spawn_file_actions_adddup2(&actions, err_write.get(), 2);
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return fail(os_error_text(error));
-  out_write.reset();
-  err_write.reset();
-
-  // Both streams are drained together so a child that fills one pipe while we wait on the other cannot stall.
-  std::string out, err;
-  pollfd fds[2] = {{out_read.get(), POLLIN, 0}, {err_read.get(), POLLIN, 0}};
-  std::string* sinks[2] = {&out, &err};
-  for (int open_streams = 2; open_streams > 0;) {
-    if (::poll(fds, 2, -1) < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      char buffer[4096];
-      const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
-      if (n > 0) {
-        sinks[i]->append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0 || errno != EINTR) {
-        fds[i].fd = -1;
-        --open_streams;
-      }
-    }
-  }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return services::valid_utf8(out);
-  return fail(trimmed(services::valid_utf8(err)));
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  auto run = run_captured(argv);
+  if (!run) return Error{run.error()};
+  if (run->exit_status == 0) return services::valid_utf8(run->out);
+  return fail(trimmed(services::valid_utf8(run->err)));
 }
 
 Status SystemdTaskScheduler::register_task(const std::string& name, const ScheduledTask& task) {
   const fs::path dir = systemd_user_unit_dir();
   std::error_code error;
   fs::create_directories(dir, error);
-  if (error) return fail(os_error_text(error.value()));
+  if (error) return fail(os_error_text(error));
   const std::string base = unit_base_name(name);
   for (const auto& [file, text] : {std::pair{dir / (base + ".service"), service_unit(task)},
                                    std::pair{dir / (base + ".timer"), timer_unit(task)}}) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/os/os_error.hpp"
 #include "platform/services/utf8.hpp"
 
 namespace tavlo::services::fs {
@@ -18,10 +19,8 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-Error os_error(int code) {
-  return fail(std::system_category().message(code) + " (os error " + std::to_string(code) + ")");
-}
-Error os_error(const std::error_code& ec) { return os_error(ec.value()); }
+Error os_error(int code) { return fail(os::os_error_text(code)); }
+Error os_error(const std::error_code& ec) { return fail(os::os_error_text(ec)); }
 Error last_os_error() { return os_error(errno); }
 
 struct CloseDir {

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "platform/os/os_error.hpp"
 #include "platform/services/utf8.hpp"
 
 namespace tavlo::services::fs {
@@ -60,9 +60,7 @@ class Burst {
 
 Result<std::unique_ptr<FolderWatcher>> FolderWatcher::start(const std::filesystem::path& folder,
                                                             std::chrono::milliseconds quiet, Listener listener) {
-  const auto os_error = [](int code) {
-    return fail(std::system_category().message(code) + " (os error " + std::to_string(code) + ")");
-  };
+  const auto os_error = [](int code) { return fail(os::os_error_text(code)); };
   const int inotify_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (inotify_fd < 0) return os_error(errno);
   if (::inotify_add_watch(inotify_fd, folder.c_str(), kEvents) < 0) {

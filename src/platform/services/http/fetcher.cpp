@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <system_error>
 
+#include "platform/handles.hpp"
 #include "platform/services/utf8.hpp"
 
 namespace tavlo::services::http {
@@ -104,11 +104,11 @@ Result<Json> Fetcher::fetch(FetchRequest request) {
 }
 
 Result<Fetcher::Response> Fetcher::perform(const std::string& url, const FetchRequest& request) {
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+  CurlEasy handle(curl_easy_init());
   if (!handle) return fail("could not start an HTTP request");
   CURL* curl = handle.get();
   Response response;
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+  CurlList headers;
   for (const auto& [name, value] : request.headers) {
     headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
   }

@@ -3,15 +3,16 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string_view>
+
+#include "platform/handles.hpp"
 
 namespace tavlo::services::http {
 namespace {
 
 std::optional<std::string> normalised(const std::string& url) {
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  CurlUrl parsed(curl_url());
   if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
     return std::nullopt;
   }

@@ -10,15 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/os/os_error.hpp"
+
 namespace tavlo::services::scope {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-std::string os_error(const std::error_code& ec) {
-  return ec.message() + " (os error " + std::to_string(ec.value()) + ")";
-}
 
 std::vector<std::string> read_patterns(const fs::path& file) {
   std::ifstream in(file);
@@ -74,9 +72,9 @@ Status PersistedScope::grant_file(const fs::path& file) { return grant({acl::Pat
 Status PersistedScope::grant(std::vector<std::string> patterns) {
   std::error_code ec;
   fs::create_directories(file_.parent_path(), ec);
-  if (ec) return fail(os_error(ec));
+  if (ec) return fail(os::os_error_text(ec));
   const FolderLock lock(file_.parent_path());
-  if (!lock.held()) return fail(os_error(std::error_code(errno, std::system_category())));
+  if (!lock.held()) return fail(os::os_error_text(errno));
   // Another instance may have stored grants since this one read the file: they are kept alongside ours.
   std::vector<std::string> all = read_patterns(file_);
   const std::size_t stored = all.size();
@@ -104,7 +102,7 @@ Status PersistedScope::store(const std::vector<std::string>& patterns) const {
   const std::string text = Json{{"allowed", patterns}}.dump(2) + "\n";
   const fs::path temporary = file_.string() + ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return fail(os_error(std::error_code(errno, std::system_category())));
+  if (fd < 0) return fail(os::os_error_text(errno));
   const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
   const std::error_code write_error(written ? 0 : errno, std::system_category());
   ::close(fd);
@@ -112,7 +110,7 @@ Status PersistedScope::store(const std::vector<std::string>& patterns) const {
   if (!written || ec) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return fail(os_error(written ? ec : write_error));
+    return fail(os::os_error_text(written ? ec : write_error));
   }
   return ok();
 }

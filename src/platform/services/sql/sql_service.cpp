@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ipc/arg_reader.hpp"
+#include "platform/os/os_error.hpp"
 #include "platform/services/sql/database_name.hpp"
 
 namespace tavlo::services::sql {
@@ -55,7 +56,7 @@ void SqlService::load(ipc::Invocation& call) {
     std::filesystem::create_directories(data_dir_, ec);
     if (ec) {
       pools_.erase(*db);
-      return call.respond(fail(ec.message() + " (os error " + std::to_string(ec.value()) + ")"));
+      return call.respond(fail(os::os_error_text(ec)));
     }
     pool = std::make_shared<ConnectionPool>(
         [file, may_open = may_open_] { return Connection::open(file, may_open); }, limits_);

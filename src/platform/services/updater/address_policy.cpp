@@ -3,8 +3,9 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
-#include <memory>
 #include <optional>
+
+#include "platform/handles.hpp"
 
 namespace tavlo::services::updater {
 namespace {
@@ -15,7 +16,7 @@ struct UrlParts {
 };
 
 std::optional<UrlParts> parse(const std::string& url) {
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
+  CurlUrl handle(curl_url());
   if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
   char* scheme = nullptr;
   char* host = nullptr;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/os/opener.hpp"
+#include "platform/os/os_error.hpp"
 #include "platform/os/unique_fd.hpp"
 
 namespace tavlo::services::updater {

@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 
-#include <memory>
+#include "platform/handles.hpp"
 
 namespace tavlo::services::updater {
 namespace {
@@ -62,7 +62,7 @@ Result<std::vector<unsigned char>> fetch_bytes(const std::string& url, const Add
   std::string address = url;
   for (int hop_count = 0;; ++hop_count) {
     if (!policy.allows(address)) return fail("dirección de actualizaciones no permitida (solo https): " + address);
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    CurlEasy handle(curl_easy_init());
     if (!handle) return fail("no se pudo iniciar la descarga");
     CURL* curl = handle.get();
     Hop hop;
