@@ -20,7 +20,8 @@ test('the shell starts on the accounts view when no folder is set', async () => 
   const session = await Session.start(temp.env);
   try {
     await find(session, 'document.querySelector("[data-testid=app-shell]")', 30000);
-    await find(session, 'document.querySelector(\'[data-testid="main-area"][data-view="accounts"]\')');
+    // The view's code loads on first use: wait for its heading, not just its place.
+    await find(session, 'document.querySelector(\'[data-testid="main-area"][data-view="accounts"] h2\')');
     const shell = await read(session, `({
       current: document.querySelector('[aria-current=page]')?.dataset.testid,
       nav: [...document.querySelectorAll('[data-testid^="nav-item-"]')].map((item) => text(item)),
