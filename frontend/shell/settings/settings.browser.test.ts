@@ -157,7 +157,10 @@ describe('backup section', () => {
     });
     await (await openDb(host.sql, DB)).execute(UPSERT_SETTING, ['backup.folder', JSON.stringify('/home/user/Antes')]);
     const page = await openSettings(host);
-    await expect.poll(() => page.getByTestId('backup-status').textContent()).toBe('/home/user/Antes · última copia nunca');
+    // The start-up check copies at once when a folder is set and no copy exists, so either state may show first.
+    await expect
+      .poll(() => page.getByTestId('backup-status').textContent())
+      .toMatch(/^\/home\/user\/Antes · última copia (nunca|\d\d\/\d\d)/);
 
     await page.getByRole('button', { name: 'Cambiar carpeta' }).click();
     await page.getByText('Journal copiado').waitFor();
