@@ -1,5 +1,6 @@
 // The banner's update: a copy of the journal first, then the download with its progress, then a restart into the
 // new version. Nothing is downloaded unless the copy succeeded.
+import { backupBeforeUpdate } from '../../data/backup/backup';
 import { errorText } from '../../data/format/errorText';
 import type { DownloadEvent, Update } from '../../host/updater';
 
@@ -19,8 +20,8 @@ export interface UpdateSteps {
 }
 
 const hostSteps: UpdateSteps = {
-  backupBeforeUpdate: (version) =>
-    import('../../data/backup/backup').then((backup) => backup.backupBeforeUpdate(version)),
+  // The backup code is in the main bundle already (the start-up check uses it), so it is imported directly.
+  backupBeforeUpdate,
   restart: () => import('../../host/process').then((process) => process.restart()),
 };
 
