@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, expect, it } from 'vitest';
 import { openNodeDb } from '../../testing/nodeSqlDb';
+import { defaultRules } from '../rules/stored';
 import { listAccounts, upsertAccount, type AccountRow } from './accounts';
-import { setSqlBackend } from './db';
+import { getDb, setSqlBackend } from './db';
 
 beforeEach(async () => {
   await openNodeDb();
@@ -19,6 +20,9 @@ const apex: AccountRow = {
   hidden: 0,
 };
 
+const storedRules = async (key: string) =>
+  (await (await getDb()).select<{ rules: string | null }>('SELECT rules FROM accounts WHERE key = $1', [key]))[0].rules;
+
 it('stores a row without rules as NULL and replaces every column but the key on a second upsert', async () => {
   await upsertAccount(apex);
   expect(await listAccounts()).toEqual([{ ...apex, rules: null }]);
@@ -31,8 +35,20 @@ it('stores a row without rules as NULL and replaces every column but the key on 
     commission_rt: null,
     merged_into: 'rithmic/apex-2',
     hidden: 2,
-    rules: '{"profitTarget":3000}',
+    rules: { ...defaultRules, profitTarget: 3000 },
   };
   await upsertAccount(changed);
   expect(await listAccounts()).toEqual([changed]);
+});
+
+it.each([
+  ['text that is not JSON', '{not json', '{not json'],
+  ['JSON that is not a record', '[1,2]', '[1,2]'],
+  ['a readable record', '{"profitTarget":3000}', null],
+])('writing a row without rules over %s leaves %j', async (_, text, expected) => {
+  await (await getDb()).execute("INSERT INTO accounts (key, hidden, rules) VALUES ('live/a', 0, $1)", [text]);
+  const [row] = await listAccounts();
+  await upsertAccount({ ...row, commission_rt: 1.5, rules: null });
+  expect(await storedRules('live/a')).toBe(expected);
+  expect((await listAccounts())[0]).toMatchObject({ commission_rt: 1.5, rules: null });
 });

@@ -1,4 +1,6 @@
+import type { AccountKind } from '../db/accounts';
 import type { RuleRow } from '../stats/results';
+import type { StatusAccount } from './accountStatuses';
 import { defaultRules } from './stored';
 import type { AccountRules } from './types';
 
@@ -16,4 +18,19 @@ export function rowsOf(...days: [day: string, results: (number | Partial<RuleRow
       ...(typeof result === 'number' ? { netPnl: result } : { netPnl: 0, ...result }),
     })),
   );
+}
+
+/** A visible account of 50,000 with a commission and no rules, unless `fields` say otherwise. */
+export function statusAccount(key: string, fields: Partial<StatusAccount> = {}, kind: AccountKind | null = 'evaluation'): StatusAccount {
+  return {
+    key,
+    label: key.toUpperCase(),
+    kind,
+    size: 50_000,
+    commission_rt: 4,
+    merged_into: null,
+    hidden: 0,
+    rules: null,
+    ...fields,
+  };
 }

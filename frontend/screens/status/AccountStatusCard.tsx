@@ -1,6 +1,7 @@
 import { Alert, Badge, Card, Group, Stack, Text } from '@mantine/core';
 import { IconAlertTriangle } from '@tabler/icons-react';
 import { useMemo, useState } from 'react';
+import type { StatusAccount } from '../../data/rules/accountStatuses';
 import type { AccountRules, AccountState } from '../../data/rules/types';
 import { formatMoney, pnlColor } from '../../data/stats/format';
 import { localDay } from '../../data/format/localDay';
@@ -9,7 +10,6 @@ import type { AccountCardData } from '../share/cardTypes';
 import { ShareButton } from '../share/ShareButton';
 import { ShareDialog } from '../share/ShareDialog';
 import { accountCardData } from './accountCardData';
-import type { StatusAccount } from './accountStatuses';
 import { BalanceChart } from './BalanceChart';
 import { cardFigures } from './cardFigures';
 import { balanceHelp, breachWarning, cardBadges, missingCommissionWarning, type Badge as BadgeSpec } from './cardTexts';

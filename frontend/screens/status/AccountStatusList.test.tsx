@@ -7,15 +7,13 @@ import type { Trade } from '../../data/deepcharts/types';
 import { JournalContext, type JournalContextValue } from '../../data/journal/useJournal';
 import { tradeMistakeKey } from '../../data/journal/refs';
 import { localDay } from '../../data/format/localDay';
-import { rulesWith } from '../../data/rules/fixtures';
-import { stringifyRules } from '../../data/rules/stored';
+import { rulesWith, statusAccount } from '../../data/rules/fixtures';
 import type { AccountRules } from '../../data/rules/types';
 import { setWithoutMistakes } from '../../data/stats/perfectMode';
 import type { Account } from '../../data/tavlo';
 import { TavloContext, type TavloContextValue } from '../../data/tavlo/tavloContext';
 import { AccountStatusList } from './AccountStatusList';
 import { stubLayout } from './jsdomLayout';
-import { statusAccount } from './statusFixtures';
 import { useMilestoneCount } from './useMilestones';
 
 let sequence = 0;
@@ -25,8 +23,6 @@ function closedTrade(account: string, day: string, netPnl: number): Trade {
     id: `${account}|MNQ|${sequence}`, account, day, status: 'closed', entryTime: sequence, exitTime: sequence + 1, netPnl, qty: 1, mfeUsd: null,
   } as Trade;
 }
-
-const withRules = (fields: Partial<AccountRules>) => stringifyRules(rulesWith(fields));
 
 interface Data {
   accounts: Partial<Account>[];
@@ -76,10 +72,10 @@ describe('AccountStatusList', () => {
   const evalTrade = closedTrade('r/eval-1', '2024-03-01', 1000);
   const data: Data = {
     accounts: [
-      statusAccount('r/eval-1', { label: 'Eval 1', rules: withRules({ profitTarget: 3000, maxDrawdown: 2000 }) }),
-      statusAccount('r/funded-1', { label: 'Fondeada 1', commission_rt: null, rules: withRules({ profitTarget: 3000, maxDrawdown: 2000, payoutCaps: [1000] }) }, 'funded'),
-      statusAccount('r/hidden-1', { label: 'Oculta', hidden: 1, rules: withRules({ profitTarget: 100 }) }),
-      statusAccount('r/merged-1', { label: 'Unida', merged_into: 'r/eval-1', rules: withRules({ profitTarget: 100 }) }),
+      statusAccount('r/eval-1', { label: 'Eval 1', rules: rulesWith({ profitTarget: 3000, maxDrawdown: 2000 }) }),
+      statusAccount('r/funded-1', { label: 'Fondeada 1', commission_rt: null, rules: rulesWith({ profitTarget: 3000, maxDrawdown: 2000, payoutCaps: [1000] }) }, 'funded'),
+      statusAccount('r/hidden-1', { label: 'Oculta', hidden: 1, rules: rulesWith({ profitTarget: 100 }) }),
+      statusAccount('r/merged-1', { label: 'Unida', merged_into: 'r/eval-1', rules: rulesWith({ profitTarget: 100 }) }),
       statusAccount('r/plain-1', { label: 'Sin reglas' }),
     ],
     trades: [
@@ -137,7 +133,7 @@ describe('AccountStatusList', () => {
 
   it('reaching the buffer again after a recorded payout is a new notice', () => {
     const funded = (payouts: AccountRules['payouts']) =>
-      statusAccount('r/funded-2', { label: 'Fondeada 2', rules: withRules({ profitTarget: 3000, payoutCaps: [1000], payouts }) }, 'funded');
+      statusAccount('r/funded-2', { label: 'Fondeada 2', rules: rulesWith({ profitTarget: 3000, payoutCaps: [1000], payouts }) }, 'funded');
     const trades = [closedTrade('r/funded-2', '2024-03-01', 4500)];
     const { rerender } = render(tree({ accounts: [funded([])], trades }, <AccountStatusList />));
     const buffer = screen.getByText('Fondeada 2: has llegado al colchón').closest<HTMLElement>('.mantine-Alert-root')!;
@@ -169,14 +165,14 @@ describe('AccountStatusList', () => {
   it("counts today's loss against the daily limit", () => {
     const today = localDay();
     const trades = [closedTrade('r/day-1', today, -400)];
-    const accounts = [statusAccount('r/day-1', { label: 'Diaria', rules: withRules({ dailyLossLimit: 500 }) })];
+    const accounts = [statusAccount('r/day-1', { label: 'Diaria', rules: rulesWith({ dailyLossLimit: 500 }) })];
     render(tree({ accounts, trades }, <AccountStatusList />));
     expect(screen.getByText('-$400,00', { selector: 'span' }).closest('p')?.textContent).toBe('-$400,00 · límite -$500,00 · te quedan $100,00');
     expect(screen.queryByRole('progressbar')).toBeNull();
   });
 
   it('shows only the empty content without an account with rules, and counts nothing', () => {
-    const accounts = [data.accounts[2], data.accounts[4], statusAccount('r/cost', { rules: withRules({ cost: 100, payoutMin: 500 }) })];
+    const accounts = [data.accounts[2], data.accounts[4], statusAccount('r/cost', { rules: rulesWith({ cost: 100, payoutMin: 500 }) })];
     render(tree({ accounts, trades: data.trades }, <AccountStatusList empty={<p>Aún no has puesto reglas</p>} />));
     expect(screen.getByText('Aún no has puesto reglas')).toBeTruthy();
     expect(screen.queryByText('Estado de las cuentas')).toBeNull();

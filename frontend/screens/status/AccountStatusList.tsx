@@ -1,12 +1,9 @@
 import { Group, SimpleGrid, Stack, Switch, Text, Tooltip } from '@mantine/core';
-import { useMemo, type ReactNode } from 'react';
-import { useJournal } from '../../data/journal/useJournal';
-import { localDay } from '../../data/format/localDay';
+import type { ReactNode } from 'react';
+import { useAccountStatuses } from '../../data/rules/useAccountStatuses';
 import { setWithoutMistakes } from '../../data/stats/perfectMode';
 import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';
-import { useTavlo } from '../../data/tavlo';
 import { AccountStatusCard } from './AccountStatusCard';
-import { accountStatuses } from './accountStatuses';
 import { listHelp, perfectSwitchHelp } from './cardTexts';
 import { HelpTip } from './HelpTip';
 
@@ -26,15 +23,8 @@ export function AccountStatusList({
   withPerfectSwitch = true,
   empty = null,
 }: AccountStatusListProps) {
-  const { accounts, trades } = useTavlo();
-  const { mistakes } = useJournal();
   const perfect = useWithoutMistakes();
-  // Read at render: a list left open across midnight moves to the new day at its next render.
-  const today = localDay();
-  const statuses = useMemo(
-    () => accountStatuses(accounts, trades, mistakes, perfect, today, accountKeys),
-    [accounts, trades, mistakes, perfect, today, accountKeys],
-  );
+  const statuses = useAccountStatuses(perfect, accountKeys);
 
   if (statuses.length === 0) return <>{empty}</>;
   return (

@@ -1,12 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { AccountKind } from '../../data/db/accounts';
-import { stringifyRules } from '../../data/rules/stored';
-import { rulesWith } from '../../data/rules/fixtures';
+import { statusAccount } from '../../data/rules/fixtures';
 import type { AccountRules } from '../../data/rules/types';
-import type { ResultTrade } from '../../data/stats/results';
-import { accountStatuses } from './accountStatuses';
 import { accountMilestones } from './milestones';
-import { replay, statusAccount, TODAY } from './statusFixtures';
+import { replay } from './statusFixtures';
 
 describe('accountMilestones', () => {
   // One result a day.
@@ -50,37 +47,5 @@ describe('accountMilestones', () => {
     const milestones = milestonesOf(kind, rules, results);
     expect(milestones).toHaveLength(expected.length);
     expected.forEach((fields, i) => expect(milestones[i]).toMatchObject(fields));
-  });
-});
-
-describe('accountStatuses', () => {
-  const rules = stringifyRules(rulesWith({ profitTarget: 3000, maxDrawdown: 2000 }));
-  const accounts = [
-    statusAccount('a/one', { rules }),
-    statusAccount('a/hidden', { rules, hidden: 1 }),
-    statusAccount('a/merged', { rules, merged_into: 'a/one' }),
-    statusAccount('a/payouts-only', { rules: stringifyRules(rulesWith({ startBalance: 25_000, payoutMin: 500, cost: 99 })) }),
-    statusAccount('a/unreadable', { rules: '{not json' }),
-    statusAccount('a/none'),
-    statusAccount('a/two', { rules, size: 25_000 }),
-  ];
-  const trade = (account: string, id: string, netPnl: number): ResultTrade => ({
-    id: `${account}|MNQ|${id}`, account, day: '2024-03-01', status: 'closed', entryTime: 1, exitTime: 2, netPnl, qty: 1, mfeUsd: null,
-  });
-  const trades = [trade('a/one', '1', 500), trade('a/two', '2', -200), trade('a/one', '3', 100)];
-  const ideal = new Map([['trade|one|MNQ|1', { day: '2024-03-01', account: 'a/one', ideal_pnl: 900 }]]);
-
-  it('keeps the visible, unmerged accounts with rules that count, in the given order', () => {
-    const statuses = accountStatuses(accounts, trades, ideal, false, TODAY);
-    expect(statuses.map((s) => [s.account.key, s.state.balance])).toEqual([['a/one', 50_600], ['a/two', 24_800]]);
-  });
-
-  it('limits the list to the keys given, all when the list is empty', () => {
-    expect(accountStatuses(accounts, trades, ideal, false, TODAY, ['a/two', 'a/hidden']).map((s) => s.account.key)).toEqual(['a/two']);
-    expect(accountStatuses(accounts, trades, ideal, false, TODAY, [])).toHaveLength(2);
-  });
-
-  it('replays the ideal results in perfect mode', () => {
-    expect(accountStatuses(accounts, trades, ideal, true, TODAY)[0].state.balance).toBe(51_000);
   });
 });

@@ -2,7 +2,7 @@ import { atOrBelow } from '../../data/rules/money';
 import type { AccountRules, AccountState } from '../../data/rules/types';
 import { formatMoney as money } from '../../data/stats/format';
 import { isFundedLike } from './cardFigures';
-import type { StatusAccount } from './accountStatuses';
+import type { StatusAccount } from '../../data/rules/accountStatuses';
 
 /** A notice worth the user's attention: a target or buffer reached, a payout ready. */
 export interface Milestone {

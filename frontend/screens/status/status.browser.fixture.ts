@@ -5,7 +5,6 @@ import type { Mistake } from '../../data/journal/types';
 import { localDay } from '../../data/format/localDay';
 import { addDays } from '../../data/rules/dates';
 import { rulesWith } from '../../data/rules/fixtures';
-import { stringifyRules } from '../../data/rules/stored';
 import type { AccountRules } from '../../data/rules/types';
 import type { Account } from '../../data/tavlo';
 
@@ -13,7 +12,7 @@ const today = localDay();
 
 function account(key: string, label: string, kind: Account['kind'], rules: Partial<AccountRules>, commission: number | null = 4): Account {
   return {
-    key, label, kind, size: 50_000, commission_rt: commission, merged_into: null, hidden: 0, rules: stringifyRules(rulesWith(rules)),
+    key, label, kind, size: 50_000, commission_rt: commission, merged_into: null, hidden: 0, rules: rulesWith(rules),
     display_name: label, tradeCount: 0, firstDay: null, lastDay: null,
   };
 }

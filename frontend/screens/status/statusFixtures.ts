@@ -1,9 +1,7 @@
 // Test helpers: account states replayed by the real engine from a few days of results.
-import type { AccountKind } from '../../data/db/accounts';
 import { accountState } from '../../data/rules/accountState';
 import { rowsOf, rulesWith } from '../../data/rules/fixtures';
 import type { AccountRules, AccountState } from '../../data/rules/types';
-import type { StatusAccount } from './accountStatuses';
 
 export const TODAY = '2024-03-25';
 
@@ -16,18 +14,4 @@ export interface Replayed {
 export function replay(fields: Partial<AccountRules>, ...days: Parameters<typeof rowsOf>): Replayed {
   const rules = rulesWith(fields);
   return { rules, state: accountState(rules, 50_000, rowsOf(...days), TODAY) };
-}
-
-export function statusAccount(key: string, fields: Partial<StatusAccount> = {}, kind: AccountKind | null = 'evaluation'): StatusAccount {
-  return {
-    key,
-    label: key.toUpperCase(),
-    kind,
-    size: 50_000,
-    commission_rt: 4,
-    merged_into: null,
-    hidden: 0,
-    rules: null,
-    ...fields,
-  };
 }

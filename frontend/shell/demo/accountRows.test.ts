@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { addDays } from '../../data/demo/calendar';
 import { generateDemo } from '../../data/demo/generator';
-import { parseRules } from '../../data/rules/stored';
 import { demoAccountRows, simulatePayouts } from './accountRows';
 import type { DemoRuleParams } from './params';
 
@@ -44,7 +43,7 @@ describe('demoAccountRows', () => {
   it.each(['2025-07-01', '2026-03-11', '2026-12-15', '2027-05-20'])(
     'keeps every payout within the rules of its account (anchor %s)',
     (anchor) => {
-      const payouts = demoAccountRows(generateDemo(anchor)).map((row) => parseRules(row.rules)!.payouts);
+      const payouts = demoAccountRows(generateDemo(anchor)).map((row) => row.rules!.payouts);
       const [first, second, evaluation] = payouts;
       expect(first.length).toBeLessThanOrEqual(2);
       expect(second.length).toBeLessThanOrEqual(1);
@@ -58,7 +57,7 @@ describe('demoAccountRows', () => {
   );
 
   it('gives the funded accounts payouts in a generated history', () => {
-    const [first] = demoAccountRows(generateDemo('2026-03-11')).map((row) => parseRules(row.rules)!.payouts);
+    const [first] = demoAccountRows(generateDemo('2026-03-11')).map((row) => row.rules!.payouts);
     expect(first.length).toBeGreaterThan(0);
   });
 });

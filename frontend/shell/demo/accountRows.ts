@@ -4,8 +4,8 @@ import { demoAccounts, type DemoAccount } from '../../data/demo/accounts';
 import { addDays } from '../../data/demo/calendar';
 import type { DemoData } from '../../data/demo/generator';
 import { findInstrument } from '../../data/deepcharts/instruments';
-import { defaultRules, stringifyRules } from '../../data/rules/stored';
-import type { Payout } from '../../data/rules/types';
+import { defaultRules } from '../../data/rules/stored';
+import type { AccountRules, Payout } from '../../data/rules/types';
 import { demoCommission, demoRuleParams, type DemoRuleParams } from './params';
 
 /** What a payout must leave above the lowest later balance. */
@@ -56,7 +56,7 @@ function accountRow(data: DemoData, account: DemoAccount): AccountRow {
   let sum = 0;
   const running = results.map(([, net]) => (sum += net));
   const funded = account.kind === 'funded';
-  const rules = stringifyRules({
+  const rules: AccountRules = {
     ...defaultRules,
     profitTarget: params.profitTarget,
     maxDrawdown: params.maxDrawdown,
@@ -73,7 +73,7 @@ function accountRow(data: DemoData, account: DemoAccount): AccountRow {
     payoutMin: funded ? PAYOUT_MIN : null,
     consistencyPct: funded ? 50 : null,
     cost: params.cost,
-  });
+  };
   return {
     key: account.key,
     display_name: account.displayName,

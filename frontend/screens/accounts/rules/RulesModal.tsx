@@ -1,7 +1,7 @@
 import { Button, Divider, Group, Modal, SegmentedControl, Stack, Text } from '@mantine/core';
 import { IconShieldCheck } from '@tabler/icons-react';
 import { useState } from 'react';
-import { hasRules, parseRules } from '../../../data/rules/stored';
+import { hasRules } from '../../../data/rules/stored';
 import { useTavlo, type Account } from '../../../data/tavlo';
 import { AccountSection } from './AccountSection';
 import { InactivitySection } from './InactivitySection';
@@ -22,7 +22,6 @@ export function RulesModal({ account }: { account: Account }) {
   const [opened, setOpened] = useState(false);
   const [form, setForm] = useState<RulesForm>(() => formOf(account));
   const [saving, setSaving] = useState(false);
-  const stored = parseRules(account.rules);
 
   const save = async (removeRules: boolean) => {
     setSaving(true);
@@ -41,14 +40,14 @@ export function RulesModal({ account }: { account: Account }) {
     <>
       <Button
         size="xs"
-        variant={hasRules(stored) ? 'light' : 'default'}
+        variant={hasRules(account.rules) ? 'light' : 'default'}
         leftSection={<IconShieldCheck size={14} />}
         onClick={() => {
           setForm(formOf(account));
           setOpened(true);
         }}
       >
-        {hasRules(stored) ? 'Reglas' : 'Añadir reglas'}
+        {hasRules(account.rules) ? 'Reglas' : 'Añadir reglas'}
       </Button>
       <Modal opened={opened} onClose={() => setOpened(false)} title={`Reglas de ${account.label}`} size={920} centered>
           <Stack gap="lg">
@@ -79,7 +78,7 @@ export function RulesModal({ account }: { account: Account }) {
             )}
             <Group justify="space-between" mt="sm">
               <div>
-                {stored && (
+                {account.rules && (
                   <Button color="red" variant="subtle" disabled={saving} onClick={() => save(true)}>
                     Quitar reglas
                   </Button>

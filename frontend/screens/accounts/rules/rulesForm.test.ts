@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { AccountKind } from '../../../data/db/accounts';
-import { defaultRules, parseRules, stringifyRules } from '../../../data/rules/stored';
+import { defaultRules } from '../../../data/rules/stored';
 import type { AccountRules } from '../../../data/rules/types';
 import type { Account } from '../../../data/tavlo';
 import {
@@ -32,7 +32,6 @@ const account = (change: Partial<Account> = {}): Account => ({
 
 const rules = (change: Partial<AccountRules>): AccountRules => ({ ...defaultRules, ...change });
 const form = (change: Partial<RulesForm>): RulesForm => ({ rules: rules({}), kind: 'funded', commission: 1.1, capsOn: false, ...change });
-const stored = (row: { rules?: string | null }) => parseRules(row.rules);
 
 describe('saving the rules', () => {
   const payouts = [
@@ -59,7 +58,7 @@ describe('saving the rules', () => {
       { payouts: [], maxDrawdown: 2000 },
     ],
   ])('%s', (_case, edited, expected) => {
-    expect(stored(savedRow(account(), edited, false))).toEqual(rules({ ...edited.rules, payoutCaps: [], payouts: [], ...expected }));
+    expect(savedRow(account(), edited, false).rules).toEqual(rules({ ...edited.rules, payoutCaps: [], payouts: [], ...expected }));
   });
 
   it('writes every column of the row with the edited kind and commission, and no trade fields', () => {
@@ -72,38 +71,39 @@ describe('saving the rules', () => {
       commission_rt: 0.5,
       merged_into: null,
       hidden: 1,
-      rules: stringifyRules(rules({})),
+      rules: rules({}),
     });
   });
 
   it('"Quitar reglas" stores no record but keeps the edited kind and commission', () => {
-    const row = savedRow(account({ rules: stringifyRules(rules({ startBalance: 1 })) }), form({ kind: 'evaluation', commission: 2 }), true);
+    const row = savedRow(account({ rules: rules({ startBalance: 1 }) }), form({ kind: 'evaluation', commission: 2 }), true);
     expect(row).toMatchObject({ rules: null, kind: 'evaluation', commission_rt: 2 });
   });
 
   it('keeps keys it does not know', () => {
-    const edited = formOf(account({ rules: JSON.stringify({ ...rules({}), firmNote: 'x' }) }));
-    expect(JSON.parse(savedRow(account(), edited, false).rules!)).toMatchObject({ firmNote: 'x' });
+    const edited = formOf(account({ rules: { ...rules({}), firmNote: 'x' } as AccountRules }));
+    expect(savedRow(account(), edited, false).rules).toMatchObject({ firmNote: 'x' });
   });
 });
 
 describe('opening the editor', () => {
-  it.each<[string, string | null, boolean]>([
+  it.each<[string, AccountRules | null, boolean]>([
     ['no stored rules: defaults, caps off', null, false],
-    ['stored caps turn the switch on', stringifyRules(rules({ payoutCaps: [1500] })), true],
-    ['stored rules without caps leave it off', stringifyRules(rules({ maxDrawdown: 2000 })), false],
-  ])('%s', (_case, text, capsOn) => {
-    const opened = formOf(account({ rules: text }));
+    ['stored caps turn the switch on', rules({ payoutCaps: [1500] }), true],
+    ['stored rules without caps leave it off', rules({ maxDrawdown: 2000 }), false],
+  ])('%s', (_case, stored, capsOn) => {
+    const opened = formOf(account({ rules: stored }));
     expect(opened).toMatchObject({ kind: 'funded', commission: 1.1, capsOn });
-    expect(opened.rules).toEqual(parseRules(text) ?? defaultRules);
+    expect(opened.rules).toEqual(stored ?? defaultRules);
   });
 
   it('edits a copy: the stored lists stay as they were', () => {
-    const text = stringifyRules(rules({ payoutCaps: [1], payouts: [{ date: '2024-01-01', amount: 1 }] }));
-    const opened = formOf(account({ rules: text }));
+    const stored = () => rules({ payoutCaps: [1], payouts: [{ date: '2024-01-01', amount: 1 }] });
+    const record = stored();
+    const opened = formOf(account({ rules: record }));
     opened.rules.payoutCaps.push(2);
     opened.rules.payouts[0].amount = 9;
-    expect(formOf(account({ rules: text })).rules).toEqual(parseRules(text));
+    expect(record).toEqual(stored());
   });
 });
 

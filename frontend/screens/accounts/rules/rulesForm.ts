@@ -1,7 +1,7 @@
 // The rules editor's form state and the record it stores; no React here.
 import type { AccountKind, AccountRow } from '../../../data/db/accounts';
 import { formatMoney } from '../../../data/stats/format';
-import { defaultRules, parseRules, stringifyRules } from '../../../data/rules/stored';
+import { defaultRules } from '../../../data/rules/stored';
 import type { AccountRules } from '../../../data/rules/types';
 import type { Account } from '../../../data/tavlo';
 import { rowOf } from '../../../data/tavlo/accountList';
@@ -16,13 +16,12 @@ export interface RulesForm {
 
 /** The form as the stored row gives it, rebuilt at each opening. */
 export function formOf(account: Account): RulesForm {
-  const stored = parseRules(account.rules);
-  const rules = stored ?? defaultRules;
+  const rules = account.rules ?? defaultRules;
   return {
     rules: { ...rules, payoutCaps: [...rules.payoutCaps], payouts: rules.payouts.map((payout) => ({ ...payout })) },
     kind: account.kind,
     commission: account.commission_rt,
-    capsOn: (stored?.payoutCaps.length ?? 0) > 0,
+    capsOn: rules.payoutCaps.length > 0,
   };
 }
 
@@ -47,7 +46,7 @@ export function savedRow(account: Account, form: RulesForm, removeRules: boolean
     ...rowOf(account),
     kind: form.kind,
     commission_rt: form.commission,
-    rules: removeRules ? null : stringifyRules(rulesToStore(form)),
+    rules: removeRules ? null : rulesToStore(form),
   };
 }
 
