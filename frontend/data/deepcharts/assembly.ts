@@ -9,10 +9,26 @@ export { buildHistoryTrades } from './historyTrades';
 export { matchExcursion } from './entryMatch';
 export { buildRawTrades, type ScanRecords } from './rawTrades';
 
-/** The columns of an account row that the assembly reads. */
+/** The columns of an account row that the assembly reads; a column added here is compared in `sameSettings`. */
 export type AccountSettings = Pick<AccountRow, 'key' | 'commission_rt' | 'merged_into' | 'hidden'>;
 
 const REMOVED = 2;
+
+/** True when both sets of rows assemble the same trades from the same raw trades; no row reads as the defaults. */
+export function sameSettings(a: readonly AccountSettings[], b: readonly AccountSettings[]): boolean {
+  if (a === b) return true;
+  const before = new Map(a.map((row) => [row.key, row]));
+  const after = new Map(b.map((row) => [row.key, row]));
+  for (const key of new Set([...before.keys(), ...after.keys()])) {
+    if (!sameSetting(before.get(key), after.get(key))) return false;
+  }
+  return true;
+}
+
+const sameSetting = (a: AccountSettings | undefined, b: AccountSettings | undefined): boolean =>
+  (a?.commission_rt ?? 0) === (b?.commission_rt ?? 0) &&
+  (a?.merged_into ?? null) === (b?.merged_into ?? null) &&
+  (a?.hidden === REMOVED) === (b?.hidden === REMOVED);
 
 /**
  * Follows `merged_into` from a key to the account its trades count under. A cycle of merges stops at the

@@ -6,6 +6,7 @@ import { openNodeDb } from '../../testing/nodeSqlDb';
 import { listAccounts, upsertAccount } from '../db/accounts';
 import { setSqlBackend } from '../db/db';
 import { getSetting, setSetting } from '../db/settings';
+import { rulesWith } from '../rules/fixtures';
 import { nodeFolderFs } from '../watcher/nodeFolderFs';
 import { makeDeepchartsFolder, roundTrips, writeFills, writeHistory } from '../watcher/testFolders';
 import { emptyAccount } from './accountList';
@@ -88,6 +89,26 @@ describe('TavloStore with a connected folder', () => {
     expect(state().accountLabel('rithmic/acc01')).toBe('Uno');
     expect(state().accounts.find((a) => a.key === 'rithmic/acc01')).toMatchObject({ label: 'Uno', tradeCount: 4 });
     expect((await listAccounts()).map((r) => r.key)).toEqual(['rithmic/acc02', 'rithmic/acc01']);
+  });
+
+  it('keeps the trades array through a rules edit and stores the record as the row reads it back', async () => {
+    const { fillsDir } = makeDeepchartsFolder({ history: false });
+    writeFills(fillsDir, FILE1, roundTrips(DAY1, 2));
+    await setSetting('deepcharts.folder', fillsDir);
+    const { store, state } = storeWith();
+    await store.start();
+    const { trades } = state();
+    const account = state().accounts[0];
+
+    const rules = rulesWith({ profitTarget: 3000, payouts: [{ date: '2025-03-20', amount: 500 }] });
+    await store.updateAccount({ ...account, rules });
+    expect(state().trades).toBe(trades);
+    expect(state().accounts[0].rules).toBe(rules);
+    expect((await listAccounts())[0].rules).toEqual(rules);
+
+    await store.updateAccount({ ...state().accounts[0], commission_rt: 1 });
+    expect(state().trades).not.toBe(trades);
+    expect(state().trades.map((t) => t.netPnl)).toEqual([3, 3]);
   });
 
   it('keeps the rows in memory when a row cannot be written', async () => {

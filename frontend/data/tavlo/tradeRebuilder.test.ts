@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { AccountRow } from '../db/accounts';
 import { generateDemo } from '../demo/generator';
+import { rulesWith } from '../rules/fixtures';
 import { assembleTrades, buildRawTrades, type ScanRecords } from '../deepcharts/assembly';
 import type { Fill, Trade } from '../deepcharts/types';
 import { buildAccountList, emptyAccount } from './accountList';
@@ -59,5 +60,24 @@ describe('TradeRebuilder', () => {
     const { trades } = rebuilder.rebuild(scan, unmerged);
     expect(trades).toEqual(new TradeRebuilder().rebuild(scan, unmerged).trades);
     expect(trades.some((t) => t.account === accountKeys[1])).toBe(true);
+  });
+
+  it.each<[string, boolean, Partial<AccountRow>]>([
+    ['rules', true, { rules: rulesWith({ profitTarget: 3000 }) }],
+    ['name, kind and size', true, { display_name: 'Uno', kind: 'funded', size: 50_000 }],
+    ['hiding', true, { hidden: 1 }],
+    ['commission', false, { commission_rt: 2.5 }],
+    ['merge', false, { merged_into: accountKeys[2] }],
+    ['removal', false, { hidden: 2 }],
+  ])('an edit of the %s keeps the same trades array: %s', (_, kept, change) => {
+    const rebuilder = new TradeRebuilder();
+    const before = rebuilder.rebuild(scan, rows);
+    const edited = [...rows.slice(1), { ...rows[0], ...change }];
+    const after = rebuilder.rebuild(scan, edited);
+    const fresh = new TradeRebuilder().rebuild(scan, edited);
+
+    expect(after.trades === before.trades).toBe(kept);
+    expect(after.trades).toEqual(fresh.trades);
+    expect(after.accounts).toEqual(fresh.accounts);
   });
 });

@@ -1,5 +1,5 @@
 import type { AccountRow } from '../db/accounts';
-import { assembleTrades, buildRawTrades, type ScanRecords } from '../deepcharts/assembly';
+import { assembleTrades, buildRawTrades, sameSettings, type ScanRecords } from '../deepcharts/assembly';
 import type { Excursion, Fill, RawTrade, Trade } from '../deepcharts/types';
 import { accountLabeller } from './accountLabel';
 import { buildAccountList, type Account } from './accountList';
@@ -73,19 +73,21 @@ function comesBefore(a: Pick<RawTrade, 'entryTime' | 'source'>, b: Pick<RawTrade
 
 /**
  * Rebuilds the trades and the account list after each change of the files or of the account rows, building
- * again only the accounts whose records changed; a change of the rows assembles every account again.
+ * again only the accounts whose records changed; a change of the settings that assembly reads assembles every
+ * account again. When no account changed, the trades stay the same array.
  */
 export class TradeRebuilder {
   private parts = new Map<string, AccountPart>();
-  private rows: readonly AccountRow[] | null = null;
+  private rows: readonly AccountRow[] = [];
+  private merged: { from: AccountPart[]; raw: RawTrade[]; trades: Trade[] } = { from: [], raw: [], trades: [] };
 
   rebuild(scan: ScanRecords, rows: readonly AccountRow[]): TradingData {
-    const rowsChanged = rows !== this.rows;
+    const reassemble = !sameSettings(this.rows, rows);
     const parts = new Map<string, AccountPart>();
     for (const [account, records] of byAccount(scan)) {
       const known = this.parts.get(account);
       if (known && sameRecords(known, records)) {
-        parts.set(account, rowsChanged ? { ...known, trades: assembleTrades(known.raw, known.excursions, rows) } : known);
+        parts.set(account, reassemble ? { ...known, trades: assembleTrades(known.raw, known.excursions, rows) } : known);
         continue;
       }
       const raw = buildRawTrades({ ...records, covered: new Set(records.covered) });
@@ -94,11 +96,14 @@ export class TradeRebuilder {
     this.parts = parts;
     this.rows = rows;
     const all = [...parts.values()];
-    const raw = mergeByEntry(all.map((part) => part.raw));
+    // The same parts in the same order merge into the same lists.
+    if (!sameItems(all, this.merged.from)) {
+      this.merged = { from: all, raw: mergeByEntry(all.map((part) => part.raw)), trades: mergeByEntry(all.map((part) => part.trades)) };
+    }
     const accountLabel = accountLabeller(rows);
     return {
-      trades: mergeByEntry(all.map((part) => part.trades)),
-      accounts: buildAccountList(raw, rows, accountLabel),
+      trades: this.merged.trades,
+      accounts: buildAccountList(this.merged.raw, rows, accountLabel),
       accountLabel,
     };
   }
