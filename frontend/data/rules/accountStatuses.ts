@@ -5,9 +5,10 @@ import { hasRules } from './stored';
 import type { AccountRules, AccountState } from './types';
 
 /** The fields of an account that the statuses and what is built on them read. */
-export type StatusAccount = Pick<AccountRow, 'key' | 'kind' | 'size' | 'commission_rt' | 'merged_into' | 'hidden' | 'rules'> & {
-  label: string;
-};
+export type StatusAccount = { label: string } & Pick<
+  AccountRow,
+  'key' | 'kind' | 'size' | 'commission_rt' | 'merged_into' | 'hidden' | 'rules'
+>;
 
 export interface AccountStatus<A extends StatusAccount = StatusAccount> {
   account: A;
@@ -47,9 +48,14 @@ export function onlyAccounts<A extends StatusAccount>(
   return statuses.filter((status) => only.has(status.account.key));
 }
 
+interface RowsEntry {
+  trades: readonly ResultTrade[];
+  mistakes: MistakeMap;
+  byMode: Map<boolean, Map<string, RuleRow[]>>;
+}
+
 // A rules edit leaves the trades and the mistakes as they were: their rows are kept, so the edit only replays.
-let lastRows: { trades: readonly ResultTrade[]; mistakes: MistakeMap; byMode: Map<boolean, Map<string, RuleRow[]>> } | null =
-  null;
+let lastRows: RowsEntry | null = null;
 
 function ruleRowsOf(trades: readonly ResultTrade[], mistakes: MistakeMap, perfect: boolean): Map<string, RuleRow[]> {
   if (lastRows?.trades !== trades || lastRows.mistakes !== mistakes) lastRows = { trades, mistakes, byMode: new Map() };

@@ -1,9 +1,9 @@
 import { useMemo } from 'react';
+import type { Trade } from '../deepcharts/types';
 import { localDay } from '../format/localDay';
 import { useJournal } from '../journal/useJournal';
 import type { MistakeMap } from '../stats/results';
 import { useTavlo, type Account } from '../tavlo';
-import type { Trade } from '../deepcharts/types';
 import { accountStatuses, onlyAccounts, type AccountStatus } from './accountStatuses';
 
 interface Inputs {

@@ -98,7 +98,8 @@ export class TradeRebuilder {
     const all = [...parts.values()];
     // The same parts in the same order merge into the same lists.
     if (!sameItems(all, this.merged.from)) {
-      this.merged = { from: all, raw: mergeByEntry(all.map((part) => part.raw)), trades: mergeByEntry(all.map((part) => part.trades)) };
+      const raw = mergeByEntry(all.map((part) => part.raw));
+      this.merged = { from: all, raw, trades: mergeByEntry(all.map((part) => part.trades)) };
     }
     const accountLabel = accountLabeller(rows);
     return {
