@@ -121,9 +121,9 @@ describe('JournalPage', () => {
     expect(rows.map((row) => row.textContent)).toEqual(['09:30:00ESLong1 @ 18.000$90,00', '10:30:00ESLong1 @ 18.000-$60,00']);
     expect(activeTab()).toBe('Resumen del día');
 
-    fireEvent.click(rows[1]);
+    fireEvent.click(rows[1]!);
     expect(activeTab()).toBe('10:30ESLong-$60,00');
-    expect(rows[1].getAttribute('aria-selected')).toBe('true');
+    expect(rows[1]!.getAttribute('aria-selected')).toBe('true');
     expect(screen.getByText('Contratos')).toBeTruthy();
 
     fireEvent.click(dayButton('vie. 8 mar'));

@@ -81,6 +81,6 @@ describe('accountStatuses', () => {
   });
 
   it('replays the ideal results in perfect mode', () => {
-    expect(accountStatuses(accounts, trades, ideal, true, TODAY)[0].state.balance).toBe(51_000);
+    expect(accountStatuses(accounts, trades, ideal, true, TODAY)[0]!.state.balance).toBe(51_000);
   });
 });
