@@ -17,7 +17,6 @@ import { trade } from './widgets/trades.fixture';
 vi.mock('../host/fs', async (original) => ({ ...(await original()), ...(await import('../data/journal/appData.fixture')).fsOnDisk }));
 vi.mock('../host/path', async (original) => ({ ...(await original()), ...(await import('../data/journal/appData.fixture')).pathOnDisk }));
 // The share buttons are tested on their own.
-vi.mock('../shell/slots', () => ({ DayShareButton: () => null, TradeShareButton: () => null }));
 
 const SATURDAY = new Date(2024, 2, 16, 14, 5);
 const FRIDAY = 'rithmic/acc01|NQH4|1709886600000';
