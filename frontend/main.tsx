@@ -9,14 +9,13 @@ import { restorePrefs } from './data/db/prefs';
 import { isDesktop } from './host/bridge';
 import { AppRoot } from './shell/AppRoot';
 import { fetchLaunchMode } from './shell/hostCommands';
-import { seedDemo } from './shell/slots';
 import { startUp } from './shell/startup';
 
 void startUp({
   isDesktop,
   isDemo,
   restorePrefs,
-  seedDemo,
+  seedDemo: () => import('./shell/demo/seed').then(async (seed) => void (await seed.ensureDemoSeed())),
   fetchLaunchMode,
   exit: (code) => import('./host/process').then((process) => process.exit(code)),
   render: () =>

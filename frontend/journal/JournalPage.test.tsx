@@ -17,7 +17,6 @@ import { trade } from './widgets/trades.fixture';
 vi.mock('../host/fs', async (original) => ({ ...(await original()), ...(await import('../data/journal/appData.fixture')).fsOnDisk }));
 vi.mock('../host/path', async (original) => ({ ...(await original()), ...(await import('../data/journal/appData.fixture')).pathOnDisk }));
 // The share buttons are tested on their own.
-vi.mock('../shell/slots', () => ({ DayShareButton: () => null, TradeShareButton: () => null }));
 
 const SATURDAY = new Date(2024, 2, 16, 14, 5);
 const FRIDAY = 'rithmic/acc01|NQH4|1709886600000';
@@ -121,9 +120,9 @@ describe('JournalPage', () => {
     expect(rows.map((row) => row.textContent)).toEqual(['09:30:00ESLong1 @ 18.000$90,00', '10:30:00ESLong1 @ 18.000-$60,00']);
     expect(activeTab()).toBe('Resumen del día');
 
-    fireEvent.click(rows[1]);
+    fireEvent.click(rows[1]!);
     expect(activeTab()).toBe('10:30ESLong-$60,00');
-    expect(rows[1].getAttribute('aria-selected')).toBe('true');
+    expect(rows[1]!.getAttribute('aria-selected')).toBe('true');
     expect(screen.getByText('Contratos')).toBeTruthy();
 
     fireEvent.click(dayButton('vie. 8 mar'));

@@ -75,8 +75,8 @@ describe('journal page on the demo data', () => {
     const photos = page.getByText('Fotos del día').locator('..');
     await expect.poll(() => photos.getByAltText(/^Captura \d\d:\d\d$/).count()).toBe(1);
     const [row] = await host.sql.select<{ file: string; gallery: number }>(DEMO_DB, "SELECT file, gallery FROM attachments WHERE scope = 'day'");
-    expect(row.gallery).toBe(1);
-    expect(host.files.exists(`${FAKE_FOLDERS.AppData}/attachments/${row.file}`)).toBe(true);
+    expect(row!.gallery).toBe(1);
+    expect(host.files.exists(`${FAKE_FOLDERS.AppData}/attachments/${row!.file}`)).toBe(true);
     expect(await page.locator('.ProseMirror img').count()).toBe(0);
 
     // A trade's row opens its tab; the narrow window keeps everything in view.

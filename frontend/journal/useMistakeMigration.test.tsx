@@ -74,7 +74,7 @@ describe('useMistakeMigration', () => {
     await waitFor(async () => expect(await dayMistakes()).toEqual([{ day: '2024-03-12' }]));
 
     // A later change of the trades leaves the rest for the user, even when it would now fit.
-    rerender(app([trades[1]]));
+    rerender(app([trades[1]!]));
     await settle();
     expect(await dayMistakes()).toEqual([{ day: '2024-03-12' }]);
   });

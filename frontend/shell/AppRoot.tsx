@@ -6,7 +6,7 @@ import { JournalProvider } from '../data/journal/JournalProvider';
 import { NewsProvider } from '../data/news/NewsProvider';
 import { TavloProvider } from '../data/tavlo';
 import { AppShell } from './AppShell';
-import { LockGate } from './slots';
+import { LockGate } from './lock/LockGate';
 import { ThemeRoot } from './ThemeRoot';
 
 export function AppRoot() {

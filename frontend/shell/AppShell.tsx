@@ -9,15 +9,13 @@ import { isDesktop } from '../host/bridge';
 import { MainArea } from './MainArea';
 import { NavBar } from './NavBar';
 import { useView } from './navigation';
-import {
-  DemoBadge,
-  DemoDialog,
-  TitleBar,
-  UpdateBanner,
-  useIconCleanup,
-  useMilestoneCount,
-  useMistakeMigration,
-} from './slots';
+import { DemoBadge } from './demo/DemoBadge';
+import { DemoDialog } from './demo/DemoDialog';
+import { TitleBar } from './titlebar/TitleBar';
+import { useIconCleanup } from './titlebar/useIconCleanup';
+import { UpdateBanner } from './update/UpdateBanner';
+import { useMistakeMigration } from '../journal/useMistakeMigration';
+import { useMilestoneCount } from '../screens/status/useMilestones';
 import { useAccountsFirst } from './useAccountsFirst';
 import { useBackupCheck } from './useBackupCheck';
 import { useLinkInterception } from './useLinkInterception';

@@ -6,7 +6,9 @@ import type { ReactNode } from 'react';
 import { navigate, type ViewId } from './navigation';
 import { navItems, type NavItem } from './navItems';
 import { navBadge, navTooltip, type NavCounts } from './navTexts';
-import { navMarkUrl } from './slots';
+import { markDataUrl } from './mark';
+
+const navMarkUrl = markDataUrl('white-black');
 
 export const BROWSER_HINT = 'Vista de navegador: abre Tavlo de escritorio para leer DeepCharts.';
 

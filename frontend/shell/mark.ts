@@ -31,7 +31,7 @@ const TILE_DROP = 6;
 
 /** The mark's SVG text; an unknown style draws the first one. */
 export function markSvg(style: string): string {
-  const { background, color } = markStyles.find((s) => s.value === style) ?? markStyles[0];
+  const { background, color } = markStyles.find((s) => s.value === style) ?? markStyles[0]!;
   const drawn = background ? 860 : 1000;
   const offset = (TILE - drawn) / 2;
   const scale = drawn / ART_SIZE;

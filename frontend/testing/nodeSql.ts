@@ -196,7 +196,7 @@ export function createNodeSql(dir: string): NodeSql {
       if ([...sequence].sort((a, b) => a - b).some((index, place) => index !== place) || sequence.length !== calls.length) {
         throw new Error('releaseHeld needs an order of every held call');
       }
-      for (const index of sequence) calls[index]();
+      for (const index of sequence) calls[index]!();
       await new Promise((resolve) => setTimeout(resolve, 0));
     },
   };

@@ -37,7 +37,9 @@ export async function bundleTestPage(entry: string): Promise<TestPage> {
     },
   });
   const manifest = JSON.parse(readFileSync(join(bundle, '.vite/manifest.json'), 'utf8')) as Manifest;
-  const { file, css = [] } = manifest[entry];
+  const built = manifest[entry];
+  if (!built) throw new Error(`${entry} is missing from the test bundle`);
+  const { file, css = [] } = built;
   const links = css.map((href) => `<link rel="stylesheet" href="/${href}">`).join('');
   const html = `<!doctype html><html lang="es"><head><meta charset="UTF-8">${links}</head><body><div id="root"></div><script type="module" src="/${file}"></script></body></html>`;
 

@@ -136,8 +136,8 @@ describe('trades from fills', () => {
       { time: t(1), price: 100, qty: 1 },
       { time: t(2), price: 102, qty: -3 },
     ]));
-    expect(closed.fills.map((f) => f.qty)).toEqual([1, -1]);
-    expect(open.fills.map((f) => [f.time, f.qty])).toEqual([[t(2), -2]]);
+    expect(closed!.fills.map((f) => f.qty)).toEqual([1, -1]);
+    expect(open!.fills.map((f) => [f.time, f.qty])).toEqual([[t(2), -2]]);
   });
 
   it('keeps accounts and symbols apart, symbols compared as written', () => {
@@ -162,7 +162,7 @@ describe('trades from fills', () => {
   });
 
   it('leaves out a fill whose quantity is not a finite number instead of hanging', () => {
-    const [good] = fillsFrom([{ time: t(1), price: 100, qty: 1 }]);
+    const good = fillsFrom([{ time: t(1), price: 100, qty: 1 }])[0]!;
     const bad = [NaN, Infinity, -Infinity].map((qty, i) => ({ ...good, time: t(2 + i), qty }));
     const built = buildFillsTrades([good, ...bad, { ...good, time: t(9), qty: -1 }]);
     expect(built).toMatchObject([{ status: 'closed', qty: 1, points: 0 }]);
@@ -208,7 +208,7 @@ describe('history trades', () => {
       source: 'history', day: tradingDay(t(3)), entryTime: t(1), exitTime: t(3), qty: 3, closedQty: 3,
       entryPrice: 100, points: 16, grossPnl: 32, fills: [],
     });
-    expect(trade.exitPrice).toBeCloseTo(105.333333333, 8);
+    expect(trade!.exitPrice).toBeCloseTo(105.333333333, 8);
   });
 
   it('keeps positions with another entry price or side apart', () => {
@@ -304,7 +304,7 @@ describe('assembleTrades', () => {
 
   it('keeps the id of the file account through merges', () => {
     const [merged] = trades(roundTrip(A, 0), [account(A, { merged_into: B })]);
-    expect(merged.id).toBe(`${A}|MNQ-202503-CME|${t(0)}`);
+    expect(merged!.id).toBe(`${A}|MNQ-202503-CME|${t(0)}`);
   });
 
   it('gives a closed trade the excursions of its history record, in dollars over the whole quantity', () => {
@@ -397,7 +397,7 @@ describe('determinism', () => {
   it('keeps the ids of earlier trades when executions are appended', () => {
     const files = [...scanFiles()];
     const before = rebuild(files);
-    const [lastName, lastLines] = files[files.length - 1];
+    const [lastName, lastLines] = files[files.length - 1]!;
     const later = [...files.slice(0, -1), [lastName, [...lastLines, { time: t(2000), price: 20000, qty: 3 }]] as [string, FillLine[]]];
     const after = new Set(rebuild(later).map((trade) => trade.id));
     for (const trade of before) expect(after.has(trade.id)).toBe(true);

@@ -34,8 +34,8 @@ export function entryMatcher<T extends EntryKey>(entries: readonly T[]): (probe:
   };
   entries.forEach((entry, index) => buckets.obtain(entry.account, entry.symbol, newBucket).order.push(index));
   for (const bucket of all) {
-    bucket.order.sort((a, b) => entries[a].entryTime - entries[b].entryTime || a - b);
-    bucket.items = bucket.order.map((i) => entries[i]);
+    bucket.order.sort((a, b) => entries[a]!.entryTime - entries[b]!.entryTime || a - b);
+    bucket.items = bucket.order.map((i) => entries[i]!);
     bucket.times = bucket.items.map((item) => item.entryTime);
   }
 
@@ -46,15 +46,16 @@ export function entryMatcher<T extends EntryKey>(entries: readonly T[]): (probe:
     let best = -1;
     let bestDistance = Infinity;
     for (let i = firstAtOrAfter(times, probe.entryTime - TIME_WINDOW_MS); i < times.length; i++) {
-      if (times[i] > probe.entryTime + TIME_WINDOW_MS) break;
-      if (Math.abs(items[i].entryPrice - probe.entryPrice) > PRICE_WINDOW) continue;
-      const distance = Math.abs(times[i] - probe.entryTime);
-      if (distance < bestDistance || (distance === bestDistance && order[i] < order[best])) {
+      const time = times[i]!;
+      if (time > probe.entryTime + TIME_WINDOW_MS) break;
+      if (Math.abs(items[i]!.entryPrice - probe.entryPrice) > PRICE_WINDOW) continue;
+      const distance = Math.abs(time - probe.entryTime);
+      if (distance < bestDistance || (distance === bestDistance && order[i]! < order[best]!)) {
         best = i;
         bestDistance = distance;
       }
     }
-    return best < 0 ? null : items[best];
+    return items[best] ?? null;
   };
 }
 
@@ -63,7 +64,7 @@ function firstAtOrAfter(sorted: readonly number[], value: number): number {
   let high = sorted.length;
   while (low < high) {
     const mid = (low + high) >>> 1;
-    if (sorted[mid] < value) low = mid + 1;
+    if (sorted[mid]! < value) low = mid + 1;
     else high = mid;
   }
   return low;

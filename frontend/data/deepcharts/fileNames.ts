@@ -21,7 +21,7 @@ export function accountKey(connection: string, accountName: string): string {
 export function parseFillsName(fileName: string): FillsName | null {
   const m = FILLS_NAME.exec(fileName);
   if (!m) return null;
-  const [, connection, accountName, day] = m;
+  const [, connection = '', accountName = '', day = ''] = m;
   if (!isCalendarDay(day)) return null;
   return { connection, accountName, day, account: accountKey(connection, accountName) };
 }
@@ -29,7 +29,9 @@ export function parseFillsName(fileName: string): FillsName | null {
 /** The account key of "Connection_Account.perf3". */
 export function parsePerfName(fileName: string): string | null {
   const m = PERF_NAME.exec(fileName);
-  return m ? accountKey(m[1], m[2]) : null;
+  if (!m) return null;
+  const [, connection = '', accountName = ''] = m;
+  return accountKey(connection, accountName);
 }
 
 /** "MNQ-202503-CME" -> "MNQ": the text before the first "-", upper-cased. */

@@ -66,8 +66,8 @@ describe('parseFills', () => {
     ['-3', -3],
   ])('reads the number %j as %d', (text, value) => {
     const [parsed] = parseFills(NAME, `MNQ-202503-CME;${T};x;${text};${text}\n`);
-    expect(parsed.price).toBe(value);
-    expect(parsed.qty).toBe(value);
+    expect(parsed!.price).toBe(value);
+    expect(parsed!.qty).toBe(value);
   });
 
   it('treats CRLF, blank lines and white-space lines as plain line breaks', () => {
@@ -79,9 +79,9 @@ describe('parseFills', () => {
 
   it('keeps white space inside the symbol field but trims the line, and ignores fields after the fifth', () => {
     const [parsed] = parseFills(NAME, `  mnq-202503-cme ;${T};x;21000;1;extra;fields  \n`);
-    expect(parsed.symbol).toBe('mnq-202503-cme ');
-    expect(parsed.root).toBe('MNQ');
-    expect(parsed.qty).toBe(1);
+    expect(parsed!.symbol).toBe('mnq-202503-cme ');
+    expect(parsed!.root).toBe('MNQ');
+    expect(parsed!.qty).toBe(1);
   });
 
   it('reads a file without a final line break', () => {

@@ -28,12 +28,12 @@ function readLine(name: FillsName, rawLine: string): Fill | null {
   if (line === '') return null;
   // Fields after the fifth are never read, so a long run of junk is not cut into pieces.
   const fields = line.split(';', 5);
-  if (fields.length < 5) return null;
-  const time = parseTime(fields[1]);
-  const price = parseDecimal(fields[3]);
-  const qty = parseDecimal(fields[4]);
+  const [symbol, timeField, , priceField, qtyField] = fields;
+  if (symbol === undefined || timeField === undefined || priceField === undefined || qtyField === undefined) return null;
+  const time = parseTime(timeField);
+  const price = parseDecimal(priceField);
+  const qty = parseDecimal(qtyField);
   if (time === null || price === null || qty === null || qty === 0) return null;
-  const symbol = fields[0];
   return {
     connection: name.connection,
     accountName: name.accountName,

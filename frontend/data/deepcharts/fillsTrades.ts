@@ -1,3 +1,4 @@
+import { itemAt } from '../list/itemAt';
 import { AccountSymbolMap } from './accountSymbolMap';
 import type { Instrument } from './instruments';
 import { direction, pointsAndGross } from './results';
@@ -8,8 +9,8 @@ function freshPosition(): Position {
 }
 
 function tradeOf(position: Position, status: RawTrade['status'], extra?: readonly Instrument[]): RawTrade {
-  const first = position.fills[0];
-  const last = position.fills[position.fills.length - 1];
+  const first = itemAt(position.fills, 0);
+  const last = itemAt(position.fills, -1);
   const side = first.qty > 0 ? 'long' : 'short';
   const entryPrice = position.inValue / position.inQty;
   const exitPrice = position.outQty > 0 ? position.outValue / position.outQty : null;

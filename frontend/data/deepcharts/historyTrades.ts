@@ -6,10 +6,11 @@ import { tradingDay } from './tradingDay';
 import type { Excursion, RawTrade, Side } from './types';
 
 type SidedExcursion = Excursion & { side: Side };
+type EntryGroup = [SidedExcursion, ...SidedExcursion[]];
 
 /** Records of one position closed in several pieces share account, symbol, entry and side. */
-function groupByEntry(excursions: readonly Excursion[]): SidedExcursion[][] {
-  const groups = new Map<string, SidedExcursion[]>();
+function groupByEntry(excursions: readonly Excursion[]): EntryGroup[] {
+  const groups = new Map<string, EntryGroup>();
   for (const record of excursions) {
     if (record.side === null) continue;
     const key = `${record.account}|${record.symbol}|${record.entryTime}|${record.entryPrice}|${record.side}`;
@@ -20,7 +21,7 @@ function groupByEntry(excursions: readonly Excursion[]): SidedExcursion[][] {
   return [...groups.values()];
 }
 
-function tradeOf(group: readonly SidedExcursion[], day: string, exitTime: number, extra?: readonly Instrument[]): RawTrade {
+function tradeOf(group: Readonly<EntryGroup>, day: string, exitTime: number, extra?: readonly Instrument[]): RawTrade {
   const first = group[0];
   let qty = 0;
   let exitValue = 0;

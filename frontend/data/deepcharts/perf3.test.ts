@@ -70,7 +70,7 @@ describe('parsePerf3', () => {
 
   it('reads tick counts exactly, not through a double', () => {
     const [record] = parsePerf3(NAME, historyRecord({ entryTicks: msToTicks(ENTRY) + 9999n, exitTicks: msToTicks(EXIT) }));
-    expect(record.entryTime).toBe(ENTRY);
+    expect(record!.entryTime).toBe(ENTRY);
   });
 
   it.each<[string, HistoryRecord]>([
@@ -111,7 +111,7 @@ describe('parsePerf3', () => {
     const bytes = perf3Bytes(decoy.subarray(0, 15), real);
     const records = parsePerf3(NAME, bytes);
     expect(records).toHaveLength(1);
-    expect(records[0].entryPrice).toBe(100);
+    expect(records[0]!.entryPrice).toBe(100);
   });
 
   it('reads records separated by unrelated bytes, in file order', () => {

@@ -95,7 +95,7 @@ function* scanRecords(account: string, bytes: Uint8Array, records: Excursion[]):
   let positions = 0;
   while (p < bytes.length) {
     if (++positions % POSITIONS_PER_CHECKPOINT === 0) yield;
-    const length = bytes[p];
+    const length = bytes[p]!;
     const start = p + 1 + length;
     if (length < MIN_SYMBOL || length > MAX_SYMBOL || start + RECORD_SIZE > bytes.length) {
       p += 1;

@@ -124,18 +124,18 @@ describe('generateDemo', () => {
     it('covers the weekdays of the 151 days before the anchor', () => {
       expect(days.length).toBeGreaterThanOrEqual(107);
       expect(days.length).toBeLessThanOrEqual(109);
-      expect(days[0] >= addDays(anchor, -151) && days[0] <= addDays(anchor, -149)).toBe(true);
+      expect(days[0]! >= addDays(anchor, -151) && days[0]! <= addDays(anchor, -149)).toBe(true);
       expect(days.at(-1)! < anchor && days.at(-1)! >= addDays(anchor, -3)).toBe(true);
       days.forEach((day, i) => {
         expect([1, 2, 3, 4, 5]).toContain(weekday(day));
-        if (i > 0) expect([addDays(days[i - 1], 1), addDays(days[i - 1], 3)]).toContain(day);
+        if (i > 0) expect([addDays(days[i - 1]!, 1), addDays(days[i - 1]!, 3)]).toContain(day);
       });
     });
 
     it('enters every trade on a weekday of the period between 9:31 and 15:00 New York time', () => {
       trades.forEach((trade, i) => {
         expect(days[trade.index]).toBe(trade.day);
-        if (i > 0) expect(trade.entryTime).toBeGreaterThan(trades[i - 1].entryTime);
+        if (i > 0) expect(trade.entryTime).toBeGreaterThan(trades[i - 1]!.entryTime);
         const minute = minuteOfDayInNewYork(trade.entryTime);
         expect(minute).toBeGreaterThanOrEqual(571);
         expect(minute).toBeLessThan(900);
@@ -205,19 +205,19 @@ describe('generateDemo', () => {
         const d = trade.side === 'long' ? 1 : -1;
         // The leg's entry, then its exits until the position is flat again.
         const own = [fills[next++]];
-        let open = own[0].qty;
+        let open = own[0]!.qty;
         while (open !== 0 && next < fills.length && own.length < 3) {
           own.push(fills[next++]);
           open += own.at(-1)!.qty;
         }
-        expect(own.every((f) => f.account === account && f.day === trade.day && f.symbol === trade.symbol)).toBe(true);
-        expect(own.reduce((sum, f) => sum + f.qty, 0)).toBe(0);
+        expect(own.every((f) => f!.account === account && f!.day === trade.day && f!.symbol === trade.symbol)).toBe(true);
+        expect(own.reduce((sum, f) => sum + f!.qty, 0)).toBe(0);
         const closed = own.slice(1);
-        const averageExit = closed.reduce((sum, f) => sum + f.price * -f.qty, 0) / (d * contracts);
+        const averageExit = closed.reduce((sum, f) => sum + f!.price * -f!.qty, 0) / (d * contracts);
         expect(Math.abs(averageExit - (trade.entryPrice + d * trade.points))).toBeLessThanOrEqual(0.25);
         expect(excursions[k]).toMatchObject({ account, symbol: trade.symbol, side: trade.side, qty: contracts });
-        expect(excursions[k].mae).toBeGreaterThanOrEqual(0);
-        expect(excursions[k].mfe).toBeGreaterThanOrEqual(0);
+        expect(excursions[k]!.mae).toBeGreaterThanOrEqual(0);
+        expect(excursions[k]!.mfe).toBeGreaterThanOrEqual(0);
       });
       expect(next).toBe(fills.length);
       expect(covered).toEqual(new Set(fills.map((f) => `${f.account}|${f.day}`)));
@@ -225,7 +225,7 @@ describe('generateDemo', () => {
 
     it('dates the news from the first day to a week before the anchor and flags the trades of those days', () => {
       const newsDays = new Set(news.map((row) => row.id.slice(5, 15)));
-      expect([...newsDays].every((day) => day >= days[0] && day <= addDays(anchor, -7))).toBe(true);
+      expect([...newsDays].every((day) => day >= days[0]! && day <= addDays(anchor, -7))).toBe(true);
       expect(new Set(news.map((row) => row.id)).size).toBe(news.length);
       for (const trade of trades) expect(trade.news).toBe(newsDays.has(trade.day));
     });

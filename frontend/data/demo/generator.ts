@@ -120,11 +120,12 @@ export function generateDemo(anchor: string): DemoData {
       const pnl = (contracts: number) => (points * POINT_VALUE[root] - COMMISSION) * contracts;
       // The simulated trader skips a loss that would break an account's guard, and stops for the day.
       const breaksGuard = ({ n, account, contracts }: (typeof takers)[number]) =>
-        result[n] + pnl(contracts) < peak[n] - account.lossGuard * (peak[n] > account.size * 0.035 ? 2.2 : 1);
+        result[n]! + pnl(contracts) < peak[n]! - account.lossGuard * (peak[n]! > account.size * 0.035 ? 2.2 : 1);
       if (!win && takers.some(breaksGuard)) return;
       for (const { n, contracts } of takers) {
-        result[n] = result[n] + pnl(contracts);
-        peak[n] = Math.max(peak[n], result[n]);
+        const after = result[n]! + pnl(contracts);
+        result[n] = after;
+        peak[n] = Math.max(peak[n]!, after);
       }
 
       const side = r.next() < 0.55 ? 'long' : 'short';

@@ -52,7 +52,7 @@ function releasesOfMonth(year: number, month: number): Release[] {
 
   if (FOMC_MONTHS.has(month)) {
     // Every month has at least four Wednesdays, so the third always exists.
-    const fomcDay = days.filter((d) => weekday(d) === WEDNESDAY)[2];
+    const fomcDay = days.filter((d) => weekday(d) === WEDNESDAY)[2]!;
     releases.push(
       { day: fomcDay, title: 'Federal Funds Rate', hour: 14, minute: 0 },
       { day: fomcDay, title: 'FOMC Statement', hour: 14, minute: 0 },

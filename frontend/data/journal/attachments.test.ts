@@ -37,14 +37,14 @@ describe('attachments', () => {
       sources.push(await saveAttachment('day', '2024-03-01', picture(type)));
     }
     expect(sources.map((source) => source.match(NAME)?.[2])).toEqual(['jpg', 'webp', 'png', 'png']);
-    const file = sources[3].slice('attachment:'.length);
+    const file = sources[3]!.slice('attachment:'.length);
     expect([...readFileSync(join(appData.dir, 'attachments', file))]).toEqual([1, 2, 3]);
     expect(readdirSync(join(appData.dir, 'attachments'))).toHaveLength(4);
     expect(await db.select('SELECT scope, ref, file, title, gallery FROM attachments WHERE file = $1', [file])).toEqual([
       { scope: 'day', ref: '2024-03-01', file, title: null, gallery: 0 },
     ]);
-    expect(await attachmentDataUrl(sources[3])).toBe('data:image/png;base64,AQID');
-    expect(await attachmentDataUrl(sources[0])).toBe('data:image/jpeg;base64,AQID');
+    expect(await attachmentDataUrl(sources[3]!)).toBe('data:image/png;base64,AQID');
+    expect(await attachmentDataUrl(sources[0]!)).toBe('data:image/jpeg;base64,AQID');
     expect(await attachmentDataUrl('https://example.com/x.png')).toBeNull();
   });
 

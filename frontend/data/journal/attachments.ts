@@ -1,3 +1,4 @@
+import { itemAt } from '../list/itemAt';
 import { mkdir, readFile, writeFile } from '../../host/fs';
 import { resolveDirectory } from '../../host/path';
 import { getDb } from '../db/db';
@@ -55,7 +56,7 @@ export async function addGalleryPhoto(scope: 'trade' | 'day', ref: string, pictu
   const file = source.slice(ATTACHMENT_PREFIX.length);
   const db = await getDb();
   await db.execute('UPDATE attachments SET gallery = 1, title = $1 WHERE file = $2', [title, file]);
-  const [row] = await db.select<{ id: string; created_at: number }>('SELECT id, created_at FROM attachments WHERE file = $1', [file]);
+  const row = itemAt(await db.select<{ id: string; created_at: number }>('SELECT id, created_at FROM attachments WHERE file = $1', [file]), 0);
   return { id: row.id, ref: source, title, created_at: row.created_at };
 }
 

@@ -1,3 +1,4 @@
+import { itemAt } from '../list/itemAt';
 import type { Note, Tag, TagValueRanges } from './types';
 
 /** Families that new tags receive in turn, with shade 6 of the standard palette. */
@@ -20,7 +21,7 @@ const GREY = '#868e96';
 const shade6 = new Map<string, string>([...tagPalette, ['gray', GREY], ['dark', '#2e2e2e']]);
 
 /** A palette family name by the count of tags already there. */
-export const paletteColor = (tagCount: number): string => tagPalette[tagCount % tagPalette.length][0];
+export const paletteColor = (tagCount: number): string => itemAt(tagPalette, tagCount % tagPalette.length)[0];
 
 /** Hex colours pass; a family becomes its standard shade 6, an unknown name grey. */
 export function colorHex(color: string): string {

@@ -32,7 +32,7 @@ describe('documents', () => {
     const mapped = mapDocImages(sample, (src) => src.toUpperCase());
     expect(docImagesAndText(JSON.stringify(mapped)).images).toEqual(['ATTACHMENT:A.PNG', 'HTTPS://EXAMPLE.COM/B.PNG']);
     expect(mapped.content?.[2]).toEqual(sample.content?.[2]);
-    expect(mapped.content?.[3].attrs).toEqual({ cols: 1 });
+    expect(mapped.content?.[3]!.attrs).toEqual({ cols: 1 });
     expect(docImagesAndText(JSON.stringify(sample)).images[0]).toBe('attachment:a.png');
   });
 });

@@ -157,7 +157,7 @@ export function createJournalStore(reportFailure: ReportFailure) {
       const from = groups.findIndex((group) => group.id === id);
       const to = from + step;
       if (from < 0 || to < 0 || to >= groups.length) return;
-      [groups[from], groups[to]] = [groups[to], groups[from]];
+      [groups[from], groups[to]] = [groups[to]!, groups[from]!];
       publish({ groups });
       await reorderTagGroups(groups.map((group) => group.id));
     },

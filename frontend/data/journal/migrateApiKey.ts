@@ -11,8 +11,9 @@ export const API_KEY_SECRET = 'anthropic-api-key';
 export async function migrateApiKey(): Promise<void> {
   const db = await getDb();
   const rows = await db.select<{ value: string }>("SELECT value FROM settings WHERE key = 'ai.apiKey'");
-  if (rows.length === 0) return;
-  const key = parseStored(rows[0].value);
+  const [row] = rows;
+  if (!row) return;
+  const key = parseStored(row.value);
   if (key != null && key !== '') await secretSet(API_KEY_SECRET, String(key));
   // One call, so the pragma applies on the connection that runs the delete.
   await db.execute("PRAGMA secure_delete = ON; DELETE FROM settings WHERE key = 'ai.apiKey'");

@@ -1,3 +1,4 @@
+import { itemAt } from '../list/itemAt';
 import { getDb } from '../db/db';
 import type { GroupScope, TagGroup } from './types';
 
@@ -15,8 +16,7 @@ export async function createTagGroup(name: string, scope: GroupScope = 'both'): 
     'INSERT INTO tag_groups (name, scope, position) VALUES ($1, $2, (SELECT COALESCE(MAX(position), 0) + 1 FROM tag_groups)) ON CONFLICT(name) DO NOTHING',
     [trimmed, scope],
   );
-  const [group] = await db.select<TagGroup>('SELECT id, name, scope, single FROM tag_groups WHERE name = $1', [trimmed]);
-  return group;
+  return itemAt(await db.select<TagGroup>('SELECT id, name, scope, single FROM tag_groups WHERE name = $1', [trimmed]), 0);
 }
 
 export async function updateTagGroup(group: TagGroup): Promise<void> {

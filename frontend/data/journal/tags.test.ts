@@ -21,7 +21,7 @@ describe('tags', () => {
     expect(tags.map((tag) => tag.color)).toEqual([
       'blue', 'grape', 'teal', 'orange', 'pink', 'cyan', 'lime', 'violet', 'yellow', 'indigo', 'red', 'green', 'blue',
     ]);
-    expect(tags[0]).toEqual({ id: tags[0].id, name: 'tag 00', color: 'blue', group_id: null, kind: 'text', color_to: null, aliases: null });
+    expect(tags[0]).toEqual({ id: tags[0]!.id, name: 'tag 00', color: 'blue', group_id: null, kind: 'text', color_to: null, aliases: null });
   });
 
   it('returns the existing tag for a name in another case, untouched, and lists by name ignoring case', async () => {

@@ -1,3 +1,4 @@
+import { itemAt } from '../list/itemAt';
 import { getDb } from '../db/db';
 import { formatNumber } from '../stats/format';
 import { paletteColor } from './colors';
@@ -15,13 +16,12 @@ export async function listTags(): Promise<Tag[]> {
 export async function createTag(name: string, groupId: number | null = null, kind: TagKind = 'text'): Promise<Tag> {
   const db = await getDb();
   const trimmed = name.trim();
-  const [{ n }] = await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM tags');
+  const { n } = itemAt(await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM tags'), 0);
   await db.execute(
     'INSERT INTO tags (name, color, group_id, kind) VALUES ($1, $2, $3, $4) ON CONFLICT(name) DO NOTHING',
     [trimmed, paletteColor(n), groupId, kind],
   );
-  const [tag] = await db.select<Tag>(`SELECT ${TAG_COLUMNS} FROM tags WHERE name = $1`, [trimmed]);
-  return tag;
+  return itemAt(await db.select<Tag>(`SELECT ${TAG_COLUMNS} FROM tags WHERE name = $1`, [trimmed]), 0);
 }
 
 /** Writes the whole tag; a name that another tag bears fails on the unique constraint. */

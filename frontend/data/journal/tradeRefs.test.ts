@@ -53,8 +53,8 @@ describe('migrateTradeRefs', () => {
     ['the older content alone when the newer has none', [doc('A'), null], doc('A')],
     ['the older content when either is not JSON', [doc('A'), 'not json'], doc('A')],
   ])('keeps %s', async (_case, [older, newer], merged) => {
-    await putNote('apex|MNQ|1', older, null, 100);
-    await putNote('rithmic/apex|MNQ|1', newer, 2, 300);
+    await putNote('apex|MNQ|1', older!, null, 100);
+    await putNote('rithmic/apex|MNQ|1', newer!, 2, 300);
     await migrateTradeRefs();
     expect(await notes()).toEqual([{ scope: 'trade', ref: 'apex|MNQ|1', content: merged, rating: 2, updated_at: 300 }]);
   });

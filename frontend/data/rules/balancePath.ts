@@ -50,14 +50,13 @@ export function replayBalance(
     if (breachedOn == null && touchesThreshold(balance, threshold)) breachedOn = day;
   };
   const applyPayoutsBefore = (day: string | null) => {
-    for (; next < payouts.length && (day == null || payouts[next].date < day); next++) {
-      balance -= payouts[next].amount;
-      breachCheck(payouts[next].date);
+    for (let payout = payouts[next]; payout && (day == null || payout.date < day); payout = payouts[++next]) {
+      balance -= payout.amount;
+      breachCheck(payout.date);
     }
   };
 
-  for (let i = 0; i < rows.length; i++) {
-    const row = rows[i];
+  rows.forEach((row, i) => {
     applyPayoutsBefore(row.day);
     if (drawdown.type === 'intraday') {
       highWater = Math.max(highWater, balance + Math.max(0, row.peakOpen ?? 0));
@@ -71,15 +70,16 @@ export function replayBalance(
     breachCheck(row.day);
     dayNets.set(row.day, (dayNets.get(row.day) ?? 0) + row.netPnl);
 
-    const closesDay = i === rows.length - 1 || rows[i + 1].day !== row.day;
+    const closesDay = rows[i + 1]?.day !== row.day;
     if (closesDay) {
       if (drawdown.type !== 'intraday') highWater = Math.max(highWater, balance);
       if (drawdown.type === 'eod') threshold = trailThreshold(threshold, highWater, drawdown);
       history.push({ day: row.day, balance: roundCents(balance), threshold });
     }
-  }
+  });
 
   applyPayoutsBefore(null);
-  if (history.length > 0) history[history.length - 1].balance = roundCents(balance);
+  const lastDay = history.at(-1);
+  if (lastDay) lastDay.balance = roundCents(balance);
   return { balance, highWater, threshold, breachedOn, history, dayNets };
 }

@@ -49,7 +49,7 @@ export interface Kpis {
 const orderings = new WeakMap<readonly StatRow[], readonly StatRow[]>();
 
 function isInTimeOrder(rows: readonly StatRow[]): boolean {
-  for (let i = 1; i < rows.length; i++) if (rows[i - 1].exitTime > rows[i].exitTime) return false;
+  for (let i = 1; i < rows.length; i++) if (rows[i - 1]!.exitTime > rows[i]!.exitTime) return false;
   return true;
 }
 
@@ -197,8 +197,8 @@ export function computeKpis(rows: readonly StatRow[]): Kpis {
     days: days.length,
     greenDays,
     dayWinRate: days.length > 0 ? greenDays / days.length : 0,
-    bestDay: byNet.length > 0 ? byNet[byNet.length - 1] : null,
-    worstDay: byNet.length > 0 ? byNet[0] : null,
+    bestDay: byNet.at(-1) ?? null,
+    worstDay: byNet[0] ?? null,
     maxDrawdown: maxDrawdownOf(ordered),
     avgHoldMs: held > 0 ? holdSum / held : 0,
   };

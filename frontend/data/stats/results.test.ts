@@ -128,8 +128,8 @@ describe('ruleRows', () => {
   it('substitutes a trade ideal result only in perfect mode', () => {
     const t = trade({ netPnl: -100, mfeUsd: 50 });
     const mistakes = new Map([tradeMistake(t, 60)]);
-    expect(ruleRows([t], mistakes, true)[0].netPnl).toBe(60);
-    expect(ruleRows([t], mistakes, false)[0].netPnl).toBe(-100);
+    expect(ruleRows([t], mistakes, true)[0]!.netPnl).toBe(60);
+    expect(ruleRows([t], mistakes, false)[0]!.netPnl).toBe(-100);
   });
 });
 

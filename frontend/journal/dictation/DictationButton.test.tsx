@@ -85,7 +85,7 @@ async function show(settings: VoiceSettings | null) {
     </MantineProvider>,
   );
   await waitFor(() => expect(fakes.settings).toHaveLength(1));
-  await settle(fakes.settings[0], settings);
+  await settle(fakes.settings[0]!, settings);
   return view;
 }
 
@@ -150,12 +150,12 @@ describe('DictationButton', () => {
     click();
     await waitFor(() => expect(fakes.microphone).toHaveLength(1));
     if (step === 'microphone') {
-      await act(async () => fakes.microphone[0].reject(new Error('NotAllowedError')));
+      await act(async () => fakes.microphone[0]!.reject(new Error('NotAllowedError')));
     } else {
-      await settle(fakes.microphone[0], async () => WAV);
+      await settle(fakes.microphone[0]!, async () => WAV);
       click();
       await waitFor(() => expect(fakes.transcriptions).toHaveLength(1));
-      const { reply } = fakes.transcriptions[0];
+      const { reply } = fakes.transcriptions[0]!;
       await act(async () => (step === 'empty' ? reply.resolve('') : reply.reject('no hay grabación')));
     }
     expect(shown).toHaveBeenCalledWith(expect.objectContaining(notice));
@@ -186,17 +186,17 @@ describe('DictationButton', () => {
     await show(null);
     expect(hint()).toBe(INSTALL_HINT);
     act(() => void window.dispatchEvent(new Event(VOICE_CHANGED_EVENT)));
-    await settle(fakes.settings[1], SETTINGS);
+    await settle(fakes.settings[1]!, SETTINGS);
     click();
     await waitFor(() => expect(fakes.microphone).toHaveLength(1));
-    await settle(fakes.microphone[0], async () => ((fakes.stops += 1), WAV));
+    await settle(fakes.microphone[0]!, async () => ((fakes.stops += 1), WAV));
 
     // Taking the model away mid-recording still lets the recording end in a transcription.
     act(() => void window.dispatchEvent(new Event(VOICE_CHANGED_EVENT)));
-    await settle(fakes.settings[2], null);
+    await settle(fakes.settings[2]!, null);
     click();
     await waitFor(() => expect(fakes.transcriptions).toHaveLength(1));
-    await settle(fakes.transcriptions[0].reply, 'hola');
+    await settle(fakes.transcriptions[0]!.reply, 'hola');
     expect(hint()).toBe(INSTALL_HINT);
     expect(fakes.voiceTyping).not.toHaveBeenCalled();
   });
@@ -204,7 +204,7 @@ describe('DictationButton', () => {
   it('releases the microphone when it goes away while recording', async () => {
     const view = await show(SETTINGS);
     click();
-    await settle(fakes.microphone[0], async () => ((fakes.stops += 1), WAV));
+    await settle(fakes.microphone[0]!, async () => ((fakes.stops += 1), WAV));
     view.unmount();
     expect(fakes.stops).toBe(1);
     expect(fakes.transcriptions).toHaveLength(0);

@@ -114,7 +114,7 @@ export function numberAfter(text: string, position: number): number | undefined 
   const match = NUMBER_AFTER_MENTION.exec(text.slice(position, position + WINDOW));
   if (!match) return undefined;
   const [, sign, digits, word] = match;
-  const value = digits === undefined ? numberWords.get(word) : Number(digits.replace(',', '.'));
+  const value = digits !== undefined ? Number(digits.replace(',', '.')) : word !== undefined ? numberWords.get(word) : undefined;
   if (value === undefined) return undefined;
   return sign ? 0 - value : value;
 }

@@ -57,7 +57,7 @@ const storedVoice = async (host: FakeHost) => {
   const rows = await (await openDb(host.sql, 'sqlite:tavlo.db')).select<{ value: string }>(
     "SELECT value FROM settings WHERE key = 'voice.settings'",
   );
-  return rows.length ? JSON.parse(rows[0].value) : null;
+  return rows.length ? JSON.parse(rows[0]!.value) : null;
 };
 
 const mb = (bytes: number) => `${Math.floor(bytes / 1e6 + 0.5)} MB`;

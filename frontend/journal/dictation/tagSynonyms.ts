@@ -63,5 +63,5 @@ export const tagSynonyms: Readonly<Record<string, readonly string[]>> = {
 /** The built-in forms for a tag name; names such as "constructor" must not reach the object's prototype. */
 export function synonymsFor(name: string): readonly string[] {
   const key = name.trim().toLowerCase();
-  return Object.hasOwn(tagSynonyms, key) ? tagSynonyms[key] : [];
+  return (Object.hasOwn(tagSynonyms, key) ? tagSynonyms[key] : undefined) ?? [];
 }

@@ -29,7 +29,7 @@ describe('transcribe', () => {
   it('writes the recording, calls the host with the settings and the prompt, and cleans the reply', async () => {
     const text = transcribe(new Uint8Array([7]), settings);
     await until(() => host.replies.length === 1);
-    host.replies[0]('  zona faro  ');
+    host.replies[0]!('  zona faro  ');
     expect(await text).toBe('Zona Faro');
     expect(host.log).toEqual(['write whisper/rec.wav 7 {"baseDir":"AppData"}', 'transcribe small es true']);
   });
@@ -40,11 +40,11 @@ describe('transcribe', () => {
     await until(() => host.replies.length === 1);
     expect(host.log).toEqual(['write whisper/rec.wav 1 {"baseDir":"AppData"}', 'transcribe small es true']);
 
-    host.replies[0]('fail');
+    host.replies[0]!('fail');
     await expect(first).rejects.toThrow('no hay grabación');
     await until(() => host.replies.length === 2);
     expect(host.log.slice(2)).toEqual(['write whisper/rec.wav 2 {"baseDir":"AppData"}', 'transcribe small es true']);
-    host.replies[1]('');
+    host.replies[1]!('');
     expect(await second).toBe('');
   });
 });

@@ -66,7 +66,7 @@ describe('useDictationTagger', () => {
     await waitFor(() => expect(tagNames()).toEqual(['Paciencia', 'FVG', 'Riesgo=2']));
 
     expect(shown).toHaveBeenCalledTimes(1);
-    const notice = shown.mock.calls[0][0];
+    const notice = shown.mock.calls[0]![0];
     expect(notice).toMatchObject({ color: 'teal', autoClose: 8000, title: 'Etiquetas marcadas por lo que has dictado' });
     expect(notice.id).toMatch(/^autotag-\d+$/);
     render(<MantineProvider>{notice.message as ReactElement}</MantineProvider>);

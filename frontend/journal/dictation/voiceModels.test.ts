@@ -12,7 +12,7 @@ describe('download sizes', () => {
     [turbo, true, '574 MB'],
     [small, true, '190 MB'],
   ])('%o with the engine installed %s reads %s', (model, engine, label) => {
-    expect(megabytes(downloadSize(model, status(engine, null), ENGINE))).toBe(label);
+    expect(megabytes(downloadSize(model!, status(engine, null), ENGINE))).toBe(label);
   });
 
   it('rounds halves up', () => {
@@ -22,10 +22,10 @@ describe('download sizes', () => {
 
 describe('downloadPercent', () => {
   it.each([
-    ['the engine part-way, against both sizes', status(false, 4_584_214), turbo.size + ENGINE, 0.79],
-    ['between the two downloads', status(true, null), turbo.size, 0],
-    ['the model complete', status(true, turbo.size), turbo.size, 100],
-    ['a partial file over the expected size', status(true, turbo.size + 5), turbo.size, 100],
+    ['the engine part-way, against both sizes', status(false, 4_584_214), turbo!.size + ENGINE, 0.79],
+    ['between the two downloads', status(true, null), turbo!.size, 0],
+    ['the model complete', status(true, turbo!.size), turbo!.size, 100],
+    ['a partial file over the expected size', status(true, turbo!.size + 5), turbo!.size, 100],
   ])('%s', (_, found, total, percent) => {
     expect(downloadPercent(found, total)).toBeCloseTo(percent, 2);
   });

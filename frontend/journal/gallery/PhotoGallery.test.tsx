@@ -117,8 +117,8 @@ describe('PhotoGallery', () => {
 
     fireEvent.click(screen.getByLabelText('Quitar foto'));
     expect(titles()).toEqual([]);
-    await waitFor(async () => expect((await stored())[0].gallery).toBe(0));
-    expect(existsSync(join(appData.dir, 'attachments', (await stored())[0].file))).toBe(true);
+    await waitFor(async () => expect((await stored())[0]!.gallery).toBe(0));
+    expect(existsSync(join(appData.dir, 'attachments', (await stored())[0]!.file))).toBe(true);
   });
 
   it('stores titles trimmed, and an emptied title shows "Foto" when enlarged', async () => {
@@ -127,12 +127,12 @@ describe('PhotoGallery', () => {
     const field = screen.getByDisplayValue('Plan');
     fireEvent.change(field, { target: { value: '  entrada  ' } });
     fireEvent.blur(field);
-    await waitFor(async () => expect((await stored())[0].title).toBe('entrada'));
+    await waitFor(async () => expect((await stored())[0]!.title).toBe('entrada'));
     expect(field).toHaveProperty('value', 'entrada');
 
     fireEvent.change(field, { target: { value: '' } });
     fireEvent.blur(field);
-    await waitFor(async () => expect((await stored())[0].title).toBe(''));
+    await waitFor(async () => expect((await stored())[0]!.title).toBe(''));
     fireEvent.click(document.querySelector('img')!);
     expect(await screen.findByText('Foto')).toBeTruthy();
   });

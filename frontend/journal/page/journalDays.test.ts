@@ -69,7 +69,7 @@ describe('journalDays', () => {
       trade('unknown', { netPnl: null, root: 'ZZ' }),
       trade('open', { status: 'open', netPnl: null, exitTime: null }),
     ];
-    const [day] = journalDays(input({ trades, noteDays: [], now: SATURDAY }));
+    const day = journalDays(input({ trades, noteDays: [], now: SATURDAY }))[0]!;
     expect({ trades: day.trades.length, open: day.open, wins: day.wins, net: day.net, rate: winRate(day) }).toEqual({
       trades: 3,
       open: 1,
@@ -77,7 +77,7 @@ describe('journalDays', () => {
       net: 120,
       rate: 50,
     });
-    expect(winRate({ ...day, trades: [trades[2]], open: 1, wins: 0 })).toBe(0);
+    expect(winRate({ ...day, trades: [trades[2]!], open: 1, wins: 0 })).toBe(0);
   });
 });
 

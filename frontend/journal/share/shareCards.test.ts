@@ -109,8 +109,8 @@ describe('day card record', () => {
 
   it('follows perfect mode only when a result without the mistake exists', () => {
     const [trade] = closedTradesOf([makeTrade({ day, netPnl: -200 })]);
-    const mistakes = new Map([[tradeMistakeKey(trade.id), { day, account: trade.account, ideal_pnl: 50 }]]);
-    const data = dayCardData(day, [trade], journalOf(), mistakes, true, []);
+    const mistakes = new Map([[tradeMistakeKey(trade!.id), { day, account: trade!.account, ideal_pnl: 50 }]]);
+    const data = dayCardData(day, [trade!], journalOf(), mistakes, true, []);
     expect(data).toMatchObject({ net: 50, hypothetical: true, list: [{ net: -200 }] });
   });
 
@@ -122,10 +122,10 @@ describe('day card record', () => {
   it('gathers the day gallery, the trades’ galleries, then the pictures in the notes', () => {
     const [first, second] = closedTradesOf([makeTrade({ day, entryTime: at(15) }), makeTrade({ day, entryTime: at(14) })]);
     const journal = journalOf(
-      { [`day:${day}`]: { content: doc('attachment:d2.png') }, [`trade:${first.id}`]: { content: doc('attachment:t1b.png') } },
-      { [`day:${day}`]: [photo('attachment:d1.png', 'Día')], [`trade:${second.id}`]: [photo('attachment:t2.png', 'T2')] },
+      { [`day:${day}`]: { content: doc('attachment:d2.png') }, [`trade:${first!.id}`]: { content: doc('attachment:t1b.png') } },
+      { [`day:${day}`]: [photo('attachment:d1.png', 'Día')], [`trade:${second!.id}`]: [photo('attachment:t2.png', 'T2')] },
     );
-    expect(dayPhotoItems(day, [first, second], journal).map((item) => item.ref)).toEqual([
+    expect(dayPhotoItems(day, [first!, second!], journal).map((item) => item.ref)).toEqual([
       'attachment:d1.png',
       'attachment:t2.png',
       'attachment:d2.png',

@@ -16,7 +16,6 @@ import { TradeDrawer } from './TradeDrawer';
 vi.mock('../../host/fs', async () => (await import('../../data/journal/appData.fixture')).fsOnDisk);
 vi.mock('../../host/path', async () => (await import('../../data/journal/appData.fixture')).pathOnDisk);
 // The share button is tested on its own.
-vi.mock('../../shell/slots', () => ({ TradeShareButton: () => null }));
 
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
 const REF = 'acc01|NQH4|1710145800000';

@@ -59,7 +59,7 @@ export function automaticMoves(trades: readonly Trade[], mistakes: Iterable<Mist
   for (const mistake of mistakes) {
     if (mistake.trade != null) continue;
     const candidates = byDay.get(dayAccount(mistake.day, mistake.account));
-    if (candidates?.length === 1) moves.push({ mistake, trade: candidates[0] });
+    if (candidates?.length === 1) moves.push({ mistake, trade: candidates[0]! });
   }
   return moves;
 }

@@ -125,11 +125,11 @@ describe('TagFields', () => {
     await db.execute("INSERT INTO tags (id, name, color, group_id) VALUES (1, 'Ruptura', 'teal', 1), (2, 'Rango', 'blue', 2)");
     await show(<NoteTags scope="trade" refId={TRADE} />);
     const [otras] = screen.getAllByPlaceholderText('Otras etiquetas: setup, confirmación, error…');
-    typeTag(otras, 'ruptura');
+    typeTag(otras!, 'ruptura');
     await waitFor(() => expect(screen.getByText('Ruptura')).toBeTruthy());
     typeTag(screen.getByPlaceholderText('Otras etiquetas: setup, confirmación, error…'), 'RANGO');
     await waitFor(async () => expect((await storedTags('trade', REF)).map((t) => t.name)).toEqual(['Ruptura', 'Rango']));
-    expect((await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM tags'))[0].n).toBe(2);
+    expect((await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM tags'))[0]!.n).toBe(2);
     // Rango's group belongs to days: it is on the note but in no row here.
     expect(screen.queryByText('Rango')).toBeNull();
   });
@@ -240,7 +240,7 @@ describe('LegacyMistakeNotice', () => {
     openChoice(screen.getByPlaceholderText('Elige el trade'));
     const options = await screen.findAllByRole('option', { hidden: true });
     expect(options.map((option) => option.textContent)).toEqual(['09:05 · NQ · Long · $120,00', '10:15 · ES · Short · -$40,00']);
-    fireEvent.click(options[1]);
+    fireEvent.click(options[1]!);
     await waitFor(() => expect(screen.queryByText('Error marcado en el día (versión anterior)')).toBeNull());
     await waitFor(async () =>
       expect(await db.select('SELECT ref, ideal_pnl FROM trade_mistakes')).toEqual([{ ref: 'acc01|ESH4|2', ideal_pnl: 180 }]),

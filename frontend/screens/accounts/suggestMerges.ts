@@ -45,6 +45,7 @@ export function suggestMerges(accounts: readonly MergeCandidate[], dismissed: re
       const dayB = b.firstDay ?? NO_TRADES;
       return dayA < dayB ? -1 : dayA > dayB ? 1 : 0;
     });
+    if (!target) continue;
     for (const other of others) {
       const suggestion = { from: other.key, into: target.key };
       if (!skipped.has(dismissedMergeText(suggestion))) suggestions.push(suggestion);

@@ -12,7 +12,7 @@ export function TrendMeans({ spec }: { spec: TrendSpec }) {
       {means.map((mean, i) => (
         <Fragment key={i}>
           {i > 0 && ' / '}
-          <span style={coloured ? { color: spec.lines[i].color } : undefined}>{mean == null ? '—' : spec.format(mean)}</span>
+          <span style={coloured ? { color: spec.lines[i]?.color } : undefined}>{mean == null ? '—' : spec.format(mean)}</span>
         </Fragment>
       ))}
     </>
@@ -33,7 +33,7 @@ export function Sparkline({ spec }: { spec: TrendSpec }) {
     );
   }
   const { paths, y, bandStart, band } = geometry;
-  const color = spec.lines[0].color;
+  const color = spec.lines[0]?.color;
   const top = y(band.hi);
   const ranges = trendRanges(spec);
   return (
@@ -63,7 +63,7 @@ export function Sparkline({ spec }: { spec: TrendSpec }) {
             key={i}
             d={path}
             fill="none"
-            stroke={spec.lines[i].color}
+            stroke={spec.lines[i]?.color}
             strokeWidth={1.6}
             strokeLinejoin="round"
             vectorEffect="non-scaling-stroke"
@@ -73,7 +73,7 @@ export function Sparkline({ spec }: { spec: TrendSpec }) {
       {ranges.map((range, i) =>
         range == null ? null : (
           <Text key={i} size="xs" c="dimmed" mt={i === 0 ? 4 : 0}>
-            {spec.lines.length > 1 && <span style={{ color: spec.lines[i].color }}>{spec.lines[i].label}: </span>}
+            {spec.lines.length > 1 && <span style={{ color: spec.lines[i]?.color }}>{spec.lines[i]?.label}: </span>}
             Mín. <b>{spec.format(range.lo)}</b> · Máx. <b>{spec.format(range.hi)}</b>
           </Text>
         ),

@@ -15,9 +15,9 @@ describe('month grid', () => {
     const grid = monthGrid(year, month);
     expect(grid).toHaveLength(rows);
     expect(grid.every((week) => week.length === 7)).toBe(true);
-    expect(grid[0][0]).toBe(first);
-    expect(grid[rows - 1][6]).toBe(last);
-    expect(new Date(`${grid[0][0]}T12:00:00Z`).getUTCDay()).toBe(1);
+    expect(grid[0]![0]).toBe(first);
+    expect(grid[rows - 1]![6]).toBe(last);
+    expect(new Date(`${grid[0]![0]}T12:00:00Z`).getUTCDay()).toBe(1);
   });
 
   it('titles the month with capitals', () => {
@@ -35,9 +35,9 @@ describe('month grid', () => {
     expect(monthTotal(days, 2026, 2)).toBe(-25);
     const byDay = new Map(days.map((d) => [d.day, d]));
     const grid = monthGrid(2026, 2);
-    expect(weekTotal(grid[0], byDay)).toEqual({ net: 40, trades: 2 });
-    expect(weekTotal(grid[1], byDay)).toEqual({ net: -25, trades: 3 });
-    expect(weekTotal(grid[2], byDay)).toEqual({ net: 0, trades: 0 });
+    expect(weekTotal(grid[0]!, byDay)).toEqual({ net: 40, trades: 2 });
+    expect(weekTotal(grid[1]!, byDay)).toEqual({ net: -25, trades: 3 });
+    expect(weekTotal(grid[2]!, byDay)).toEqual({ net: 0, trades: 0 });
   });
 
   it('tones and rates a day by its result', () => {

@@ -1,4 +1,5 @@
 // The month calendar's grid: weeks from Monday to Sunday, with the month's and each week's totals.
+import { itemAt } from '../../data/list/itemAt';
 import { addDays } from '../../data/rules/dates';
 import type { DailyResult } from '../../data/stats/kpis';
 import { pad2 } from '../../data/format/pad2';
@@ -11,7 +12,7 @@ export const monthPrefix = (year: number, month: number): string => `${year}-${p
 
 /** "Marzo 2026". */
 export const monthHeading = (year: number, month: number): string => {
-  const name = MONTHS[month];
+  const name = itemAt(MONTHS, month);
   return `${name.charAt(0).toUpperCase()}${name.slice(1)} ${year}`;
 };
 

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { bandStats, sparklinePaths, trendMeans, trendRanges, type TrendSpec } from './sparkline';
 
 const spec = (...lines: Array<Array<number | null>>): TrendSpec => ({
-  days: lines[0].map((_, i) => `2026-03-${String(i + 1).padStart(2, '0')}`),
+  days: lines[0]!.map((_, i) => `2026-03-${String(i + 1).padStart(2, '0')}`),
   format: String,
   lines: lines.map((values) => ({ color: 'teal', values })),
 });

@@ -1,4 +1,6 @@
 // Geometry and statistics of a KPI's daily trend: its lines, the min-to-max band and the mean.
+import { itemAt } from '../../data/list/itemAt';
+
 
 export interface TrendLine {
   color: string;
@@ -57,7 +59,8 @@ export function sparklinePaths(spec: TrendSpec, width = 200, height = 40): Spark
   if (pad === 0) pad = Math.abs(hi) * 0.1;
   if (pad === 0) pad = 1;
   const y = (v: number) => height - 3 - ((v - (lo - pad)) / (hi - lo + 2 * pad)) * (height - 6);
-  const n = spec.lines[0].values.length;
+  const firstLine = itemAt(spec.lines, 0).values;
+  const n = firstLine.length;
   const x = (i: number) => (n === 1 ? width : (i / (n - 1)) * width);
   const paths = spec.lines.map((line) => {
     const pieces: string[] = [];
@@ -69,5 +72,5 @@ export function sparklinePaths(spec: TrendSpec, width = 200, height = 40): Spark
     });
     return pieces.join(' ');
   });
-  return { paths, y, bandStart: n > SKIPPED_DAYS ? x(SKIPPED_DAYS) : 0, band: bandStats(spec.lines[0].values), width, height };
+  return { paths, y, bandStart: n > SKIPPED_DAYS ? x(SKIPPED_DAYS) : 0, band: bandStats(firstLine), width, height };
 }

@@ -24,7 +24,7 @@ describe('summary tiles', () => {
       rating: { mean: null, rated: 0 },
       fmt: (v) => formatMoney(v),
     });
-    expect(tiles[0].color).toBe('dimmed');
+    expect(tiles[0]!.color).toBe('dimmed');
     expect(texts(tiles)).toEqual({
       'P&L neto': ['$0,00', '0 trades'],
       'Win rate': ['—', '0G · 0P'],
@@ -39,7 +39,7 @@ describe('summary tiles', () => {
       'Alfa vs activo': ['—', 'Pon el tamaño de la cuenta'],
       'Ejecución media': ['—', 'Valora tus trades en el journal'],
     });
-    expect(tiles[10].help.endsWith(' Necesita el tamaño de la cuenta (en Cuentas).')).toBe(true);
+    expect(tiles[10]!.help.endsWith(' Necesita el tamaño de la cuenta (en Cuentas).')).toBe(true);
   });
 
   it('with trades write every figure', () => {
@@ -79,7 +79,7 @@ describe('summary tiles', () => {
       rating: { mean: null, rated: 0 },
       fmt: (v) => formatMoney(v),
     });
-    expect(texts(tiles)['Profit factor'][0]).toBe('0');
-    expect(texts(tiles).Rachas[1]).toBe('Media 0 / 1 · actual 1 P');
+    expect(texts(tiles)['Profit factor']![0]).toBe('0');
+    expect(texts(tiles).Rachas![1]).toBe('Media 0 / 1 · actual 1 P');
   });
 });

@@ -97,7 +97,7 @@ describe('summary figures', () => {
 
   it('averages the ratings of the rated trades', () => {
     const rated = [trade(), trade(), trade()];
-    const ratings = new Map([[rated[0].id, 4], [rated[1].id, 5]]);
+    const ratings = new Map([[rated[0]!.id, 4], [rated[1]!.id, 5]]);
     const getNote = (_: string, ref: string) => ({ tagIds: [], rating: ratings.get(ref) ?? null });
     expect(ratingOf(rated, getNote)).toEqual({ mean: 4.5, rated: 2 });
     expect(ratingOf(rated, noNote)).toEqual({ mean: null, rated: 0 });

@@ -90,10 +90,9 @@ export interface AlphaResult {
 /** The own return on the summed size against holding the root from the first trade's entry to the last one's exit. */
 export function alphaVsAsset(trades: readonly Trade[], root: string | null, net: number, summedSize: number): AlphaResult | null {
   const ofRoot = trades.filter((trade) => trade.root === root).sort((a, b) => a.entryTime - b.entryTime);
-  if (ofRoot.length === 0 || summedSize <= 0) return null;
   const first = ofRoot[0];
-  const last = ofRoot[ofRoot.length - 1];
-  if (!last.exitPrice) return null;
+  const last = ofRoot.at(-1);
+  if (!first || !last?.exitPrice || summedSize <= 0) return null;
   const assetRet = (last.exitPrice - first.entryPrice) / first.entryPrice;
   const mine = net / summedSize;
   return { assetRet, mine, alpha: mine - assetRet, from: first.day, to: last.day };

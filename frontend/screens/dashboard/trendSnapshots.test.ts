@@ -31,23 +31,23 @@ describe('trend snapshots', () => {
 
   it('measure the alpha over the most traded root up to each day', () => {
     // Day 1: net 60 on 1000 against 100 -> 101; day 3: net 10 against 100 -> 110.
-    expect(snapshots[0].alpha).toBeCloseTo(0.06 - 0.01);
-    expect(snapshots[2].alpha).toBeCloseTo(0.01 - 0.1);
+    expect(snapshots[0]!.alpha).toBeCloseTo(0.06 - 0.01);
+    expect(snapshots[2]!.alpha).toBeCloseTo(0.01 - 0.1);
     const noSize = trendSnapshots({ trades, mistakes: none, perfect: false, root: 'MNQ', summedSize: 0, ratingOf: noRating });
     expect(noSize.snapshots.every((s) => s.alpha === null)).toBe(true);
   });
 
   it('use the substituted results in perfect mode, but not for the excursions', () => {
-    const mistakes = new Map([[tradeMistakeKey(trades[2].id), { day: '2026-03-04', account: 'c/a', ideal_pnl: 0 }]]);
+    const mistakes = new Map([[tradeMistakeKey(trades[2]!.id), { day: '2026-03-04', account: 'c/a', ideal_pnl: 0 }]]);
     const perfect = trendSnapshots({ trades, mistakes, perfect: true, root: 'MNQ', summedSize: 1000, ratingOf: noRating });
-    expect(perfect.snapshots[2].dayNet).toBe(0);
-    expect(perfect.snapshots[2].mae).toBe(4);
+    expect(perfect.snapshots[2]!.dayNet).toBe(0);
+    expect(perfect.snapshots[2]!.mae).toBe(4);
   });
 
   it('give one day the means of that day alone', () => {
-    const one = trendSnapshots({ trades: [trades[0]], mistakes: none, perfect: false, root: 'MNQ', summedSize: 0, ratingOf: () => 4 });
+    const one = trendSnapshots({ trades: [trades[0]!], mistakes: none, perfect: false, root: 'MNQ', summedSize: 0, ratingOf: () => 4 });
     expect(one.snapshots).toHaveLength(1);
-    expect(one.snapshots[0].rating).toBe(4);
+    expect(one.snapshots[0]!.rating).toBe(4);
   });
 });
 
@@ -61,7 +61,7 @@ describe('trend specs', () => {
     expect(specs.streaks.rows).toEqual([{ lo: 1, hi: 1 }, { lo: 1, hi: 1 }]);
     expect(trendSpecs([], [], computeKpis([]), String).streaks.rows).toEqual([{ lo: 0, hi: 0 }, { lo: 0, hi: 0 }]);
     expect(trendSpecs([], [], computeKpis([]), String).streaks.means).toEqual([null, null]);
-    expect(specs.net.lines[0].values).toEqual([60, 30, -80]);
+    expect(specs.net.lines[0]!.values).toEqual([60, 30, -80]);
     expect(specs.avgWinLoss.lines.map((l) => l.label)).toEqual(['G', 'P']);
     expect(specs.winRate.format(0.666)).toBe('67%');
     expect(specs.alpha.format(-0.0123)).toBe('-1,23 %');

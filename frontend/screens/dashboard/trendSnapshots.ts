@@ -65,9 +65,9 @@ export function trendSnapshots({ trades, mistakes, perfect, root, summedSize, ra
   let previousNet = 0;
 
   for (let end = 0; end < ordered.length; ) {
-    const day = ordered[end].day;
-    while (end < ordered.length && ordered[end].day === day) {
-      const trade = ordered[end];
+    const day = ordered[end]!.day;
+    while (ordered[end]?.day === day) {
+      const trade = ordered[end]!;
       if (trade.mae != null && trade.mfe != null) {
         mae.add(trade.mae);
         mfe.add(trade.mfe);

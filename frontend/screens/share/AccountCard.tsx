@@ -70,8 +70,8 @@ export function AccountCard({ data, format }: { data: AccountCardData; format: A
             >
               <span style={{ color: colors.dim, fontSize: 30 }}>{row.label}</span>
               <span>
-                <span style={{ fontSize: 40, fontWeight: 700, color: toneColor(row.tone, colors) }}>{texts.rows[index].value}</span>
-                {texts.rows[index].note && <span style={{ fontSize: 24, color: colors.dim }}> · {texts.rows[index].note}</span>}
+                <span style={{ fontSize: 40, fontWeight: 700, color: toneColor(row.tone, colors) }}>{texts.rows[index]?.value}</span>
+                {texts.rows[index]?.note && <span style={{ fontSize: 24, color: colors.dim }}> · {texts.rows[index]?.note}</span>}
               </span>
             </div>
           ))}

@@ -55,7 +55,7 @@ export function TrendStat({ label, spec, format }: { label: string; spec: TrendS
         (range, index) =>
           range && (
             <div key={index} style={{ fontSize: 22 }}>
-              {two && `${spec.lines[index].label}: `}mín {format(range.lo)} · máx {format(range.hi)}
+              {two && `${spec.lines[index]?.label}: `}mín {format(range.lo)} · máx {format(range.hi)}
             </div>
           ),
       )}

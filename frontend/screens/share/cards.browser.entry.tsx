@@ -77,7 +77,7 @@ const day: DayCardData = {
     time: `09:${String(30 + i * 3).padStart(2, '0')}`,
     symbol: i % 3 === 0 ? 'MES' : 'MNQ',
     side: i % 2 === 0 ? 'long' : 'short',
-    net: results[i],
+    net: results[i]!,
   })),
 };
 

@@ -54,7 +54,7 @@ describe('share dialog', () => {
     await page.getByText('Pégala en tu chat con Ctrl+V.').waitFor({ timeout: 30_000 });
     const size = await page.evaluate(async () => {
       const [item] = await navigator.clipboard.read();
-      const bitmap = await createImageBitmap(await item.getType('image/png'));
+      const bitmap = await createImageBitmap(await item!.getType('image/png'));
       return [bitmap.width, bitmap.height];
     });
     expect(size).toEqual([1080, 1920]);

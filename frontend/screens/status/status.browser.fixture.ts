@@ -50,5 +50,5 @@ export const trades: Trade[] = [
 
 const perfectTrade = trades[9];
 export const mistakes: ReadonlyMap<string, Mistake> = new Map([
-  [tradeMistakeKey(perfectTrade.id), { day: perfectTrade.day, account: perfectTrade.account, trade: perfectTrade.id, ideal_pnl: 200 }],
+  [tradeMistakeKey(perfectTrade!.id), { day: perfectTrade!.day, account: perfectTrade!.account, trade: perfectTrade!.id, ideal_pnl: 200 }],
 ]);

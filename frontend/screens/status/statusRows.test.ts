@@ -52,7 +52,7 @@ describe('statusRows', () => {
     ['evaluation at the target', 'evaluation', 3000, ['Hasta el objetivo', 'Conseguido', 'teal']],
     ['funded past the buffer', 'funded', 3500, ['Hasta el colchón', 'Conseguido', 'teal']],
   ])('target row, %s', (_, kind, result, [label, value, color]) => {
-    expect(row(rowsOf(kind, { profitTarget: 3000 }, ['2024-03-01', [result]]), label)).toMatchObject({ value, color });
+    expect(row(rowsOf(kind, { profitTarget: 3000 }, ['2024-03-01', [result]]), label!)).toMatchObject({ value, color });
   });
 
   it.each<[string, Partial<AccountRules>, number[], (string | undefined)[]]>([

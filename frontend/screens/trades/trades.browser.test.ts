@@ -75,11 +75,11 @@ describe('trades page', () => {
   const ref = (id: string) => id.slice(id.indexOf('/') + 1);
   const notes = () => `
     INSERT INTO notes (scope, ref, content, rating, updated_at) VALUES
-      ('trade', '${ref(newest[1].id)}', NULL, 5, 1), ('trade', '${ref(newest[2].id)}', NULL, 1, 1);
+      ('trade', '${ref(newest[1]!.id)}', NULL, 5, 1), ('trade', '${ref(newest[2]!.id)}', NULL, 1, 1);
     -- Tag 99 stands for a tag deleted while a note still names it.
     PRAGMA foreign_keys = OFF;
     INSERT INTO note_tags (scope, ref, tag_id, value) VALUES
-      ('trade', '${ref(newest[1].id)}', 1, NULL), ('trade', '${ref(newest[1].id)}', 2, 35.5), ('trade', '${ref(newest[2].id)}', 99, NULL);
+      ('trade', '${ref(newest[1]!.id)}', 1, NULL), ('trade', '${ref(newest[1]!.id)}', 2, 35.5), ('trade', '${ref(newest[2]!.id)}', 99, NULL);
     PRAGMA foreign_keys = ON;`;
 
   it('lists, filters and stores the choices; renders only the rows in view', async () => {
@@ -214,7 +214,7 @@ describe('trades page', () => {
     const drawer = page.getByRole('dialog');
     await drawer.waitFor();
     const prices = await drawer.getByText(/^21\.0[01]\d$/).allTextContents();
-    const [first, second] = await twinRows.evaluateAll((trs) => trs.map((tr) => tr.children[6].textContent));
+    const [first, second] = await twinRows.evaluateAll((trs) => trs.map((tr) => tr.children[6]!.textContent));
     expect(prices[0]).toBe(second);
     expect(prices[0]).not.toBe(first);
     await page.close();

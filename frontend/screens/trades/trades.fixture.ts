@@ -45,8 +45,8 @@ export function fixtureFolder(accounts: readonly string[], days: number, perDay:
       const day = date.toISOString().slice(0, 10);
       const lines: FillLine[] = [];
       for (let i = 0; i < perDay; i++, n++) {
-        const root = roots[n % roots.length];
-        const [symbol, price, tick] = FIXTURE_ROOTS[root];
+        const root = roots[n % roots.length]!;
+        const [symbol, price, tick] = FIXTURE_ROOTS[root]!;
         const time = date.getTime() + 14.5 * 60 * MINUTE + a * 7_000 + i * 2 * MINUTE;
         const qty = 1 + (n % 3);
         const side = n % 4 === 1 ? -1 : 1;
@@ -55,7 +55,7 @@ export function fixtureFolder(accounts: readonly string[], days: number, perDay:
         trades.push({ id: `${key}|${symbol}|${time}`, account: key, root, entryTime: time });
       }
       if (openOn === prefix && d === days - 1) {
-        const [symbol, price] = FIXTURE_ROOTS.MNQ;
+        const [symbol, price] = FIXTURE_ROOTS.MNQ!;
         const time = date.getTime() + 20 * 60 * MINUTE;
         lines.push({ symbol, time, price, qty: 2 }, { symbol, time: time + MINUTE, price: price + 5, qty: -1 });
         trades.push({ id: `${key}|${symbol}|${time}`, account: key, root: 'MNQ', entryTime: time });

@@ -32,17 +32,18 @@ function dayResults(data: DemoData, account: DemoAccount): Array<[string, number
 export function simulatePayouts(days: readonly string[], running: readonly number[], params: DemoRuleParams): Payout[] {
   // The lowest running profit from each day to the end.
   const lowestAhead = [...running];
-  for (let e = lowestAhead.length - 2; e >= 0; e--) lowestAhead[e] = Math.min(lowestAhead[e], lowestAhead[e + 1]);
+  for (let e = lowestAhead.length - 2; e >= 0; e--) lowestAhead[e] = Math.min(lowestAhead[e]!, lowestAhead[e + 1]!);
 
   const payouts: Payout[] = [];
   let withdrawn = 0;
   let last = -PAYOUT_SPACING;
   for (let e = 0; e < days.length && payouts.length < params.maxPayouts; e++) {
     const cap = params.payoutCaps[Math.min(payouts.length, params.payoutCaps.length - 1)];
-    const floorValue = lowestAhead[e] - withdrawn - PAYOUT_CUSHION;
-    const amount = Math.floor(Math.min(cap, running[e] - withdrawn - params.profitTarget, floorValue) / 100) * 100;
+    if (cap === undefined) break;
+    const floorValue = lowestAhead[e]! - withdrawn - PAYOUT_CUSHION;
+    const amount = Math.floor(Math.min(cap, running[e]! - withdrawn - params.profitTarget, floorValue) / 100) * 100;
     if (e - last >= PAYOUT_SPACING && amount >= PAYOUT_MIN) {
-      payouts.push({ date: addDays(days[e], 1), amount });
+      payouts.push({ date: addDays(days[e]!, 1), amount });
       withdrawn += amount;
       last = e;
     }
@@ -52,6 +53,7 @@ export function simulatePayouts(days: readonly string[], running: readonly numbe
 
 function accountRow(data: DemoData, account: DemoAccount): AccountRow {
   const params = demoRuleParams[account.name];
+  if (!params) throw new Error(`No demo rules for ${account.name}`);
   const results = dayResults(data, account);
   let sum = 0;
   const running = results.map(([, net]) => (sum += net));

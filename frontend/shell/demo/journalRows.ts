@@ -3,6 +3,7 @@ import { demoSetups } from '../../data/demo/accounts';
 import type { DemoData, DemoTrade } from '../../data/demo/generator';
 import { roundCents } from '../../data/deepcharts/rounding';
 import { normalizeRef } from '../../data/journal/refs';
+import { itemAt } from '../../data/list/itemAt';
 import { pointValue } from './accountRows';
 import { demoCommission, mistakeTags, NEWS_DAY_TAG, OPENING_TAG } from './params';
 import { dayTexts, textDoc, tradeTexts } from './texts';
@@ -36,7 +37,8 @@ export interface DemoJournalRows {
 
 function tradeText(trade: DemoTrade, k: number): string {
   if (trade.mistake) return tradeTexts.mistakes[trade.mistake];
-  return trade.points > 0 ? tradeTexts.winners[k % 3] : tradeTexts.losers[k % 2];
+  const texts = trade.points > 0 ? tradeTexts.winners : tradeTexts.losers;
+  return itemAt(texts, k % texts.length);
 }
 
 /** The result without the mistake: a moved stop would have lost only the planned risk; the others not traded. */
@@ -52,7 +54,7 @@ export function demoJournalRows(data: DemoData, tagId: (name: string) => number,
   const rows: DemoJournalRows = { notes: [], noteTags: [], tradeMistakes: [] };
 
   data.trades.forEach((trade, k) => {
-    const tags = [demoSetups[trade.setup], ...(trade.opening ? [OPENING_TAG] : [])];
+    const tags = [itemAt(demoSetups, trade.setup), ...(trade.opening ? [OPENING_TAG] : [])];
     if (trade.mistake) tags.push(mistakeTags[trade.mistake]);
     const content = k % 3 === 0 || trade.mistake ? textDoc(tradeText(trade, k)) : null;
     for (const { account, contracts } of trade.fills) {
@@ -71,7 +73,7 @@ export function demoJournalRows(data: DemoData, tagId: (name: string) => number,
   [...firstOfDay].forEach(([day, { phase, news }], j) => {
     if (j % 2 === 0 || phase === 'slump' || news) {
       const texts = dayTexts[phase];
-      const content = textDoc(texts[j % texts.length]);
+      const content = textDoc(itemAt(texts, j % texts.length));
       rows.notes.push({ scope: 'day', ref: day, content, rating: dayRating[phase], updated_at: now });
     }
     if (news) rows.noteTags.push({ scope: 'day', ref: day, tag_id: tagId(NEWS_DAY_TAG) });

@@ -3,6 +3,7 @@ import type { DemoMistake } from '../../data/demo/generator';
 import { demoSetups } from '../../data/demo/accounts';
 import type { DrawdownType } from '../../data/rules/types';
 import type { GroupScope } from '../../data/journal/types';
+import { itemAt } from '../../data/list/itemAt';
 
 /** Dollars per contract, round trip. */
 export const demoCommission = 1.04;
@@ -63,7 +64,7 @@ export const demoTagGroups: readonly DemoTagGroup[] = [
     name: 'Setup',
     scope: 'trade',
     single: 1,
-    tags: demoSetups.map((name, index) => ({ name, color: setupColors[index] })),
+    tags: demoSetups.map((name, index) => ({ name, color: itemAt(setupColors, index) })),
   },
   {
     name: 'Contexto',

@@ -32,7 +32,7 @@ const WEDNESDAY = new Date(2026, 2, 11, 9, 30);
 const ANCHOR = '2026-03-11';
 
 const count = async (db: Db, table: string) =>
-  (await db.select<{ n: number }>(`SELECT COUNT(*) AS n FROM ${table}`))[0].n;
+  (await db.select<{ n: number }>(`SELECT COUNT(*) AS n FROM ${table}`))[0]!.n;
 /** The rows of `query` keyed by their `ref`. */
 const byRef = async <T extends { ref: string }>(db: Db, query: string) =>
   new Map((await db.select<T>(query)).map((row) => [row.ref, row]));
@@ -96,10 +96,10 @@ describe('ensureDemoSeed in demo mode', () => {
       ['Mover el stop', 'orange', 'Errores', 'text'],
     ]);
     const fomoNotes = await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM note_tags WHERE tag_id = $1', [
-      tags[0].id,
+      tags[0]!.id,
     ]);
     const fomoTrades = generateDemo(ANCHOR).trades.filter((t) => t.mistake === 'fomo');
-    expect(fomoNotes[0].n).toBe(fomoTrades.reduce((n, t) => n + t.fills.length, 0));
+    expect(fomoNotes[0]!.n).toBe(fomoTrades.reduce((n, t) => n + t.fills.length, 0));
   });
 });
 
@@ -141,12 +141,12 @@ describe('the seeded journal', () => {
     await seed.ensureDemoSeed();
     const data = generateDemo(ANCHOR);
     const first = data.trades[0];
-    const ref = refOf(first.fills[0].account, first);
+    const ref = refOf(first!.fills[0]!.account, first!);
     const [note] = await db.select<{ content: string }>("SELECT content FROM notes WHERE scope = 'trade' AND ref = $1", [
       ref,
     ]);
-    expect(JSON.parse(note.content).content[0].content[0].text).toBe(
-      first.points > 0 ? 'Entrada en la zona prevista, salida en objetivo.' : 'Stop respetado, la idea no funcionó.',
+    expect(JSON.parse(note!.content).content[0].content[0].text).toBe(
+      first!.points > 0 ? 'Entrada en la zona prevista, salida en objetivo.' : 'Stop respetado, la idea no funcionó.',
     );
     const tags = await db.select<{ name: string }>(
       `SELECT t.name FROM note_tags n JOIN tags t ON t.id = n.tag_id
@@ -154,8 +154,8 @@ describe('the seeded journal', () => {
       [ref],
     );
     expect(tags.map((t) => t.name)).toEqual([
-      ['Ruptura de rango', 'Pullback a VWAP', 'Rechazo en VAH', 'Rebote en VAL'][first.setup],
-      ...(first.opening ? ['Apertura'] : []),
+      ['Ruptura de rango', 'Pullback a VWAP', 'Rechazo en VAH', 'Rebote en VAL'][first!.setup],
+      ...(first!.opening ? ['Apertura'] : []),
     ]);
 
     const dayNotes = await byRef<{ ref: string; rating: number }>(db, "SELECT ref, rating FROM notes WHERE scope = 'day'");
@@ -235,8 +235,8 @@ describe('resetDemoData', () => {
     vi.setSystemTime(new Date(2026, 3, 2, 9, 30));
     expect(await seed.ensureDemoSeed()).toBe('2026-04-02');
     const days = await db.select<{ last: string }>("SELECT MAX(ref) AS last FROM notes WHERE scope = 'day'");
-    expect(days[0].last < '2026-04-02').toBe(true);
-    expect(days[0].last > ANCHOR).toBe(true);
+    expect(days[0]!.last < '2026-04-02').toBe(true);
+    expect(days[0]!.last > ANCHOR).toBe(true);
   });
 });
 

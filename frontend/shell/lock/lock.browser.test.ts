@@ -49,7 +49,7 @@ const storedConfig = async (host: FakeHost) => {
   const rows = await (await openDb(host.sql, 'sqlite:tavlo.db')).select<{ value: string }>(
     "SELECT value FROM settings WHERE key = 'lock.config'",
   );
-  return JSON.parse(rows[0].value) as LockConfig;
+  return JSON.parse(rows[0]!.value) as LockConfig;
 };
 
 describe('the app lock in the built app', () => {

@@ -1,6 +1,7 @@
 import { Stack, Title } from '@mantine/core';
 import { isDesktop } from '../../host/bridge';
-import { DictationSection, UpdatesSection } from '../slots';
+import { VoiceSection } from '../../journal/dictation/DictationSection';
+import { UpdatesSection } from '../update/UpdatesSection';
 import { AccessSection } from './AccessSection';
 import { BackupSection } from './BackupSection';
 import { ColorsSection } from './ColorsSection';
@@ -17,7 +18,7 @@ export function SettingsPage() {
       <BackupSection />
       <ColorsSection />
       <TagsSection />
-      {isDesktop && <DictationSection />}
+      {isDesktop && <VoiceSection />}
     </Stack>
   );
 }

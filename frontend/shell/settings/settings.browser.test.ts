@@ -91,11 +91,11 @@ describe('access section', () => {
       ['PIN', '2468', '2469', 'Los dos códigos no coinciden'],
       ['Contraseña', 'abcde', 'abcde', 'La contraseña debe tener al menos 6 caracteres'],
     ]) {
-      await kind(kindLabel).click();
-      await typeInto(code, first);
-      await typeInto(repeat, second);
+      await kind(kindLabel!).click();
+      await typeInto(code, first!);
+      await typeInto(repeat, second!);
       await page.getByRole('button', { name: 'Activar' }).click();
-      await page.getByText(error).waitFor();
+      await page.getByText(error!).waitFor();
     }
     expect(await storedSetting(host, 'lock.config')).toBeUndefined();
 
@@ -269,22 +269,22 @@ describe('tag section', () => {
 
     await tagRow('ATR').getByRole('button', { name: '+ degradado' }).click();
     await tagRow('ATR').getByTestId('tag-gradient').waitFor();
-    await expect.poll(async () => (await tagOf('ATR')).color_to).toBe('#e03131');
+    await expect.poll(async () => (await tagOf('ATR'))!.color_to).toBe('#e03131');
     await tagRow('ATR').getByTitle('Quitar degradado').click();
-    await expect.poll(async () => (await tagOf('ATR')).color_to).toBeNull();
+    await expect.poll(async () => (await tagOf('ATR'))!.color_to).toBeNull();
 
     // The swatch picker: an incomplete colour closes without a change, a whole one is stored on leaving the field.
-    const colorBefore = (await tagOf('ATR')).color;
+    const colorBefore = (await tagOf('ATR'))!.color;
     await tagRow('ATR').getByTitle('Valor más bajo', { exact: true }).click();
     const hexField = page.locator('.mantine-Popover-dropdown input').last();
     await typeInto(hexField, '#12');
     await page.keyboard.press('Escape');
     await expect.poll(() => hexField.count()).toBe(0);
-    expect((await tagOf('ATR')).color).toBe(colorBefore);
+    expect((await tagOf('ATR'))!.color).toBe(colorBefore);
     await tagRow('ATR').getByTitle('Valor más bajo', { exact: true }).click();
     await typeInto(hexField, '#123456');
     await page.keyboard.press('Tab');
-    await expect.poll(async () => (await tagOf('ATR')).color).toBe('#123456');
+    await expect.poll(async () => (await tagOf('ATR'))!.color).toBe('#123456');
     await page.getByRole('heading', { name: 'Ajustes' }).click();
     await expect.poll(() => hexField.count()).toBe(0);
 

@@ -1,3 +1,4 @@
+import { itemAt } from '../../../data/list/itemAt';
 import { SimpleGrid, Stack, Text } from '@mantine/core';
 import { useEffect, useMemo, useState } from 'react';
 import { prefNames } from '../../../data/db/keys';
@@ -31,7 +32,7 @@ export function CompareSamples() {
   const roots = useAssetRoots();
   const [stored, setStored] = usePref<unknown[] | null>(prefNames.compareSamples.key, prefNames.compareSamples.fallback);
   const samples = useMemo(() => storedSamples(stored), [stored]);
-  const [chosen, setChosen] = useState(() => samples[0].id);
+  const [chosen, setChosen] = useState(() => itemAt(samples, 0).id);
   const selected = shownSelection(samples, chosen);
 
   // The default list gets its random ids once, stored the first time the tab is shown.

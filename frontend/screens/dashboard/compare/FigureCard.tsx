@@ -14,7 +14,7 @@ export function FigureCard({ figure, stats }: { figure: ComparedFigure; stats: r
       <KpiLabel label={row.label} help={row.help} />
       <Stack gap={6} mt={6}>
         {stats.map((entry, index) => {
-          const value = values[index];
+          const value = values[index] ?? null;
           const isBest = best === index;
           return (
             <div key={entry.sample.id} data-best={isBest || undefined}>

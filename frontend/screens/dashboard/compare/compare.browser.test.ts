@@ -56,13 +56,13 @@ describe('comparison of samples on the demo data', () => {
 
     // Rename and narrow the selected sample: every keystroke is stored.
     await page.getByLabel('Nombre').fill('Sólo NQ');
-    await expect.poll(() => storedSamples(page).then((list) => list?.[0].name)).toBe('Sólo NQ');
+    await expect.poll(() => storedSamples(page).then((list) => list?.[0]!.name)).toBe('Sólo NQ');
     await expect.poll(() => chips(page).first().textContent()).toBe('Sólo NQ');
     await page.getByText('Personalizado', { exact: true }).click();
     await page.getByLabel('Fechas').waitFor();
     await page.getByTitle('Color de la muestra').click();
     await page.getByLabel('#f06595').click();
-    await expect.poll(() => storedSamples(page).then((list) => list?.[0].color)).toBe('#f06595');
+    await expect.poll(() => storedSamples(page).then((list) => list?.[0]!.color)).toBe('#f06595');
     await transitionsDone(page);
     await shot(page, 'editor');
     await page.keyboard.press('Escape');

@@ -91,7 +91,7 @@ describe('compared figures', () => {
     expect(figures['P&L neto']).toMatchObject({ values: [-70, 80], best: 1, scale: 80 });
     expect(figures['Racha perdedora máx.']).toMatchObject({ values: [1, 0], best: 1 });
     expect(figures['Trades con error']).toMatchObject({ values: [1, 1], best: null });
-    for (const label of ['Trades', 'Días operados', 'Duración media']) expect(figures[label].best).toBeNull();
+    for (const label of ['Trades', 'Días operados', 'Duración media']) expect(figures[label]!.best).toBeNull();
     expect(compareFigures([real]).every((figure) => figure.best === null)).toBe(true);
     expect(barPercent(-70, 80)).toBe(87.5);
     expect(barPercent(0, 80)).toBe(2);

@@ -80,7 +80,7 @@ export function bestIndex(values: readonly (number | null)[], better: CompareRow
   if (better === null || known.length < 2) return null;
   const top = better === 'high' ? Math.max(...known) : Math.min(...known);
   const holders = values.flatMap((value, index) => (value === top ? [index] : []));
-  return holders.length === 1 ? holders[0] : null;
+  return holders.length === 1 ? holders[0]! : null;
 }
 
 export function compareFigures(stats: readonly SampleStats[]): ComparedFigure[] {

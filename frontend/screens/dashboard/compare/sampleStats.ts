@@ -43,7 +43,10 @@ export function curveRows(stats: readonly SampleStats[]): CurveRow[] {
   const rows: CurveRow[] = [];
   for (let i = 0; i < longest; i += 1) {
     const row = { n: i + 1 } as CurveRow;
-    for (const entry of stats) if (i < entry.curve.length) row[entry.sample.id] = entry.curve[i];
+    for (const entry of stats) {
+      const value = entry.curve[i];
+      if (value !== undefined) row[entry.sample.id] = value;
+    }
     rows.push(row);
   }
   return rows;

@@ -1,4 +1,5 @@
 // The comparison's samples: named sets of filters, stored as one list.
+import { itemAt } from '../../../data/list/itemAt';
 import type { DayRange, Period } from '../periods';
 import type { TagMode } from '../tagMatch';
 
@@ -30,7 +31,7 @@ export function newSample(index: number, overrides: Partial<Sample> = {}): Sampl
   return {
     id: randomId(),
     name: `Muestra ${index + 1}`,
-    color: sampleColors[index % sampleColors.length],
+    color: itemAt(sampleColors, index % sampleColors.length),
     accounts: [],
     assets: [],
     period: 'all',
@@ -55,7 +56,7 @@ export const storedSamples = (stored: unknown[] | null): Sample[] =>
 /** The first colour no sample uses, else the one the count points at. */
 export function nextColor(samples: readonly Sample[]): string {
   const used = new Set(samples.map((sample) => sample.color));
-  return sampleColors.find((color) => !used.has(color)) ?? sampleColors[samples.length % sampleColors.length];
+  return sampleColors.find((color) => !used.has(color)) ?? itemAt(sampleColors, samples.length % sampleColors.length);
 }
 
 export interface SampleList {
@@ -79,12 +80,12 @@ export function duplicateSample(samples: readonly Sample[], selected: string, so
 export function removeSample(samples: readonly Sample[], selected: string, id: string): SampleList {
   if (samples.length < 2) return { samples: [...samples], selected };
   const rest = samples.filter((sample) => sample.id !== id);
-  return { samples: rest, selected: selected === id ? rest[0].id : selected };
+  return { samples: rest, selected: selected === id ? itemAt(rest, 0).id : selected };
 }
 
 /** The selected id when it is still listed, else the first sample's. */
 export const shownSelection = (samples: readonly Sample[], selected: string): string =>
-  samples.some((sample) => sample.id === selected) ? selected : samples[0].id;
+  samples.some((sample) => sample.id === selected) ? selected : itemAt(samples, 0).id;
 
 export const patchSample = (samples: readonly Sample[], id: string, patch: Partial<Sample>): Sample[] =>
   samples.map((sample) => (sample.id === id ? { ...sample, ...patch } : sample));

@@ -15,7 +15,7 @@ describe('buildInsights', () => {
   it('says nothing about fewer than 5 trades, whatever the notes and mistakes', () => {
     const trades = repeat(4, (i) => insightTrade({ day: days[i], netPnl: -100, mfe: 20 }));
     const textByDay = new Map(days.map((day) => [day, 'miedo, aseguré pronto']));
-    expect(buildInsights(input(trades, { textByDay, mistakeCosts: [{ day: days[0], account: 'a', cost: 500 }] }))).toEqual([]);
+    expect(buildInsights(input(trades, { textByDay, mistakeCosts: [{ day: days[0]!, account: 'a', cost: 500 }] }))).toEqual([]);
   });
 
   describe('capture of the favourable move by the winners', () => {
@@ -40,14 +40,14 @@ describe('buildInsights', () => {
       const trades = winners(0.4);
       const base = only(trades);
       expect(base).toMatchObject({ id: 'mfe-capture', tone: 'warn' });
-      expect(base.detail).toBe(
+      expect(base!.detail).toBe(
         'De media dejas en la mesa el 60% del recorrido que llegó a tener cada trade ganador. Revisa si estás cerrando o moviendo a break-even demasiado pronto.',
       );
       const textByDay = new Map([
         ['2026-03-02', 'Lo puse a BE muy rápido'],
         ['2026-03-03', 'Me salí pronto otra vez'],
       ]);
-      expect(only(trades, { textByDay }).detail).toBe(
+      expect(only(trades, { textByDay })!.detail).toBe(
         'De media dejas en la mesa el 60% del recorrido que llegó a tener cada trade ganador. Además, en 2 días de tus notas hablas de asegurar, ir a break-even o salir pronto: es probable que estés protegiendo demasiado pronto. Prueba a asegurar más tarde o a dejar correr una parte.',
       );
     });
@@ -64,7 +64,7 @@ describe('buildInsights', () => {
       const found = buildInsights(input([winner, ...losers(mfes)]));
       expect(found.map((insight) => insight.title)).toEqual(title ? [title] : []);
       if (title) {
-        expect(found[0].detail).toBe(
+        expect(found[0]!.detail).toBe(
           'Llegaron a ir al menos la mitad de lo que ganas de media en un trade ganador (10,0 pts). Una regla de gestión parcial en ese punto los habría dejado en break-even o en positivo.',
         );
       }
@@ -110,7 +110,7 @@ describe('buildInsights', () => {
     ])('%s', (_, groups, expected, title) => {
       const found = buildInsights(input(groups.flat()));
       expect(found.map((insight) => insight.id)).toEqual(expected);
-      if (title) expect(found[0].title).toBe(title);
+      if (title) expect(found[0]!.title).toBe(title);
     });
   });
 
@@ -122,7 +122,7 @@ describe('buildInsights', () => {
         ...repeat(2, () => insightTrade({ netPnl: -500 })),
       ];
       const names = ['Apertura', 'Apertura', 'Apertura', 'Rango', 'Rango', 'Rango', 'Noticia', 'Noticia'];
-      const tagsByTrade = new Map(trades.map((trade, i) => [trade.id, [names[i]]]));
+      const tagsByTrade = new Map(trades.map((trade, i) => [trade.id, [names[i]!]]));
       expect(buildInsights(input(trades, { tagsByTrade }))).toEqual([
         { id: 'best-tag', tone: 'good', title: '"Apertura" es lo que mejor te funciona', detail: '$50 de media por trade en 3 trades.' },
         { id: 'worst-tag', tone: 'warn', title: 'Con "Rango" pierdes -$20 por trade', detail: '3 trades. Revisa si ese contexto o setup merece la pena.' },
@@ -158,7 +158,7 @@ describe('buildInsights', () => {
     ])('%s', (_, trades, title) => {
       const found = buildInsights(input(trades));
       expect(found.map((insight) => insight.title)).toEqual(title ? [title] : []);
-      if (title) expect(found[0].detail).toBe('Esos días haces -$10 por trade, frente a $20 el resto. Ponte un máximo de trades al día.');
+      if (title) expect(found[0]!.detail).toBe('Esos días haces -$10 por trade, frente a $20 el resto. Ponte un máximo de trades al día.');
     });
 
     it('needs 5 days', () => {
@@ -217,8 +217,8 @@ describe('buildInsights', () => {
 
   it('lists the findings in rule order', () => {
     const trades = [
-      ...repeat(5, (i) => insightTrade({ entryTime: localTime(days[0], 9, i), netPnl: -20, mfe: 10, points: 2 })),
-      ...repeat(5, (i) => insightTrade({ entryTime: localTime(days[0], 15, i), netPnl: 40, mfe: 10, points: 2 })),
+      ...repeat(5, (i) => insightTrade({ entryTime: localTime(days[0]!, 9, i), netPnl: -20, mfe: 10, points: 2 })),
+      ...repeat(5, (i) => insightTrade({ entryTime: localTime(days[0]!, 15, i), netPnl: 40, mfe: 10, points: 2 })),
     ];
     expect(ids(trades, { mistakeCosts: [{ day: days[0], account: 'a', cost: 10 }] })).toEqual([
       'mfe-capture',

@@ -87,15 +87,23 @@ function rankedBuckets(
     .sort((a, b) => rank(a) - rank(b));
 }
 
+/** The lowest and the highest ranked bucket, when there are two to compare. */
+function worstAndBest(ranked: readonly Bucket[]): { worst: Bucket; best: Bucket } | null {
+  const worst = ranked[0];
+  const best = ranked[ranked.length - 1];
+  return ranked.length >= 2 && worst && best ? { worst, best } : null;
+}
+
 function hourInsights(trades: readonly InsightTrade[]): Insight[] {
-  const hours = rankedBuckets(
-    groupBy(trades, (trade) => pad2(new Date(trade.entryTime).getHours())),
-    5,
-    (bucket) => bucket.net,
+  const ends = worstAndBest(
+    rankedBuckets(
+      groupBy(trades, (trade) => pad2(new Date(trade.entryTime).getHours())),
+      5,
+      (bucket) => bucket.net,
+    ),
   );
-  if (hours.length < 2) return [];
-  const worst = hours[0];
-  const best = hours[hours.length - 1];
+  if (!ends) return [];
+  const { worst, best } = ends;
   const found: Insight[] = [];
   if (worst.net < 0) {
     found.push({
@@ -126,10 +134,9 @@ function tagInsights(trades: readonly InsightTrade[], tagsByTrade: ReadonlyMap<s
     }
   }
   const expectancy = (bucket: Bucket) => bucket.net / bucket.n;
-  const ranked = rankedBuckets(byTag, 3, expectancy);
-  if (ranked.length < 2) return [];
-  const worst = ranked[0];
-  const best = ranked[ranked.length - 1];
+  const ends = worstAndBest(rankedBuckets(byTag, 3, expectancy));
+  if (!ends) return [];
+  const { worst, best } = ends;
   const found: Insight[] = [];
   if (expectancy(best) > 0) {
     found.push({

@@ -5,7 +5,7 @@ let next = 0;
 /** A local time on a day "YYYY-MM-DD" at hour:minute. */
 export const localTime = (day: string, hour: number, minute = 0): number => {
   const [y, m, d] = day.split('-').map(Number);
-  return new Date(y, m - 1, d, hour, minute).getTime();
+  return new Date(y!, m! - 1, d, hour, minute).getTime();
 };
 
 /** A winning trade of 10 points on 2 March 2026 at 10:xx local time; `over` changes what the case needs. */

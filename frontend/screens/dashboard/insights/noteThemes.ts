@@ -16,12 +16,14 @@ export const foldAccents = (text: string): string =>
     .replace(/[\u0300-\u036f]/g, '');
 
 // Patterns see folded text only, hence lower case and no accents in them.
+export const earlyExitTheme: NoteTheme = {
+  id: 'early-exit',
+  label: 'asegurar o salir pronto',
+  pattern: /\b(break ?even|breakeven|be\b|asegur\w*|sali\w* pronto|cerr\w* pronto|recog\w* pronto|me sali|corte? pronto)/,
+};
+
 export const noteThemes: readonly NoteTheme[] = [
-  {
-    id: 'early-exit',
-    label: 'asegurar o salir pronto',
-    pattern: /\b(break ?even|breakeven|be\b|asegur\w*|sali\w* pronto|cerr\w* pronto|recog\w* pronto|me sali|corte? pronto)/,
-  },
+  earlyExitTheme,
   { id: 'fear', label: 'miedo o nervios', pattern: /\b(miedo|nervio\w*|ansiedad|ansios\w*|panico|inseguri\w*|dud\w*)/ },
   { id: 'fomo', label: 'FOMO o entrar tarde', pattern: /\b(fomo|persegui\w*|entre tarde|llegue tarde|perseguir)/ },
   {
@@ -37,5 +39,3 @@ export const noteThemes: readonly NoteTheme[] = [
   { id: 'stop', label: 'mover o saltarte el stop', pattern: /\b(mov\w* el stop|quit\w* el stop|sin stop|aguant\w*|promedi\w*)/ },
   { id: 'discipline', label: 'seguir el plan', pattern: /\b(segui el plan|disciplin\w*|respete|paciencia|bien ejecutad\w*)/ },
 ];
-
-export const earlyExitTheme = noteThemes[0];

@@ -73,18 +73,18 @@ describe('news impact', () => {
     expect(impact.withoutNews).toEqual({ days: 1, trades: 3, avgDay: -30 });
     const [week1, week2, week3, week4, week5] = impact.byWeek;
     expect(week1).toMatchObject({ week: 1, days: 3, trades: 6, avgDay: 10 });
-    expect(week1.withNews).toEqual({ days: 2, trades: 3, avgDay: 30 });
+    expect(week1!.withNews).toEqual({ days: 2, trades: 3, avgDay: 30 });
     // Core CPI is on two days though CPI has more events.
-    expect(week1.events).toEqual(['Core CPI', 'CPI', 'NFP']);
-    expect(week2.days + week4.days + week5.days).toBe(0);
+    expect(week1!.events).toEqual(['Core CPI', 'CPI', 'NFP']);
+    expect(week2!.days + week4!.days + week5!.days).toBe(0);
     expect(week3).toMatchObject({ days: 1, trades: 0, avgDay: -20, events: ['FOMC'] });
-    expect(week3.withoutNews).toEqual({ days: 0, trades: 0, avgDay: 0 });
+    expect(week3!.withoutNews).toEqual({ days: 0, trades: 0, avgDay: 0 });
   });
 
   it('keeps the three most frequent titles, ties in order of first appearance', () => {
     const many = [event('2026-03-02', 'A'), event('2026-03-02', 'B'), event('2026-03-03', 'C'), event('2026-03-03', 'D'), event('2026-03-04', 'D')];
     const { nets, trades } = maps({ '2026-03-02': [1, 1], '2026-03-03': [1, 1], '2026-03-04': [1, 1] });
-    expect(newsImpact(many, nets, trades).byWeek[0].events).toEqual(['D', 'A', 'B']);
+    expect(newsImpact(many, nets, trades).byWeek[0]!.events).toEqual(['D', 'A', 'B']);
   });
 
   it('counts every trading day as outside without high USD news', () => {

@@ -66,7 +66,9 @@ export function newsImpact(
     titles.add(event.title);
   }
   const newsDays = [...titlesByDay.keys()].sort();
-  const coverage = newsDays.length > 0 ? { from: newsDays[0], to: newsDays[newsDays.length - 1] } : null;
+  const [from] = newsDays;
+  const to = newsDays.at(-1);
+  const coverage = from !== undefined && to !== undefined ? { from, to } : null;
   const tradingDays = [...nets.keys()].sort();
   const covered = coverage ? tradingDays.filter((day) => day >= coverage.from && day <= coverage.to) : [];
 

@@ -145,7 +145,7 @@ describe('tag sections', () => {
     { nets: [50], best: false },
     { nets: [0, -5], best: false },
   ])('trophy for nets $nets: $best', ({ nets, best }) => {
-    const section = { name: 'Setup', rows: nets.map((net) => ({ ...rows[0], net })) };
+    const section = { name: 'Setup', rows: nets.map((net) => ({ ...rows[0]!, net })) };
     expect(isBestRow(section, 0)).toBe(best);
     expect(isBestRow(section, 1)).toBe(false);
   });

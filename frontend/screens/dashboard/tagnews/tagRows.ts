@@ -57,10 +57,10 @@ function numberTagRows(tag: Tag, trades: readonly TagTrade[], getNote: GetNote):
   }
   const values = valued.map((entry) => entry.value).sort((a, b) => a - b);
   const id = String(tag.id);
-  if (values.length < 4 || values[0] === values[values.length - 1]) {
+  const median = values[Math.floor((values.length - 1) / 2)];
+  if (values.length < 4 || median === undefined || values[0] === values.at(-1)) {
     return [rowOf(id, tag.name, tag, tag.color, valued.map((entry) => entry.trade))];
   }
-  const median = values[Math.floor((values.length - 1) / 2)];
   const shown = formatNumber(median);
   const low = valued.filter((entry) => entry.value <= median).map((entry) => entry.trade);
   const high = valued.filter((entry) => entry.value > median).map((entry) => entry.trade);
@@ -124,4 +124,4 @@ export function tagSections(rows: readonly TagStatRow[], groups: readonly TagGro
 
 /** The trophy goes to a section's first row when it beats at least one other row and made money. */
 export const isBestRow = (section: TagSection, index: number): boolean =>
-  index === 0 && section.rows.length > 1 && section.rows[0].net > 0;
+  index === 0 && section.rows.length > 1 && section.rows[0]!.net > 0;
