@@ -8,7 +8,7 @@ import type { NoteScope } from '../../data/journal/types';
 import { isDesktop } from '../../host/bridge';
 import { DictationGroup } from '../dictation/DictationGroup';
 import { embedPictures } from './embedPictures';
-import { openNoteDoc, storedNoteJson } from './noteDoc';
+import { openStoredDoc, storedDocJson } from './storedDoc';
 import { noteExtensions } from './noteExtensions';
 import { PictureDrops } from './pictureDrops';
 import { createSaveQueue } from './saveQueue';
@@ -50,8 +50,8 @@ function OneNoteEditor({ scope, refId, content, onSave, placeholder = 'Escribe a
         },
       }),
     ],
-    content: openNoteDoc(content),
-    onUpdate: ({ editor: changed }) => queue.schedule(() => latest.current.onSave(storedNoteJson(changed.getJSON()))),
+    content: openStoredDoc(content),
+    onUpdate: ({ editor: changed }) => queue.schedule(() => latest.current.onSave(storedDocJson(changed.getJSON()))),
   });
 
   useEffect(() => () => queue.flush(), [queue]);

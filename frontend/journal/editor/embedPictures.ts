@@ -3,7 +3,7 @@ import { notifications } from '@mantine/notifications';
 import type { Editor } from '@tiptap/core';
 import type { Transaction } from '@tiptap/pm/state';
 import { toAssetUrl } from '../../data/journal/assetUrls';
-import { embeddedPictureTitle } from './noteDoc';
+import { embeddedPictureTitle } from './pictureTitle';
 
 export async function embedPictures(
   editor: Editor,

@@ -99,6 +99,15 @@ describe('PageEditor autosave', () => {
     expect(saved).toMatchObject({ type: 'image', attrs: { src: `attachment:${FILE}`, width: null } });
   });
 
+  it('opens stored text that is not a document as a paragraph, and the next save keeps it', () => {
+    const saves: string[] = [];
+    const { editor } = mount('a', 'apunte suelto', (text) => saves.push(text));
+    expect(editor().getText()).toBe('apunte suelto');
+    act(() => editor().commands.insertContentAt(editor().state.doc.content.size - 1, ' y más'));
+    act(() => vi.advanceTimersByTime(800));
+    expect(saves).toEqual([doc('apunte suelto y más')]);
+  });
+
   it('an emptied page saves one empty paragraph', () => {
     const saves: string[] = [];
     const { editor } = mount('a', doc('borrar'), (text) => saves.push(text));

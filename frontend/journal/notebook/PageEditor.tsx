@@ -8,10 +8,10 @@ import { useEditor, type Editor } from '@tiptap/react';
 import { useEffect, useRef, useState } from 'react';
 import { toAssetUrl } from '../../data/journal/assetUrls';
 import { saveAttachment } from '../../data/journal/attachments';
+import { openStoredDoc, storedDocJson } from '../editor/storedDoc';
 import { codePaste } from './codePaste';
 import { pageExtensions } from './extensions';
 import { showFailure } from './notify';
-import { openedDoc, storedDoc } from './pageDoc';
 import { createPendingSave } from './pendingSave';
 import { PageToolbar } from './PageToolbar';
 
@@ -53,11 +53,11 @@ function PageBody({ pageId, content, onSave }: PageEditorProps) {
 
   const editor = useEditor({
     extensions: pageExtensions(),
-    content: openedDoc(content),
+    content: openStoredDoc(content),
     shouldRerenderOnTransaction: true,
     onUpdate: ({ editor: changed }) => {
       const save = latestSave.current;
-      pending.schedule(() => save(storedDoc(changed.getJSON())));
+      pending.schedule(() => save(storedDocJson(changed.getJSON())));
     },
     editorProps: {
       handlePaste: (view, event) => {

@@ -174,3 +174,31 @@ describe('the notebook view', () => {
     expect(await db.select('SELECT title FROM notebook_pages')).toEqual([{ title: 'Plan semanal' }]);
   });
 });
+
+describe('a page whose stored text is not a document', () => {
+  it('opens with that text, and typing keeps it in the saved page', async () => {
+    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'notebook-')) });
+    const page = await (await browser.newContext({ viewport: { width: 1440, height: 900 } })).newPage();
+    await installFakeHost(page, host);
+    await page.goto(server.url);
+    await page.getByTestId('app-shell').waitFor();
+    const db = await openDb(host.sql, 'sqlite:tavlo.db');
+    await db.execute("INSERT INTO notebooks (id, name, color, created_at) VALUES ('nb', 'Ideas', '#5B9BD5', 1)");
+    await db.execute(
+      "INSERT INTO notebook_pages (id, notebook_id, title, content, created_at, updated_at) VALUES ('p', 'nb', 'Suelta', 'Entrar tras el retroceso', 1, 1)",
+    );
+    await openNotebook(page);
+    await page.getByTestId('page-entry').click();
+    const editor = page.locator('.ProseMirror');
+    await expect.poll(() => editor.innerText()).toBe('Entrar tras el retroceso');
+
+    await editor.click();
+    await page.keyboard.press('ControlOrMeta+End');
+    await page.keyboard.type(' al VWAP');
+    const paragraph = (text: string) => JSON.stringify({ type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text }] }] });
+    await expect
+      .poll(async () => (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0].content)
+      .toBe(paragraph('Entrar tras el retroceso al VWAP'));
+    await page.context().close();
+  });
+});
