@@ -1,17 +1,15 @@
 // The rich-text editor of one day or trade note: opens the stored document, hands it back 600 ms after the last
 // change, and at once when it closes or moves to another note with a save pending.
 import { RichTextEditor } from '@mantine/tiptap';
-import { useEditor } from '@tiptap/react';
-import { useEffect, useLayoutEffect, useRef, useState } from 'react';
+import { useLayoutEffect, useRef } from 'react';
 import { saveAttachment } from '../../data/journal/attachments';
 import type { NoteScope } from '../../data/journal/types';
 import { isDesktop } from '../../host/bridge';
 import { DictationGroup } from '../dictation/DictationGroup';
 import { embedPictures } from './embedPictures';
-import { openStoredDoc, storedDocJson } from './storedDoc';
 import { noteExtensions } from './noteExtensions';
 import { PictureDrops } from './pictureDrops';
-import { createSaveQueue } from './saveQueue';
+import { useStoredDocEditor } from './useStoredDocEditor';
 
 export const SAVE_DELAY_MS = 600;
 
@@ -33,28 +31,26 @@ export function NoteEditor(props: NoteEditorProps) {
 }
 
 function OneNoteEditor({ scope, refId, content, onSave, placeholder = 'Escribe aquí…', onImages }: NoteEditorProps) {
-  const latest = useRef({ onSave, onImages });
+  const latestOnImages = useRef(onImages);
   useLayoutEffect(() => {
-    latest.current = { onSave, onImages };
+    latestOnImages.current = onImages;
   });
-  const [queue] = useState(() => createSaveQueue(SAVE_DELAY_MS));
 
-  const editor = useEditor({
+  const editor = useStoredDocEditor({
+    content,
+    onSave,
+    saveDelayMs: SAVE_DELAY_MS,
     extensions: [
       ...noteExtensions(placeholder),
       PictureDrops.configure({
         take: (editor, pictures, at) => {
-          const { onImages: take } = latest.current;
+          const take = latestOnImages.current;
           if (take) take(pictures);
           else void embedPictures(editor, pictures, at, (picture) => saveAttachment(scope, refId, picture));
         },
       }),
     ],
-    content: openStoredDoc(content),
-    onUpdate: ({ editor: changed }) => queue.schedule(() => latest.current.onSave(storedDocJson(changed.getJSON()))),
   });
-
-  useEffect(() => () => queue.flush(), [queue]);
 
   return (
     <RichTextEditor editor={editor} variant="subtle" styles={{ content: { minHeight: 200 } }}>

@@ -4,16 +4,17 @@ import '@mantine/tiptap/styles.css';
 import './notebookEditor.css';
 import { RichTextEditor } from '@mantine/tiptap';
 import type { EditorView } from '@tiptap/pm/view';
-import { useEditor, type Editor } from '@tiptap/react';
-import { useEffect, useRef, useState } from 'react';
+import type { Editor } from '@tiptap/react';
+import { useRef } from 'react';
 import { toAssetUrl } from '../../data/journal/assetUrls';
 import { saveAttachment } from '../../data/journal/attachments';
-import { openStoredDoc, storedDocJson } from '../editor/storedDoc';
+import { useStoredDocEditor } from '../editor/useStoredDocEditor';
 import { codePaste } from './codePaste';
 import { pageExtensions } from './extensions';
 import { showFailure } from './notify';
-import { createPendingSave } from './pendingSave';
 import { PageToolbar } from './PageToolbar';
+
+const SAVE_DELAY_MS = 800;
 
 export interface PageEditorProps {
   pageId: string;
@@ -39,11 +40,6 @@ async function embedPictures(editor: Editor, pageId: string, files: File[]): Pro
 const inCodeBlock = (view: EditorView) => view.state.selection.$from.parent.type.name === 'codeBlock';
 
 function PageBody({ pageId, content, onSave }: PageEditorProps) {
-  const latestSave = useRef(onSave);
-  useEffect(() => {
-    latestSave.current = onSave;
-  }, [onSave]);
-  const [pending] = useState(createPendingSave);
   const editorRef = useRef<Editor | null>(null);
   const pickerRef = useRef<HTMLInputElement>(null);
 
@@ -51,14 +47,12 @@ function PageBody({ pageId, content, onSave }: PageEditorProps) {
     if (editorRef.current) void embedPictures(editorRef.current, pageId, files);
   };
 
-  const editor = useEditor({
+  const editor = useStoredDocEditor({
+    content,
+    onSave,
+    saveDelayMs: SAVE_DELAY_MS,
     extensions: pageExtensions(),
-    content: openStoredDoc(content),
     shouldRerenderOnTransaction: true,
-    onUpdate: ({ editor: changed }) => {
-      const save = latestSave.current;
-      pending.schedule(() => save(storedDocJson(changed.getJSON())));
-    },
     editorProps: {
       handlePaste: (view, event) => {
         const data = event.clipboardData;
@@ -89,9 +83,6 @@ function PageBody({ pageId, content, onSave }: PageEditorProps) {
     },
   });
   editorRef.current = editor;
-
-  // Runs before the editor is torn down, so the page being left gets its waiting save.
-  useEffect(() => () => pending.flush(), [pending]);
 
   return (
     <RichTextEditor
