@@ -6,9 +6,10 @@ import { saveAttachment } from '../../data/journal/attachments';
 import type { NoteScope } from '../../data/journal/types';
 import { isDesktop } from '../../host/bridge';
 import { DictationGroup } from '../dictation/DictationGroup';
-import { embedPictures } from './embedPictures';
+import { embedPictures, type PictureEmbedding } from './embedPictures';
 import { noteExtensions } from './noteExtensions';
 import { PictureDrops } from './pictureDrops';
+import { embeddedPictureTitle } from './pictureTitle';
 import { useStoredDocEditor } from './useStoredDocEditor';
 
 export const SAVE_DELAY_MS = 600;
@@ -24,6 +25,13 @@ export interface NoteEditorProps {
   /** When given, takes every picture pasted or dropped instead of embedding it. */
   onImages?: (pictures: File[]) => void;
 }
+
+/** Pictures embedded in a note are its attachments, titled with the moment they were embedded. */
+const notePictures = (scope: NoteScope, refId: string): PictureEmbedding => ({
+  store: (picture) => saveAttachment(scope, refId, picture),
+  failureTitle: 'No se pudo guardar la captura',
+  title: embeddedPictureTitle,
+});
 
 export function NoteEditor(props: NoteEditorProps) {
   // One editor per note: leaving a note unmounts its editor, which performs the save still pending for it.
@@ -46,7 +54,7 @@ function OneNoteEditor({ scope, refId, content, onSave, placeholder = 'Escribe a
         take: (editor, pictures, at) => {
           const take = latestOnImages.current;
           if (take) take(pictures);
-          else void embedPictures(editor, pictures, at, (picture) => saveAttachment(scope, refId, picture));
+          else void embedPictures(editor, pictures, at, notePictures(scope, refId));
         },
       }),
     ],

@@ -4,6 +4,7 @@ import { act, cleanup, render } from '@testing-library/react';
 import type { Editor } from '@tiptap/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setAttachmentsPath } from '../../data/journal/assetUrls';
+import { embedPictures } from '../editor/embedPictures';
 import { stubLayout } from '../../screens/status/jsdomLayout';
 import { PageEditor } from './PageEditor';
 
@@ -36,6 +37,18 @@ afterEach(() => {
   cleanup();
   vi.useRealTimers();
   setAttachmentsPath(null);
+});
+
+describe('PageEditor pictures', () => {
+  it('embeds the pictures of one drop at the cursor in their order, without a title', async () => {
+    const { editor } = mount('a', JSON.stringify({ type: 'doc', content: [JSON.parse(doc('uno')).content[0], JSON.parse(doc('dos')).content[0]] }), () => undefined);
+    act(() => editor().commands.setTextSelection(4));
+    const pictures = ['a.png', 'b.png', 'c.png'].map((name) => new File(['x'], name, { type: 'image/png' }));
+    const store = async (file: File) => `attachment:${file.name}`;
+    await act(() => embedPictures(editor(), pictures, null, { store, failureTitle: '' }));
+    const blocks = editor().state.doc.children.map((node) => (node.type.name === 'image' ? [String(node.attrs.src).slice(-5), node.attrs.title] : node.textContent));
+    expect(blocks).toEqual(['uno', ['a.png', null], ['b.png', null], ['c.png', null], 'dos']);
+  });
 });
 
 describe('PageEditor autosave', () => {
