@@ -10,6 +10,7 @@ import { embedPictures, type PictureEmbedding } from './embedPictures';
 import { noteExtensions } from './noteExtensions';
 import { PictureDrops } from './pictureDrops';
 import { embeddedPictureTitle } from './pictureTitle';
+import { HistoryGroup, ListControls, TextMarkControls } from './toolbarControls';
 import { useStoredDocEditor } from './useStoredDocEditor';
 
 export const SAVE_DELAY_MS = 600;
@@ -64,28 +65,18 @@ function OneNoteEditor({ scope, refId, content, onSave, placeholder = 'Escribe a
     <RichTextEditor editor={editor} variant="subtle" styles={{ content: { minHeight: 200 } }}>
       <RichTextEditor.Toolbar sticky stickyOffset={0}>
         <RichTextEditor.ControlsGroup>
-          <RichTextEditor.Bold />
-          <RichTextEditor.Italic />
-          <RichTextEditor.Underline />
-          <RichTextEditor.Strikethrough />
-          <RichTextEditor.Highlight />
+          <TextMarkControls />
         </RichTextEditor.ControlsGroup>
         <RichTextEditor.ControlsGroup>
           <RichTextEditor.H2 />
           <RichTextEditor.H3 />
         </RichTextEditor.ControlsGroup>
         <RichTextEditor.ControlsGroup>
-          <RichTextEditor.BulletList />
-          <RichTextEditor.OrderedList />
-          <RichTextEditor.TaskList />
-          <RichTextEditor.Blockquote />
+          <ListControls />
           <RichTextEditor.Hr />
         </RichTextEditor.ControlsGroup>
         {isDesktop && <DictationGroup editor={editor} scope={scope} refId={refId} />}
-        <RichTextEditor.ControlsGroup>
-          <RichTextEditor.Undo />
-          <RichTextEditor.Redo />
-        </RichTextEditor.ControlsGroup>
+        <HistoryGroup />
       </RichTextEditor.Toolbar>
       <RichTextEditor.Content />
     </RichTextEditor>
