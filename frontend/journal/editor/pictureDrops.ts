@@ -1,4 +1,5 @@
-// Pictures pasted or dropped into a note or a page are taken from the editor's ordinary paste and drop; anything else is not.
+// Pictures pasted or dropped into a note or a page are taken from the editor's ordinary paste and drop; anything
+// else is not.
 import { Extension, type Editor } from '@tiptap/core';
 import { Plugin } from '@tiptap/pm/state';
 import { imageFiles } from '../gallery/photoFiles';

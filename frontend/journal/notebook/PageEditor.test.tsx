@@ -41,12 +41,15 @@ afterEach(() => {
 
 describe('PageEditor pictures', () => {
   it('embeds the pictures of one drop at the cursor in their order, without a title', async () => {
-    const { editor } = mount('a', JSON.stringify({ type: 'doc', content: [JSON.parse(doc('uno')).content[0], JSON.parse(doc('dos')).content[0]] }), () => undefined);
+    const lines = ['uno', 'dos'].map((text) => ({ type: 'paragraph', content: [{ type: 'text', text }] }));
+    const { editor } = mount('a', JSON.stringify({ type: 'doc', content: lines }), () => undefined);
     act(() => editor().commands.setTextSelection(4));
     const pictures = ['a.png', 'b.png', 'c.png'].map((name) => new File(['x'], name, { type: 'image/png' }));
     const store = async (file: File) => `attachment:${file.name}`;
     await act(() => embedPictures(editor(), pictures, null, { store, failureTitle: '' }));
-    const blocks = editor().state.doc.children.map((node) => (node.type.name === 'image' ? [String(node.attrs.src).slice(-5), node.attrs.title] : node.textContent));
+    const blocks = editor().state.doc.children.map((node) =>
+      node.type.name === 'image' ? [String(node.attrs.src).slice(-5), node.attrs.title] : node.textContent,
+    );
     expect(blocks).toEqual(['uno', ['a.png', null], ['b.png', null], ['c.png', null], 'dos']);
   });
 });

@@ -36,7 +36,9 @@ function PageBody({ pageId, content, onSave }: PageEditorProps) {
     extensions: [
       ...pageExtensions(),
       // At the cursor, also when dropped elsewhere on the page.
-      PictureDrops.configure({ take: (editor, pictures) => void embedPictures(editor, pictures, null, pagePictures(pageId)) }),
+      PictureDrops.configure({
+        take: (editor, pictures) => void embedPictures(editor, pictures, null, pagePictures(pageId)),
+      }),
     ],
     shouldRerenderOnTransaction: true,
   });

@@ -179,9 +179,10 @@ describe('pages stored before the view opens', () => {
   let host: FakeHost;
   let page: Page;
   const paragraph = (text: string) => ({ type: 'paragraph', content: [{ type: 'text', text }] });
-  const storedContent = async (id: string) =>
-    (await (await openDb(host.sql, 'sqlite:tavlo.db')).select<{ content: string }>('SELECT content FROM notebook_pages WHERE id = $1', [id]))[0]
-      .content;
+  const storedContent = async (id: string) => {
+    const db = await openDb(host.sql, 'sqlite:tavlo.db');
+    return (await db.select<{ content: string }>('SELECT content FROM notebook_pages WHERE id = $1', [id]))[0].content;
+  };
 
   beforeAll(async () => {
     host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'notebook-')) });
@@ -222,14 +223,18 @@ describe('pages stored before the view opens', () => {
     // Dropped over the first line: the pictures still go to the cursor.
     await page.locator('.ProseMirror p').first().evaluate((line) => {
       const data = new DataTransfer();
-      for (const type of ['image/png', 'image/jpeg', 'image/webp']) data.items.add(new File([new Uint8Array([1, 2, 3])], 'captura', { type }));
+      for (const type of ['image/png', 'image/jpeg', 'image/webp']) {
+        data.items.add(new File([new Uint8Array([1, 2, 3])], 'captura', { type }));
+      }
       const { left, top } = line.getBoundingClientRect();
-      line.dispatchEvent(new DragEvent('drop', { dataTransfer: data, clientX: left + 5, clientY: top + 5, bubbles: true, cancelable: true }));
+      const at = { clientX: left + 5, clientY: top + 5 };
+      line.dispatchEvent(new DragEvent('drop', { dataTransfer: data, ...at, bubbles: true, cancelable: true }));
     });
-    const blocks = async () =>
-      (JSON.parse(await storedContent('shots')) as { content: Array<{ type: string; attrs?: { src: string } }> }).content.map(
-        (block) => block.attrs?.src.replace(/^attachment:[0-9a-f-]{36}\./, '') ?? block.type,
-      );
+    // Each picture by the extension of its stored file, which follows its type.
+    const blocks = async () => {
+      const stored = JSON.parse(await storedContent('shots')) as { content: Array<{ type: string; attrs?: { src: string } }> };
+      return stored.content.map((block) => block.attrs?.src.replace(/^attachment:[0-9a-f-]{36}\./, '') ?? block.type);
+    };
     await expect.poll(blocks, { timeout: 5000 }).toEqual(['paragraph', 'paragraph', 'png', 'jpg', 'webp', 'paragraph']);
   });
 });
