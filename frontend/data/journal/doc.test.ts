@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { docImagesAndText, mapDocImages, type DocNode } from './doc';
+import { docImagesAndText, mapDocImages, parseStoredDoc, type DocNode } from './doc';
 
 const picture = (src: unknown): DocNode => ({ type: 'image', attrs: { src, alt: 'x' } });
 const paragraph = (...content: DocNode[]): DocNode => ({ type: 'paragraph', content });
@@ -16,6 +16,16 @@ const sample: DocNode = {
 };
 
 describe('documents', () => {
+  it.each([
+    ['null', null, null],
+    ['empty text', '', null],
+    ['text that is no document', 'hola', { type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text: 'hola' }] }] }],
+    ['JSON that is no document', '[1]', { type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text: '[1]' }] }] }],
+    ['a document', '{"type":"doc","content":[]}', { type: 'doc', content: [] }],
+  ])('opens %s from storage', (_case, content, doc) => {
+    expect(parseStoredDoc(content)).toEqual(doc);
+  });
+
   it('gives the pictures and one text line per block that has text', () => {
     expect(docImagesAndText(JSON.stringify(sample))).toEqual({
       images: ['attachment:a.png', 'https://example.com/b.png'],

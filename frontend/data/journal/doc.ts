@@ -8,6 +8,21 @@ export interface DocNode {
   [other: string]: unknown;
 }
 
+/**
+ * The document of a note's or a page's stored text; null when there is none. A text that is not a document opens as
+ * one paragraph holding it, so the next save keeps it instead of overwriting it with what was typed.
+ */
+export function parseStoredDoc(content: string | null): DocNode | null {
+  if (!content) return null;
+  try {
+    const doc = JSON.parse(content) as DocNode | null;
+    if (doc?.type === 'doc') return doc;
+  } catch {
+    // Not JSON: kept as text below.
+  }
+  return { type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text: content }] }] };
+}
+
 /** A deep copy in which every picture's text source is replaced by `map` of it. */
 export function mapDocImages(node: DocNode, map: (src: string) => string): DocNode {
   const copy: DocNode = structuredClone(node);

@@ -212,7 +212,7 @@ describe('NoteEditor', () => {
       act(() => void editor.chain().insertContentAt(1, '¡').run());
       return `attachment:${file.name}`;
     };
-    await act(() => embedPictures(editor, [picture('a.png'), picture('b.png'), picture('c.png')], betweenParagraphs, store));
+    await act(() => embedPictures(editor, [picture('a.png'), picture('b.png'), picture('c.png')], betweenParagraphs, { store, failureTitle: '' }));
     const blocks = editor.state.doc.children.map((node) => (node.type.name === 'image' ? String(node.attrs.src).slice(-5) : node.textContent));
     expect(blocks).toEqual(['¡¡¡uno', 'a.png', 'b.png', 'c.png', 'dos']);
   });

@@ -1,17 +1,17 @@
 // The rich-text editor of one day or trade note: opens the stored document, hands it back 600 ms after the last
 // change, and at once when it closes or moves to another note with a save pending.
 import { RichTextEditor } from '@mantine/tiptap';
-import { useEditor } from '@tiptap/react';
-import { useEffect, useLayoutEffect, useRef, useState } from 'react';
+import { useLayoutEffect, useRef } from 'react';
 import { saveAttachment } from '../../data/journal/attachments';
 import type { NoteScope } from '../../data/journal/types';
 import { isDesktop } from '../../host/bridge';
 import { DictationGroup } from '../dictation/DictationGroup';
-import { embedPictures } from './embedPictures';
-import { openNoteDoc, storedNoteJson } from './noteDoc';
+import { embedPictures, type PictureEmbedding } from './embedPictures';
 import { noteExtensions } from './noteExtensions';
 import { PictureDrops } from './pictureDrops';
-import { createSaveQueue } from './saveQueue';
+import { embeddedPictureTitle } from './pictureTitle';
+import { HistoryGroup, ListControls, TextMarkControls } from './toolbarControls';
+import { useStoredDocEditor } from './useStoredDocEditor';
 
 export const SAVE_DELAY_MS = 600;
 
@@ -27,61 +27,56 @@ export interface NoteEditorProps {
   onImages?: (pictures: File[]) => void;
 }
 
+/** Pictures embedded in a note are its attachments, titled with the moment they were embedded. */
+const notePictures = (scope: NoteScope, refId: string): PictureEmbedding => ({
+  store: (picture) => saveAttachment(scope, refId, picture),
+  failureTitle: 'No se pudo guardar la captura',
+  title: embeddedPictureTitle,
+});
+
 export function NoteEditor(props: NoteEditorProps) {
   // One editor per note: leaving a note unmounts its editor, which performs the save still pending for it.
   return <OneNoteEditor key={props.refId} {...props} />;
 }
 
 function OneNoteEditor({ scope, refId, content, onSave, placeholder = 'Escribe aquí…', onImages }: NoteEditorProps) {
-  const latest = useRef({ onSave, onImages });
+  const latestOnImages = useRef(onImages);
   useLayoutEffect(() => {
-    latest.current = { onSave, onImages };
+    latestOnImages.current = onImages;
   });
-  const [queue] = useState(() => createSaveQueue(SAVE_DELAY_MS));
 
-  const editor = useEditor({
+  const editor = useStoredDocEditor({
+    content,
+    onSave,
+    saveDelayMs: SAVE_DELAY_MS,
     extensions: [
       ...noteExtensions(placeholder),
       PictureDrops.configure({
         take: (editor, pictures, at) => {
-          const { onImages: take } = latest.current;
+          const take = latestOnImages.current;
           if (take) take(pictures);
-          else void embedPictures(editor, pictures, at, (picture) => saveAttachment(scope, refId, picture));
+          else void embedPictures(editor, pictures, at, notePictures(scope, refId));
         },
       }),
     ],
-    content: openNoteDoc(content),
-    onUpdate: ({ editor: changed }) => queue.schedule(() => latest.current.onSave(storedNoteJson(changed.getJSON()))),
   });
-
-  useEffect(() => () => queue.flush(), [queue]);
 
   return (
     <RichTextEditor editor={editor} variant="subtle" styles={{ content: { minHeight: 200 } }}>
       <RichTextEditor.Toolbar sticky stickyOffset={0}>
         <RichTextEditor.ControlsGroup>
-          <RichTextEditor.Bold />
-          <RichTextEditor.Italic />
-          <RichTextEditor.Underline />
-          <RichTextEditor.Strikethrough />
-          <RichTextEditor.Highlight />
+          <TextMarkControls />
         </RichTextEditor.ControlsGroup>
         <RichTextEditor.ControlsGroup>
           <RichTextEditor.H2 />
           <RichTextEditor.H3 />
         </RichTextEditor.ControlsGroup>
         <RichTextEditor.ControlsGroup>
-          <RichTextEditor.BulletList />
-          <RichTextEditor.OrderedList />
-          <RichTextEditor.TaskList />
-          <RichTextEditor.Blockquote />
+          <ListControls />
           <RichTextEditor.Hr />
         </RichTextEditor.ControlsGroup>
         {isDesktop && <DictationGroup editor={editor} scope={scope} refId={refId} />}
-        <RichTextEditor.ControlsGroup>
-          <RichTextEditor.Undo />
-          <RichTextEditor.Redo />
-        </RichTextEditor.ControlsGroup>
+        <HistoryGroup />
       </RichTextEditor.Toolbar>
       <RichTextEditor.Content />
     </RichTextEditor>

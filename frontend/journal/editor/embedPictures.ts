@@ -1,15 +1,25 @@
-// Pictures embedded in a note: stored as attachments one after the other, each inserted once its file is written.
+// Pictures embedded in a note or a page: stored as attachments one after the other, each inserted once its file is
+// written.
 import { notifications } from '@mantine/notifications';
 import type { Editor } from '@tiptap/core';
 import type { Transaction } from '@tiptap/pm/state';
 import { toAssetUrl } from '../../data/journal/assetUrls';
-import { embeddedPictureTitle } from './noteDoc';
 
+export interface PictureEmbedding {
+  /** Writes one picture and gives its stored source: "attachment:" and the file name. */
+  store: (picture: File) => Promise<string>;
+  /** Title of the notification about a picture that could not be stored. */
+  failureTitle: string;
+  /** The title each embedded picture gets; without it the picture has none. */
+  title?: () => string;
+}
+
+/** Embeds `pictures` in their order at the document position `at`, or at the cursor when it is null. */
 export async function embedPictures(
   editor: Editor,
   pictures: File[],
   at: number | null,
-  store: (picture: File) => Promise<string>,
+  { store, failureTitle, title }: PictureEmbedding,
 ): Promise<void> {
   // The drop point follows every change made while the files are written, the user's typing and each picture
   // inserted there; mapped to the right of an insertion, it keeps the pictures of one drop in their order.
@@ -24,11 +34,11 @@ export async function embedPictures(
       try {
         source = await store(picture);
       } catch (error) {
-        notifications.show({ color: 'red', title: 'No se pudo guardar la captura', message: String(error) });
+        notifications.show({ color: 'red', title: failureTitle, message: String(error) });
         continue;
       }
       if (editor.isDestroyed) return;
-      const node = { type: 'image', attrs: { src: toAssetUrl(source), title: embeddedPictureTitle() } };
+      const node = { type: 'image', attrs: { src: toAssetUrl(source), ...(title && { title: title() }) } };
       // After the cursor, never over it: an inserted picture ends up selected, and the next must not replace it.
       const where = dropPoint === null ? editor.state.selection.to : Math.min(dropPoint, editor.state.doc.content.size);
       editor.chain().focus().insertContentAt(where, node).run();

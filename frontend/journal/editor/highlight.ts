@@ -1,4 +1,4 @@
-// Highlight in one colour: a mark without attributes, stored as "highlight".
+// Highlight in one colour for notes and notebook pages: a mark without attributes, stored as "highlight".
 import { Mark, markInputRule, markPasteRule, mergeAttributes } from '@tiptap/core';
 
 declare module '@tiptap/core' {

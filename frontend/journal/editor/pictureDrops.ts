@@ -1,4 +1,5 @@
-// Pictures pasted or dropped into a note are taken from the editor's ordinary paste and drop; anything else is not.
+// Pictures pasted or dropped into a note or a page are taken from the editor's ordinary paste and drop; anything
+// else is not.
 import { Extension, type Editor } from '@tiptap/core';
 import { Plugin } from '@tiptap/pm/state';
 import { imageFiles } from '../gallery/photoFiles';
@@ -10,6 +11,8 @@ export interface PictureDropsOptions {
 
 export const PictureDrops = Extension.create<PictureDropsOptions>({
   name: 'pictureDrops',
+  // Ahead of every other paste and drop rule (links take 1000), so pictures never arrive as text or a link.
+  priority: 1100,
   addOptions: () => ({ take: () => undefined }),
   addProseMirrorPlugins() {
     const { options, editor } = this;

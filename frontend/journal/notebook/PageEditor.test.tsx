@@ -4,6 +4,7 @@ import { act, cleanup, render } from '@testing-library/react';
 import type { Editor } from '@tiptap/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setAttachmentsPath } from '../../data/journal/assetUrls';
+import { embedPictures } from '../editor/embedPictures';
 import { stubLayout } from '../../screens/status/jsdomLayout';
 import { PageEditor } from './PageEditor';
 
@@ -36,6 +37,21 @@ afterEach(() => {
   cleanup();
   vi.useRealTimers();
   setAttachmentsPath(null);
+});
+
+describe('PageEditor pictures', () => {
+  it('embeds the pictures of one drop at the cursor in their order, without a title', async () => {
+    const lines = ['uno', 'dos'].map((text) => ({ type: 'paragraph', content: [{ type: 'text', text }] }));
+    const { editor } = mount('a', JSON.stringify({ type: 'doc', content: lines }), () => undefined);
+    act(() => editor().commands.setTextSelection(4));
+    const pictures = ['a.png', 'b.png', 'c.png'].map((name) => new File(['x'], name, { type: 'image/png' }));
+    const store = async (file: File) => `attachment:${file.name}`;
+    await act(() => embedPictures(editor(), pictures, null, { store, failureTitle: '' }));
+    const blocks = editor().state.doc.children.map((node) =>
+      node.type.name === 'image' ? [String(node.attrs.src).slice(-5), node.attrs.title] : node.textContent,
+    );
+    expect(blocks).toEqual(['uno', ['a.png', null], ['b.png', null], ['c.png', null], 'dos']);
+  });
 });
 
 describe('PageEditor autosave', () => {
@@ -97,6 +113,15 @@ describe('PageEditor autosave', () => {
     act(() => vi.advanceTimersByTime(800));
     const saved = JSON.parse(saves[0]).content[0];
     expect(saved).toMatchObject({ type: 'image', attrs: { src: `attachment:${FILE}`, width: null } });
+  });
+
+  it('opens stored text that is not a document as a paragraph, and the next save keeps it', () => {
+    const saves: string[] = [];
+    const { editor } = mount('a', 'apunte suelto', (text) => saves.push(text));
+    expect(editor().getText()).toBe('apunte suelto');
+    act(() => editor().commands.insertContentAt(editor().state.doc.content.size - 1, ' y más'));
+    act(() => vi.advanceTimersByTime(800));
+    expect(saves).toEqual([doc('apunte suelto y más')]);
   });
 
   it('an emptied page saves one empty paragraph', () => {

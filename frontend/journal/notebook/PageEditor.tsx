@@ -3,17 +3,16 @@
 import '@mantine/tiptap/styles.css';
 import './notebookEditor.css';
 import { RichTextEditor } from '@mantine/tiptap';
-import type { EditorView } from '@tiptap/pm/view';
-import { useEditor, type Editor } from '@tiptap/react';
-import { useEffect, useRef, useState } from 'react';
-import { toAssetUrl } from '../../data/journal/assetUrls';
+import { useRef } from 'react';
 import { saveAttachment } from '../../data/journal/attachments';
-import { codePaste } from './codePaste';
+import { embedPictures, type PictureEmbedding } from '../editor/embedPictures';
+import { PictureDrops } from '../editor/pictureDrops';
+import { useStoredDocEditor } from '../editor/useStoredDocEditor';
+import { imageFiles } from '../gallery/photoFiles';
 import { pageExtensions } from './extensions';
-import { showFailure } from './notify';
-import { openedDoc, storedDoc } from './pageDoc';
-import { createPendingSave } from './pendingSave';
 import { PageToolbar } from './PageToolbar';
+
+const SAVE_DELAY_MS = 800;
 
 export interface PageEditorProps {
   pageId: string;
@@ -21,77 +20,28 @@ export interface PageEditorProps {
   onSave: (content: string) => void;
 }
 
-const pictures = (files: FileList | null | undefined) => Array.from(files ?? []).filter((file) => file.type.startsWith('image/'));
-
-/** Stores each picture as an attachment of the page and inserts it where the cursor is once written. */
-async function embedPictures(editor: Editor, pageId: string, files: File[]): Promise<void> {
-  for (const file of files) {
-    try {
-      const source = await saveAttachment('notebook', pageId, file);
-      if (editor.isDestroyed) return;
-      editor.chain().focus().setImage({ src: toAssetUrl(source) }).run();
-    } catch (error) {
-      showFailure('No se pudo guardar la imagen', error);
-    }
-  }
-}
-
-const inCodeBlock = (view: EditorView) => view.state.selection.$from.parent.type.name === 'codeBlock';
+/** Pictures embedded in a page are its attachments, without a title. */
+const pagePictures = (pageId: string): PictureEmbedding => ({
+  store: (picture) => saveAttachment('notebook', pageId, picture),
+  failureTitle: 'No se pudo guardar la imagen',
+});
 
 function PageBody({ pageId, content, onSave }: PageEditorProps) {
-  const latestSave = useRef(onSave);
-  useEffect(() => {
-    latestSave.current = onSave;
-  }, [onSave]);
-  const [pending] = useState(createPendingSave);
-  const editorRef = useRef<Editor | null>(null);
   const pickerRef = useRef<HTMLInputElement>(null);
 
-  const embed = (files: File[]) => {
-    if (editorRef.current) void embedPictures(editorRef.current, pageId, files);
-  };
-
-  const editor = useEditor({
-    extensions: pageExtensions(),
-    content: openedDoc(content),
+  const editor = useStoredDocEditor({
+    content,
+    onSave,
+    saveDelayMs: SAVE_DELAY_MS,
+    extensions: [
+      ...pageExtensions(),
+      // At the cursor, also when dropped elsewhere on the page.
+      PictureDrops.configure({
+        take: (editor, pictures) => void embedPictures(editor, pictures, null, pagePictures(pageId)),
+      }),
+    ],
     shouldRerenderOnTransaction: true,
-    onUpdate: ({ editor: changed }) => {
-      const save = latestSave.current;
-      pending.schedule(() => save(storedDoc(changed.getJSON())));
-    },
-    editorProps: {
-      handlePaste: (view, event) => {
-        const data = event.clipboardData;
-        if (!data) return false;
-        const images = pictures(data.files);
-        if (images.length > 0) {
-          embed(images);
-          return true;
-        }
-        if (inCodeBlock(view)) return false;
-        const text = data.getData('text/plain');
-        const code = codePaste(text, data.getData('vscode-editor-data') || undefined);
-        if (!code || !editorRef.current) return false;
-        editorRef.current
-          .chain()
-          .focus()
-          .insertContent({ type: 'codeBlock', attrs: { language: code.language }, content: [{ type: 'text', text }] })
-          .run();
-        return true;
-      },
-      handleDrop: (_view, event) => {
-        const images = pictures(event.dataTransfer?.files);
-        if (images.length === 0) return false;
-        event.preventDefault();
-        embed(images);
-        return true;
-      },
-    },
   });
-  editorRef.current = editor;
-
-  // Runs before the editor is torn down, so the page being left gets its waiting save.
-  useEffect(() => () => pending.flush(), [pending]);
 
   return (
     <RichTextEditor
@@ -101,7 +51,7 @@ function PageBody({ pageId, content, onSave }: PageEditorProps) {
       mih="calc(100vh - 230px)"
       withCodeHighlightStyles={false}
     >
-      {editor && <PageToolbar editor={editor} onInsertPicture={() => pickerRef.current?.click()} />}
+      <PageToolbar editor={editor} onInsertPicture={() => pickerRef.current?.click()} />
       <RichTextEditor.Content />
       <input
         ref={pickerRef}
@@ -111,7 +61,7 @@ function PageBody({ pageId, content, onSave }: PageEditorProps) {
         hidden
         data-testid="page-picture-input"
         onChange={(event) => {
-          embed(pictures(event.currentTarget.files));
+          void embedPictures(editor, imageFiles(event.currentTarget.files), null, pagePictures(pageId));
           event.currentTarget.value = '';
         }}
       />

@@ -3,6 +3,7 @@ import { Tooltip } from '@mantine/core';
 import { RichTextEditor } from '@mantine/tiptap';
 import { IconPhoto } from '@tabler/icons-react';
 import type { Editor } from '@tiptap/react';
+import { HistoryGroup, ListControls, TextMarkControls } from '../editor/toolbarControls';
 
 export const TEXT_COLORS = ['#f2f2f2', '#c9a84d', '#20c997', '#ff6b6b', '#339af0', '#fd7e14', '#9775fa', '#868e96'];
 
@@ -34,20 +35,13 @@ export function PageToolbar({ editor, onInsertPicture }: { editor: Editor; onIns
         <RichTextEditor.H3 />
       </RichTextEditor.ControlsGroup>
       <RichTextEditor.ControlsGroup>
-        <RichTextEditor.Bold />
-        <RichTextEditor.Italic />
-        <RichTextEditor.Underline />
-        <RichTextEditor.Strikethrough />
-        <RichTextEditor.Highlight />
+        <TextMarkControls />
         <RichTextEditor.ColorPicker colors={TEXT_COLORS} />
         <RichTextEditor.UnsetColor />
         <RichTextEditor.ClearFormatting />
       </RichTextEditor.ControlsGroup>
       <RichTextEditor.ControlsGroup>
-        <RichTextEditor.BulletList />
-        <RichTextEditor.OrderedList />
-        <RichTextEditor.TaskList />
-        <RichTextEditor.Blockquote />
+        <ListControls />
         <RichTextEditor.CodeBlock />
         <RichTextEditor.Hr />
       </RichTextEditor.ControlsGroup>
@@ -75,10 +69,7 @@ export function PageToolbar({ editor, onInsertPicture }: { editor: Editor; onIns
           <WidthButtons editor={editor} />
         </RichTextEditor.ControlsGroup>
       )}
-      <RichTextEditor.ControlsGroup>
-        <RichTextEditor.Undo />
-        <RichTextEditor.Redo />
-      </RichTextEditor.ControlsGroup>
+      <HistoryGroup />
     </RichTextEditor.Toolbar>
   );
 }

@@ -8,7 +8,9 @@ import { Placeholder } from '@tiptap/extensions';
 import StarterKit from '@tiptap/starter-kit';
 import type { Extensions } from '@tiptap/react';
 import { common, createLowlight } from 'lowlight';
-import { Highlight, TextStyle } from './marks';
+import { Highlight } from '../editor/highlight';
+import { CodeBlockPaste } from './codeBlockPaste';
+import { TextStyle } from './textStyle';
 
 export const PLACEHOLDER = 'Escribe tus apuntes… pega capturas o código con Ctrl+V';
 
@@ -31,6 +33,7 @@ const ResizableImage = Image.extend({
 export const pageExtensions = (): Extensions => [
   StarterKit.configure({ codeBlock: false, link: { openOnClick: true, autolink: true, linkOnPaste: true } }),
   CodeBlockLowlight.configure({ lowlight }),
+  CodeBlockPaste,
   TaskList,
   TaskItem.configure({ nested: true }),
   Table.configure({ resizable: false }),

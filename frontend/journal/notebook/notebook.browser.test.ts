@@ -119,7 +119,7 @@ describe('the notebook view', () => {
     const db = await openDb(host.sql, 'sqlite:tavlo.db');
     const [{ id, content }] = await db.select<{ id: string; content: string }>('SELECT id, content FROM notebook_pages');
     await expect
-      .poll(async () => (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0].content)
+      .poll(async () => (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0].content, { timeout: 5000 })
       .toMatch(/"attachment:[0-9a-f-]{36}\.png"/);
     const stored = (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0].content;
     expect(stored).toContain('function f() {\\n  return 1;\\n}');
@@ -172,5 +172,69 @@ describe('the notebook view', () => {
     const db = await openDb(host.sql, 'sqlite:tavlo.db');
     expect(await db.select('SELECT name FROM notebooks')).toEqual([{ name: 'General' }]);
     expect(await db.select('SELECT title FROM notebook_pages')).toEqual([{ title: 'Plan semanal' }]);
+  });
+});
+
+describe('pages stored before the view opens', () => {
+  let host: FakeHost;
+  let page: Page;
+  const paragraph = (text: string) => ({ type: 'paragraph', content: [{ type: 'text', text }] });
+  const storedContent = async (id: string) => {
+    const db = await openDb(host.sql, 'sqlite:tavlo.db');
+    return (await db.select<{ content: string }>('SELECT content FROM notebook_pages WHERE id = $1', [id]))[0].content;
+  };
+
+  beforeAll(async () => {
+    host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'notebook-')) });
+    page = await (await browser.newContext({ viewport: { width: 1440, height: 900 } })).newPage();
+    await installFakeHost(page, host);
+    await page.goto(server.url);
+    await page.getByTestId('app-shell').waitFor();
+    const db = await openDb(host.sql, 'sqlite:tavlo.db');
+    await db.execute("INSERT INTO notebooks (id, name, color, created_at) VALUES ('nb', 'Ideas', '#5B9BD5', 1)");
+    await db.execute(
+      'INSERT INTO notebook_pages (id, notebook_id, title, content, created_at, updated_at) ' +
+        "VALUES ('loose', 'nb', 'Suelta', 'Entrar tras el retroceso', 1, 2), ('shots', 'nb', 'Capturas', $1, 1, 1)",
+      [JSON.stringify({ type: 'doc', content: [paragraph('uno'), paragraph('dos')] })],
+    );
+    await openNotebook(page);
+  });
+
+  afterAll(() => page.context().close());
+
+  it('opens a page whose stored text is not a document with that text, and typing keeps it', async () => {
+    await page.getByTestId('page-entry').filter({ hasText: 'Suelta' }).click();
+    const editor = page.locator('.ProseMirror');
+    await expect.poll(() => editor.innerText()).toBe('Entrar tras el retroceso');
+
+    await editor.click();
+    await page.keyboard.press('ControlOrMeta+End');
+    await page.keyboard.type(' al VWAP');
+    await expect
+      .poll(() => storedContent('loose'), { timeout: 5000 })
+      .toBe(JSON.stringify({ type: 'doc', content: [paragraph('Entrar tras el retroceso al VWAP')] }));
+  });
+
+  it('embeds the pictures of one drop at the cursor, in the order they were dropped', async () => {
+    await page.getByTestId('page-entry').filter({ hasText: 'Capturas' }).click();
+    await expect.poll(() => page.locator('.ProseMirror').innerText()).toBe('uno\n\ndos');
+    await page.locator('.ProseMirror p').last().click();
+    await page.keyboard.press('End');
+    // Dropped over the first line: the pictures still go to the cursor.
+    await page.locator('.ProseMirror p').first().evaluate((line) => {
+      const data = new DataTransfer();
+      for (const type of ['image/png', 'image/jpeg', 'image/webp']) {
+        data.items.add(new File([new Uint8Array([1, 2, 3])], 'captura', { type }));
+      }
+      const { left, top } = line.getBoundingClientRect();
+      const at = { clientX: left + 5, clientY: top + 5 };
+      line.dispatchEvent(new DragEvent('drop', { dataTransfer: data, ...at, bubbles: true, cancelable: true }));
+    });
+    // Each picture by the extension of its stored file, which follows its type.
+    const blocks = async () => {
+      const stored = JSON.parse(await storedContent('shots')) as { content: Array<{ type: string; attrs?: { src: string } }> };
+      return stored.content.map((block) => block.attrs?.src.replace(/^attachment:[0-9a-f-]{36}\./, '') ?? block.type);
+    };
+    await expect.poll(blocks, { timeout: 5000 }).toEqual(['paragraph', 'paragraph', 'png', 'jpg', 'webp', 'paragraph']);
   });
 });

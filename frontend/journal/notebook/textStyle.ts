@@ -1,29 +1,14 @@
-// The highlight and text-style marks of notebook pages (the text style carries the colour the toolbar sets).
+// The text-style mark of notebook pages: it carries the colour the toolbar sets, and the styles pasted rich text brings.
 import { Mark, mergeAttributes } from '@tiptap/core';
 
 declare module '@tiptap/core' {
   interface Commands<ReturnType> {
-    highlight: {
-      toggleHighlight: () => ReturnType;
-    };
     textStyle: {
       setColor: (color: string) => ReturnType;
       unsetColor: () => ReturnType;
     };
   }
 }
-
-export const Highlight = Mark.create({
-  name: 'highlight',
-  parseHTML: () => [{ tag: 'mark' }],
-  renderHTML: ({ HTMLAttributes }) => ['mark', mergeAttributes(HTMLAttributes), 0],
-  addCommands() {
-    return { toggleHighlight: () => ({ commands }) => commands.toggleMark(this.name) };
-  },
-  addKeyboardShortcuts() {
-    return { 'Mod-Shift-h': () => this.editor.commands.toggleHighlight() };
-  },
-});
 
 const STYLE_ATTRIBUTES = {
   color: 'color',

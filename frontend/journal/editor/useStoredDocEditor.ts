@@ -1,0 +1,34 @@
+// The editor of one stored document, a note or a notebook page: it opens the stored content, hands the document back
+// `saveDelayMs` after the last change, and at once when it goes with a save still waiting. Its caller renders it under
+// a key per document, so leaving a document unmounts its editor and performs the save still waiting for it.
+import { useEditor, type Editor, type UseEditorOptions } from '@tiptap/react';
+import { useEffect, useLayoutEffect, useRef, useState } from 'react';
+import { createSaveQueue } from './saveQueue';
+import { openStoredDoc, storedDocJson } from './storedDoc';
+
+export interface StoredDocEditorOptions extends Omit<UseEditorOptions, 'content' | 'onUpdate'> {
+  /** The stored content, read only when the editor opens. */
+  content: string | null;
+  /** Gets the document as JSON text in stored form; the function given last is the one called. */
+  onSave: (json: string) => void;
+  saveDelayMs: number;
+}
+
+export function useStoredDocEditor({ content, onSave, saveDelayMs, ...options }: StoredDocEditorOptions): Editor {
+  const latestSave = useRef(onSave);
+  useLayoutEffect(() => {
+    latestSave.current = onSave;
+  });
+  const [queue] = useState(() => createSaveQueue(saveDelayMs));
+  const [opened] = useState(() => openStoredDoc(content));
+
+  const editor = useEditor({
+    ...options,
+    content: opened,
+    onUpdate: ({ editor: changed }) => queue.schedule(() => latestSave.current(storedDocJson(changed.getJSON()))),
+  });
+
+  // Runs before the editor is torn down, so the document being left gets its waiting save.
+  useEffect(() => () => queue.flush(), [queue]);
+  return editor;
+}
