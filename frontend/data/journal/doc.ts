@@ -38,10 +38,13 @@ export function mapDocImages(node: DocNode, map: (src: string) => string): DocNo
 
 /** The picture sources and the plain text (one line per top-level block that has text) of a stored document. */
 export function docImagesAndText(json: string | null): { images: string[]; text: string } {
+  return json ? imagesAndTextOf(JSON.parse(json) as DocNode) : { images: [], text: '' };
+}
+
+/** The picture sources and the plain text of a document. */
+export function imagesAndTextOf(doc: DocNode): { images: string[]; text: string } {
   const images: string[] = [];
   const lines: string[] = [];
-  if (!json) return { images, text: '' };
-  const doc = JSON.parse(json) as DocNode;
   for (const block of doc.content ?? []) {
     let line = '';
     let hasText = false;
@@ -61,17 +64,12 @@ export function docImagesAndText(json: string | null): { images: string[]; text:
 
 /**
  * One document from two notes of one trade: the older's blocks, a horizontal rule, the newer's. Either missing
- * gives the other; content that is not valid JSON keeps the older alone.
+ * gives the other; a stored text that is not a document joins as a paragraph, so neither note's words are lost.
  */
 export function mergeDocs(older: string | null, newer: string | null): string | null {
-  if (!newer) return older;
-  if (!older) return newer;
-  try {
-    const first = JSON.parse(older) as DocNode;
-    const second = JSON.parse(newer) as DocNode;
-    const content = [...(first.content ?? []), { type: 'horizontalRule' }, ...(second.content ?? [])];
-    return JSON.stringify({ type: 'doc', content });
-  } catch {
-    return older;
-  }
+  const first = parseStoredDoc(older);
+  const second = parseStoredDoc(newer);
+  if (!first || !second) return first ? older : newer;
+  const content = [...(first.content ?? []), { type: 'horizontalRule' }, ...(second.content ?? [])];
+  return JSON.stringify({ type: 'doc', content });
 }

@@ -51,7 +51,11 @@ describe('migrateTradeRefs', () => {
   it.each([
     ['the newer content alone when the older has none', [null, doc('B')], doc('B')],
     ['the older content alone when the newer has none', [doc('A'), null], doc('A')],
-    ['the older content when either is not JSON', [doc('A'), 'not json'], doc('A')],
+    [
+      'both when the newer is a text that is not a document',
+      [doc('A'), 'not json'],
+      JSON.stringify({ type: 'doc', content: [...JSON.parse(doc('A')).content, { type: 'horizontalRule' }, ...JSON.parse(doc('not json')).content] }),
+    ],
   ])('keeps %s', async (_case, [older, newer], merged) => {
     await putNote('apex|MNQ|1', older!, null, 100);
     await putNote('rithmic/apex|MNQ|1', newer!, 2, 300);

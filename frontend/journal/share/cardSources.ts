@@ -1,5 +1,5 @@
 // What the journal's share buttons read: the tags of a note as card chips and the pictures of trades and days.
-import { docImagesAndText } from '../../data/journal/doc';
+import { imagesAndTextOf, parseStoredDoc } from '../../data/journal/doc';
 import { colorHex } from '../../data/journal/colors';
 import { tagLabel } from '../../data/journal/tags';
 import type { Note, NoteScope, Photo, Tag } from '../../data/journal/types';
@@ -32,5 +32,8 @@ export function noteChips(note: Note, journal: JournalReads, keepEmptyNumbers: b
 export const galleryItems = (journal: JournalReads, scope: NoteScope, ref: string): PhotoItem[] =>
   journal.getPhotos(scope, ref).map((photo) => ({ ref: photo.ref, title: photo.title }));
 
-export const embeddedItems = (journal: JournalReads, scope: NoteScope, ref: string): PhotoItem[] =>
-  docImagesAndText(journal.getNote(scope, ref).content).images.map((src) => ({ ref: src, title: EMBEDDED_TITLE }));
+/** The pictures placed inside the note; a note stored as plain text holds none and must not stop the share. */
+export function embeddedItems(journal: JournalReads, scope: NoteScope, ref: string): PhotoItem[] {
+  const doc = parseStoredDoc(journal.getNote(scope, ref).content);
+  return doc ? imagesAndTextOf(doc).images.map((src) => ({ ref: src, title: EMBEDDED_TITLE })) : [];
+}

@@ -133,6 +133,12 @@ describe('day card record', () => {
     ]);
   });
 
+  it('offers the galleries of a day whose note is plain text, which holds no pictures', () => {
+    const [only] = closedTradesOf([makeTrade({ day, entryTime: at(15) })]);
+    const journal = journalOf({ [`day:${day}`]: { content: 'Día tranquilo' } }, { [`day:${day}`]: [photo('attachment:d1.png', 'Día')] });
+    expect(dayPhotoItems(day, [only!], journal).map((item) => item.ref)).toEqual(['attachment:d1.png']);
+  });
+
   it('sums the sizes of the accounts that traded, open trades included', () => {
     const trades: Trade[] = [makeTrade({ account: 'a' }), makeTrade({ account: 'b', status: 'open', netPnl: null })];
     expect(daySize(trades, [account('a', { size: 50_000 }), account('b'), account('c', { size: 25_000 })])).toBe(50_000);
