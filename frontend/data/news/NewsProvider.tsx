@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useMemo, useState, type ReactNode } from 'react';
 import { isDesktop } from '../../host/bridge';
 import { prefNames } from '../db/keys';
-import { usePref } from '../db/prefs';
+import { usePref } from '../db/prefStore';
 import { failureText } from '../format/errorText';
 import { fetchNewsFeed } from './feed';
 import { groupByDay, isRelevant } from './filters';
@@ -19,8 +19,8 @@ export function NewsProvider({ children }: { children: ReactNode }) {
   const [lastFetch, setLastFetch] = useState<number | null>(null);
   const [error, setError] = useState<string | null>(null);
   const { newsCurrencies, newsImpacts } = prefNames;
-  const [storedCurrencies, setCurrencies] = usePref<string[]>(newsCurrencies.key, newsCurrencies.fallback);
-  const [storedImpacts, setImpacts] = usePref<string[]>(newsImpacts.key, newsImpacts.fallback);
+  const [storedCurrencies, setCurrencies] = usePref(newsCurrencies);
+  const [storedImpacts, setImpacts] = usePref(newsImpacts);
   const currencies = listOr(storedCurrencies, newsCurrencies.fallback);
   const impacts = listOr(storedImpacts, newsImpacts.fallback);
 

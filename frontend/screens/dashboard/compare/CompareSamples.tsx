@@ -1,7 +1,7 @@
 import { SimpleGrid, Stack, Text } from '@mantine/core';
 import { useEffect, useMemo, useState } from 'react';
 import { prefNames } from '../../../data/db/keys';
-import { usePref } from '../../../data/db/prefs';
+import { usePref } from '../../../data/db/prefStore';
 import { useJournal } from '../../../data/journal/useJournal';
 import { useTavlo } from '../../../data/tavlo';
 import { useAssetRoots } from '../../filters/useAssetRoots';
@@ -29,7 +29,7 @@ export function CompareSamples() {
   const { trades, accounts } = useTavlo();
   const { tags, notes, mistakes, getNote } = useJournal();
   const roots = useAssetRoots();
-  const [stored, setStored] = usePref<unknown[] | null>(prefNames.compareSamples.key, prefNames.compareSamples.fallback);
+  const [stored, setStored] = usePref(prefNames.compareSamples);
   const samples = useMemo(() => storedSamples(stored), [stored]);
   const [chosen, setChosen] = useState(() => samples[0].id);
   const selected = shownSelection(samples, chosen);
