@@ -25,6 +25,12 @@ export function readJson<T>(text: string | null, fallback: T): T {
   }
 }
 
+/** A stored list keeps its strings; anything else reads as `fallback` (a hand-edited preference may hold anything). */
+export function readStringList(text: string | null, fallback: string[]): string[] {
+  const stored = readJson<unknown>(text, fallback);
+  return Array.isArray(stored) ? stored.filter((item): item is string => typeof item === 'string') : fallback;
+}
+
 export function readStoredText(storageKey: string): string | null {
   try {
     return localStorage.getItem(storageKey);
@@ -78,8 +84,10 @@ export function prefStore<T>(entry: Entry<T>, read: PrefReader<T> = readJson): P
 }
 
 /** The preference `entry` and its setter; a first use stores the value shown, so the mirror holds it too. */
-export function usePref<T>(entry: Entry<T>): [T, Dispatch<SetStateAction<T>>] {
-  const store = prefStore(entry);
+export const usePref = <T>(entry: Entry<T>): [T, Dispatch<SetStateAction<T>>] => usePrefStore(prefStore(entry));
+
+/** As `usePref`, for a preference whose owner made its store with its own reading. */
+export function usePrefStore<T>(store: PrefStore<T>): [T, Dispatch<SetStateAction<T>>] {
   const value = useSyncExternalStore(store.subscribe, store.get);
   useEffect(() => {
     const text = JSON.stringify(value);

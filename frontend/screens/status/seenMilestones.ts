@@ -1,14 +1,9 @@
 // The notices the user has closed. The list only grows: an id of an account that is gone stays harmlessly.
 import { useSyncExternalStore } from 'react';
 import { prefNames } from '../../data/db/keys';
-import { prefStore, readJson } from '../../data/db/prefStore';
+import { prefStore, readStringList } from '../../data/db/prefStore';
 
-function readIds(text: string | null): string[] {
-  const stored = readJson<unknown>(text, []);
-  return Array.isArray(stored) ? stored.filter((id): id is string => typeof id === 'string') : [];
-}
-
-const seenStore = prefStore(prefNames.seenMilestones, readIds);
+const seenStore = prefStore(prefNames.seenMilestones, readStringList);
 let lastIds: string[] | null = null;
 let seen: ReadonlySet<string> = new Set();
 
