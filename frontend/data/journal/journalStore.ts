@@ -1,10 +1,11 @@
 // The journal in memory: the state the screens read and the operations that change it. Each operation
 // publishes its change and stores it through the stores beside this file; React only subscribes (JournalProvider).
 import { addGalleryPhoto, hidePhoto, initAttachments, loadGalleryPhotos, updatePhotoTitle } from './attachments';
-import { numberTagColor, numberTagRanges } from './colors';
+import { numberTagRanges } from './colors';
+import { noteLookup } from './lookups';
 import { migrateApiKey } from './migrateApiKey';
 import { deleteMistake, loadMistakes, saveMistake } from './mistakes';
-import { emptyNote, loadNotes, saveNote } from './notes';
+import { loadNotes, saveNote } from './notes';
 import { mistakeKey, normalizeRef } from './refs';
 import {
   createTagGroup,
@@ -84,20 +85,12 @@ export function createJournalStore(reportFailure: ReportFailure) {
   let todayUnderWay = false;
 
   const operations = {
-    getNote(scope: NoteScope, ref: string): Note {
-      const key = normalizeRef(scope, ref);
-      return state.notes[scope].get(key) ?? emptyNote(scope, key);
-    },
-
-    tagColorOf: (tag: Tag, value?: number | null): string => numberTagColor(tag, value, state.ranges),
-
     putNote,
 
     /** Builds on the latest copy of the note, so quick successive patches accumulate. */
     patchNote(scope: NoteScope, ref: string, partial: Partial<Note>): Promise<void> {
-      const key = normalizeRef(scope, ref);
-      const latest = state.notes[scope].get(key) ?? emptyNote(scope, key);
-      return putNote({ ...latest, ...partial, scope, ref: key });
+      const latest = noteLookup(state.notes)(scope, ref);
+      return putNote({ ...latest, ...partial, scope, ref: latest.ref });
     },
 
     async ensureTag(name: string, groupId: number | null = null, kind: TagKind = 'text'): Promise<Tag> {
@@ -169,8 +162,6 @@ export function createJournalStore(reportFailure: ReportFailure) {
         tags: state.tags.map((tag) => (tag.group_id === id ? { ...tag, group_id: null } : tag)),
       });
     },
-
-    getPhotos: (scope: NoteScope, ref: string): Photo[] => state.photos[scope].get(normalizeRef(scope, ref)) ?? [],
 
     /** Saves the files one after another; a file that fails is reported and the rest still saved. */
     async addPhotos(scope: NoteScope, ref: string, files: Blob[], title: string): Promise<void> {

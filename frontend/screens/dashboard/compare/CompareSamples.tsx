@@ -27,7 +27,7 @@ import { sampleTrades } from './sampleTrades';
 /** Up to six samples of trades, each a set of filters, with their key figures side by side. */
 export function CompareSamples() {
   const { trades, accounts } = useTavlo();
-  const { tags, notes, mistakes, getNote } = useJournal();
+  const { tags, mistakes, getNote } = useJournal();
   const roots = useAssetRoots();
   const [stored, setStored] = usePref(prefNames.compareSamples);
   const samples = useMemo(() => storedSamples(stored), [stored]);
@@ -44,7 +44,6 @@ export function CompareSamples() {
     setChosen(nextSelected);
   };
 
-  // `notes` is a dependency because `getNote` reads them: a tag or rating change must recompute.
   const stats = useMemo(() => {
     const scope = {
       visibleKeys: visibleAccountsOf(accounts).map((account) => account.key),
@@ -53,7 +52,7 @@ export function CompareSamples() {
       getNote,
     };
     return samples.map((sample) => sampleStats(sample, sampleTrades(trades, sample, scope), mistakes, getNote));
-  }, [samples, trades, accounts, roots, tags, notes, mistakes, getNote]);
+  }, [samples, trades, accounts, roots, tags, mistakes, getNote]);
   const figures = useMemo(() => compareFigures(stats), [stats]);
 
   const current = samples.find((sample) => sample.id === selected) as Sample;

@@ -42,11 +42,10 @@ function TagRow({ row, best, section }: { row: TagStatRow; best: boolean; sectio
 
 /** How the summary trades carrying each journal tag did, per tag group. Always the real results, in dollars. */
 export function TagPerformance({ trades }: { trades: readonly TagTrade[] }) {
-  const { tags, groups, notes, getNote } = useJournal();
+  const { tags, groups, getNote } = useJournal();
   const [stored, setStored] = usePref(prefNames.dashboardTagGroup);
   const choice = effectiveChoice(stored, groups);
-  // `notes` is a dependency because `getNote` reads them.
-  const rows = useMemo(() => tagStatRows(trades, tags, getNote), [trades, tags, getNote, notes]);
+  const rows = useMemo(() => tagStatRows(trades, tags, getNote), [trades, tags, getNote]);
   const sections = tagSections(rows, groups, choice);
   const choices = groupChoices(groups);
 
