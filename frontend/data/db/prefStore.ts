@@ -1,6 +1,7 @@
 // One subscribed store per preference: every reader shows the same value and renders again after every change.
 import { useEffect, useSyncExternalStore, type Dispatch, type SetStateAction } from 'react';
 import { PREF_PREFIX, type Entry } from './keys';
+import { createListeners } from '../store/listeners';
 import { setPref } from './prefs';
 
 export interface PrefStore<T> {
@@ -50,7 +51,7 @@ export function prefStore<T>(entry: Entry<T>, read: PrefReader<T> = readJson): P
   if (known) return known as PrefStore<T>;
 
   const storageKey = PREF_PREFIX + entry.key;
-  const subscribers = new Set<() => void>();
+  const listeners = createListeners();
   // Read through on every look: start-up restores preferences straight into storage.
   let lastText: string | null | undefined;
   let value = entry.fallback;
@@ -69,14 +70,9 @@ export function prefStore<T>(entry: Entry<T>, read: PrefReader<T> = readJson): P
     set(next) {
       const resolved = typeof next === 'function' ? (next as (previous: T) => T)(get()) : next;
       setPref(storageKey, JSON.stringify(resolved));
-      for (const notify of [...subscribers]) notify();
+      listeners.notify();
     },
-    subscribe(notify) {
-      subscribers.add(notify);
-      return () => {
-        subscribers.delete(notify);
-      };
-    },
+    subscribe: listeners.subscribe,
     storageKey,
   };
   stores.set(entry.key, store as PrefStore<unknown>);

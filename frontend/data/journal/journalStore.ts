@@ -1,5 +1,6 @@
 // The journal in memory: the state the screens read and the operations that change it. Each operation
 // publishes its change and stores it through the stores beside this file; React only subscribes (JournalProvider).
+import { createListeners } from '../store/listeners';
 import { addGalleryPhoto, hidePhoto, initAttachments, loadGalleryPhotos, updatePhotoTitle } from './attachments';
 import { numberTagRanges } from './colors';
 import { noteLookup } from './lookups';
@@ -54,12 +55,12 @@ const byName = (a: Tag, b: Tag) => a.name.localeCompare(b.name);
 
 export function createJournalStore(reportFailure: ReportFailure) {
   let state = initialState();
-  const listeners = new Set<() => void>();
+  const listeners = createListeners();
 
   const publish = (change: Partial<JournalState>) => {
     state = { ...state, ...change };
     if (change.notes) state.ranges = numberTagRanges([...state.notes.trade.values(), ...state.notes.day.values()]);
-    for (const listener of listeners) listener();
+    listeners.notify();
   };
 
   const withNote = (note: Note) => {
@@ -206,10 +207,7 @@ export function createJournalStore(reportFailure: ReportFailure) {
   return {
     getState: () => state,
 
-    subscribe(listener: () => void): () => void {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    subscribe: listeners.subscribe,
 
     operations,
 

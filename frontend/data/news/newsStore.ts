@@ -1,6 +1,7 @@
 // The stored economic calendar in memory, and the fetch that renews it. React only subscribes (NewsProvider).
 import { isDesktop } from '../../host/bridge';
 import { failureText } from '../format/errorText';
+import { createListeners } from '../store/listeners';
 import { fetchNewsFeed } from './feed';
 import { groupByDay } from './filters';
 import { listNews } from './store';
@@ -18,23 +19,17 @@ export interface NewsState {
 
 export function createNewsStore() {
   let state: NewsState = { events: [], byDay: new Map(), lastFetch: null, error: null };
-  const listeners = new Set<() => void>();
+  const listeners = createListeners();
 
   const publish = (change: Partial<NewsState>) => {
     state = { ...state, ...change };
     if (change.events) state.byDay = groupByDay(change.events);
-    for (const listener of [...listeners]) listener();
+    listeners.notify();
   };
 
   return {
     getState: () => state,
-
-    subscribe(listener: () => void): () => void {
-      listeners.add(listener);
-      return () => {
-        listeners.delete(listener);
-      };
-    },
+    subscribe: listeners.subscribe,
 
     /** Fetches the feed, then reloads what is stored: a failed fetch still shows the stored events, and a good
      * reload leaves the fetch's error in place. Nothing outside the desktop. */
