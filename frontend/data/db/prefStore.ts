@@ -1,7 +1,7 @@
 // One subscribed store per preference: every reader shows the same value and renders again after every change.
 import { useEffect, useSyncExternalStore, type Dispatch, type SetStateAction } from 'react';
-import { PREF_PREFIX, type Entry } from './keys';
 import { createListeners } from '../store/listeners';
+import { PREF_PREFIX, type Entry } from './keys';
 import { setPref } from './prefs';
 
 export interface PrefStore<T> {
@@ -32,7 +32,7 @@ export function readStringList(text: string | null, fallback: string[]): string[
   return Array.isArray(stored) ? stored.filter((item): item is string => typeof item === 'string') : fallback;
 }
 
-export function readStoredText(storageKey: string): string | null {
+function readStoredText(storageKey: string): string | null {
   try {
     return localStorage.getItem(storageKey);
   } catch {
