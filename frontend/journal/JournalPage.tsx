@@ -2,7 +2,7 @@
 import { Grid, Group, Stack, Text, Title } from '@mantine/core';
 import { useMemo, useState } from 'react';
 import { prefNames } from '../data/db/keys';
-import { usePref } from '../data/db/prefs';
+import { usePref } from '../data/db/prefStore';
 import { useJournal } from '../data/journal/useJournal';
 import { useTavlo } from '../data/tavlo';
 import { AssetFilter } from '../screens/filters/AssetFilter';
@@ -21,8 +21,8 @@ export function JournalPage() {
   const { trades, accounts } = useTavlo();
   const { notes, mistakes } = useJournal();
   const roots = useAssetRoots();
-  const [chosenAccounts, setChosenAccounts] = usePref(prefNames.journalAccounts.key, prefNames.journalAccounts.fallback);
-  const [chosenAssets, setChosenAssets] = usePref(prefNames.journalAssets.key, prefNames.journalAssets.fallback);
+  const [chosenAccounts, setChosenAccounts] = usePref(prefNames.journalAccounts);
+  const [chosenAssets, setChosenAssets] = usePref(prefNames.journalAssets);
   const [selected, setSelected] = useSelectedDay();
   const [tabChoice, setTabChoice] = useState<TabChoice>(NO_TAB_CHOICE);
 

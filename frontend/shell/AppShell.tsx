@@ -3,7 +3,7 @@ import { AppShell as Layout, Center, Loader, Stack, Text } from '@mantine/core';
 import { Suspense } from 'react';
 import { isDemo } from '../data/db/db';
 import { prefNames } from '../data/db/keys';
-import { usePref } from '../data/db/prefs';
+import { usePref } from '../data/db/prefStore';
 import { useTavlo } from '../data/tavlo';
 import { isDesktop } from '../host/bridge';
 import { MainArea } from './MainArea';
@@ -26,7 +26,7 @@ export function AppShell() {
   const { ready, folder, trades } = useTavlo();
   const { view, seq } = useView();
   const { sidebarCollapsed } = prefNames;
-  const [collapsed, setCollapsed] = usePref(sidebarCollapsed.key, sidebarCollapsed.fallback);
+  const [collapsed, setCollapsed] = usePref(sidebarCollapsed);
   const milestones = useMilestoneCount();
 
   useIconCleanup(isDesktop);

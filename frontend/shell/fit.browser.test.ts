@@ -55,6 +55,7 @@ async function openView(page: Page, view: string) {
 
 describe.each([
   [1440, 900],
+  [1280, 800],
   [1100, 700],
 ])('at %ix%i', (width, height) => {
   it('cuts no figure, badge or button, scrolls no page sideways and keeps the trades\' result in view', async () => {
@@ -85,8 +86,8 @@ describe.each([
     await openView(page, 'trades');
     await page.locator('[data-testid=trade-list] tbody tr').nth(5).waitFor();
     expect(await cutTexts(page)).toEqual([]);
-    // The list fits the default window; a narrower one scrolls it sideways under the pinned result column.
-    expect(await overflowsSideways(page, 'trade-list')).toBe(width < 1440);
+    // A narrower window drops the least needed columns instead of scrolling the list sideways.
+    expect(await overflowsSideways(page, 'trade-list')).toBe(false);
     const list = (await page.getByTestId('trade-list').boundingBox())!;
     const result = (await page.getByRole('columnheader', { name: 'P&L neto' }).boundingBox())!;
     expect(result.x + result.width).toBeLessThanOrEqual(list.x + list.width);

@@ -3,6 +3,7 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
+import { DEMO_FLAG_KEY } from '../data/db/keys';
 import { createFakeHost, installFakeHost, type FakeHost } from './fakeHost';
 
 export async function openAppPage(
@@ -16,7 +17,7 @@ export async function openAppPage(
   }: { demo?: boolean; width?: number; height?: number; host?: FakeHost } = {},
 ): Promise<Page> {
   const page = await (await browser.newContext({ viewport: { width, height } })).newPage();
-  if (demo) await page.addInitScript(() => localStorage.setItem('tavloDemo', '1'));
+  if (demo) await page.addInitScript((flag) => localStorage.setItem(flag, '1'), DEMO_FLAG_KEY);
   await installFakeHost(page, host);
   await page.goto(url);
   await page.getByTestId('app-shell').waitFor();

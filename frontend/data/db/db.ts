@@ -1,6 +1,7 @@
 // The one shared handle of the journal database.
 import { isDesktop } from '../../host/bridge';
 import { hostSql, type SqlBackend, type SqlValue } from '../../host/sql';
+import { DEMO_FLAG_KEY } from './keys';
 import { migrate } from './migrations';
 
 export interface QueryResult {
@@ -15,7 +16,7 @@ export interface Db {
 
 function readDemoFlag(): boolean {
   try {
-    return typeof localStorage !== 'undefined' && localStorage.getItem('tavloDemo') === '1';
+    return typeof localStorage !== 'undefined' && localStorage.getItem(DEMO_FLAG_KEY) === '1';
   } catch {
     return false;
   }

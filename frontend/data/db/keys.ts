@@ -9,7 +9,7 @@ export interface ColorPrefs {
 
 export const defaultColors: ColorPrefs = { profit: '#20c997', loss: '#ff6b6b', accent: '#c9a84d' };
 
-interface Entry<T> {
+export interface Entry<T> {
   key: string;
   fallback: T;
 }

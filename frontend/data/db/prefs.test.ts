@@ -1,9 +1,9 @@
 // @vitest-environment jsdom
-import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { openNodeDb, type NodeDb } from '../../testing/nodeSqlDb';
 import { setSqlBackend } from './db';
-import { prefWritesSettled, removePref, restorePrefs, setPref, usePref } from './prefs';
+import { prefNames } from './keys';
+import { prefWritesSettled, removePref, restorePrefs, setPref } from './prefs';
 import { getSetting, setSetting } from './settings';
 
 let env: NodeDb;
@@ -100,10 +100,11 @@ describe('preference mirror', () => {
     localStorage.clear();
     const { openNodeDb: reopen } = await import('../../testing/nodeSqlDb');
     const prefs = await import('./prefs');
+    const { prefStore } = await import('./prefStore');
     await reopen(env.dir);
     await prefs.restorePrefs();
     expect(localStorage.getItem('tavlo.colors')).toBe('{"profit":"#2fb344"}');
-    expect(prefs.readPref('withoutMistakes', false)).toBe(true);
+    expect(prefStore(prefNames.withoutMistakes).get()).toBe(true);
   });
 
   it('logs and goes on when the database cannot be read at start', async () => {
@@ -113,31 +114,5 @@ describe('preference mirror', () => {
     await restorePrefs();
     expect(warn).toHaveBeenCalledWith('prefs not restored', 'no such table: settings');
     expect(localStorage.getItem('tavlo.dashboard.tab')).toBe('"tags"');
-  });
-});
-
-describe('usePref', () => {
-  it('writes a new key’s default into storage and the mirror, and each change after', async () => {
-    const { result } = renderHook(() => usePref('news.currencies', ['USD']));
-    expect(localStorage.getItem('tavlo.news.currencies')).toBe('["USD"]');
-    act(() => result.current[1](['USD', 'EUR']));
-    expect(localStorage.getItem('tavlo.news.currencies')).toBe('["USD","EUR"]');
-    await prefWritesSettled();
-    expect(await mirrorRows()).toEqual([{ key: 'ui.tavlo.news.currencies', value: '["USD","EUR"]' }]);
-  });
-
-  it('starts from the stored value, or the default when the text is not JSON', () => {
-    localStorage.setItem('tavlo.dashboard.unit', '"pct"');
-    localStorage.setItem('tavlo.dashboard.tab', 'summary');
-    expect(renderHook(() => usePref('dashboard.unit', 'usd')).result.current[0]).toBe('pct');
-    expect(renderHook(() => usePref('dashboard.tab', 'summary')).result.current[0]).toBe('summary');
-    expect(localStorage.getItem('tavlo.dashboard.tab')).toBe('"summary"');
-  });
-
-  it('writes nothing when the value equals the stored text', async () => {
-    localStorage.setItem('tavlo.sidebar.collapsed', 'false');
-    renderHook(() => usePref('sidebar.collapsed', true));
-    await prefWritesSettled();
-    expect(await mirrorRows()).toEqual([]);
   });
 });

@@ -1,5 +1,4 @@
 // Preferences: JSON text in local storage under "tavlo." keys, each write mirrored into the settings table.
-import { useEffect, useState, type Dispatch, type SetStateAction } from 'react';
 import { getDb, hasDb, type Db } from './db';
 import { legacyPrefNames, MIRROR_PREFIX, PREF_PREFIX } from './keys';
 import { UPSERT_SETTING } from './settings';
@@ -47,7 +46,9 @@ const NEVER_RESTORED = PREF_PREFIX + legacyPrefNames.iconStyle;
 export async function restorePrefs(): Promise<void> {
   try {
     const db = await getDb();
-    const rows = await db.select<{ key: string; value: string }>("SELECT key, value FROM settings WHERE key LIKE 'ui.%'");
+    const rows = await db.select<{ key: string; value: string }>('SELECT key, value FROM settings WHERE key LIKE $1', [
+      `${MIRROR_PREFIX}%`,
+    ]);
     const restored = new Set<string>();
     for (const row of rows) {
       const storageKey = row.key.slice(MIRROR_PREFIX.length);
@@ -64,26 +65,4 @@ export async function restorePrefs(): Promise<void> {
   } catch (error) {
     console.warn('prefs not restored', error);
   }
-}
-
-/** The stored value of a preference, or `fallback` when it is absent or not JSON. */
-export function readPref<T>(name: string, fallback: T): T {
-  const text = localStorage.getItem(PREF_PREFIX + name);
-  if (text === null) return fallback;
-  try {
-    return JSON.parse(text) as T;
-  } catch {
-    return fallback;
-  }
-}
-
-/** Component state persisted as the preference `name`; each mounted use keeps its own copy. */
-export function usePref<T>(name: string, fallback: T): [T, Dispatch<SetStateAction<T>>] {
-  const [value, setValue] = useState<T>(() => readPref(name, fallback));
-  useEffect(() => {
-    const storageKey = PREF_PREFIX + name;
-    const text = JSON.stringify(value);
-    if (text !== localStorage.getItem(storageKey)) setPref(storageKey, text);
-  }, [name, value]);
-  return [value, setValue];
 }

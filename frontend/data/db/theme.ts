@@ -2,8 +2,8 @@
 import { Card, createTheme, Paper, Tooltip, type MantineColorsTuple, type MantineThemeOverride } from '@mantine/core';
 import { useSyncExternalStore } from 'react';
 import { isDemo } from './db';
-import { defaultColors, PREF_PREFIX, prefNames, type ColorPrefs } from './keys';
-import { setPref } from './prefs';
+import { defaultColors, prefNames, type ColorPrefs } from './keys';
+import { prefStore } from './prefStore';
 
 export const colorPresets: ReadonlyArray<{ label: string; colors: ColorPrefs }> = [
   { label: 'Tavlo', colors: defaultColors },
@@ -12,11 +12,6 @@ export const colorPresets: ReadonlyArray<{ label: string; colors: ColorPrefs }> 
   { label: 'Menta / rosa', colors: { profit: '#38d9a9', loss: '#f06595', accent: '#9775fa' } },
   { label: 'Mono', colors: { profit: '#e9ecef', loss: '#868e96', accent: '#adb5bd' } },
 ];
-
-const COLORS_KEY = PREF_PREFIX + prefNames.colors.key;
-const subscribers = new Set<() => void>();
-let lastText: string | null | undefined;
-let lastColors: ColorPrefs = defaultColors;
 
 const HEX_COLOR = /^#[0-9a-f]{6}$/i;
 
@@ -42,29 +37,15 @@ function parseColors(text: string | null): ColorPrefs {
   return colors;
 }
 
+const colorStore = prefStore(prefNames.colors, parseColors);
+
 /** The current colours; the same object until the stored text changes. The demo always shows the defaults. */
-export function getColorPrefs(): ColorPrefs {
-  if (isDemo) return defaultColors;
-  const text = localStorage.getItem(COLORS_KEY);
-  if (text !== lastText) {
-    lastText = text;
-    lastColors = parseColors(text);
-  }
-  return lastColors;
-}
+export const getColorPrefs = (): ColorPrefs => (isDemo ? defaultColors : colorStore.get());
 
-export function setColorPrefs(colors: ColorPrefs): void {
-  setPref(COLORS_KEY, JSON.stringify(colors));
-  for (const notify of subscribers) notify();
-}
-
-function subscribe(notify: () => void): () => void {
-  subscribers.add(notify);
-  return () => subscribers.delete(notify);
-}
+export const setColorPrefs = (colors: ColorPrefs): void => colorStore.set(colors);
 
 /** The current colours; the component renders again after every change. */
-export const useColorPrefs = () => useSyncExternalStore(subscribe, getColorPrefs);
+export const useColorPrefs = () => useSyncExternalStore(colorStore.subscribe, getColorPrefs);
 
 /** `color` ("#rrggbb") moved by `fraction` towards the grey `level` (0 black, 255 white). */
 export function mixHex(color: string, level: number, fraction: number): string {

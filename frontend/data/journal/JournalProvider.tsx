@@ -2,6 +2,7 @@ import { notifications } from '@mantine/notifications';
 import { useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from 'react';
 import { hasDb } from '../db/db';
 import { createJournalStore, type ReportFailure } from './journalStore';
+import { noteLookup, photoLookup, tagColorLookup } from './lookups';
 import { JournalContext, type JournalContextValue } from './useJournal';
 
 const TODAY_CHECK_MS = 15 * 60 * 1000;
@@ -31,10 +32,14 @@ export function JournalProvider({ children, reportFailure = showFailure }: { chi
     };
   }, [store, active, state.loaded]);
 
+  const getNote = useMemo(() => noteLookup(state.notes), [state.notes]);
+  const getPhotos = useMemo(() => photoLookup(state.photos), [state.photos]);
+  const tagColorOf = useMemo(() => tagColorLookup(state.ranges), [state.ranges]);
+
   const value = useMemo<JournalContextValue>(() => {
     const { loaded, tags, notes, mistakes, groups, photos } = state;
-    return { loaded, tags, notes, mistakes, groups, photos, ...store.operations };
-  }, [store, state]);
+    return { loaded, tags, notes, mistakes, groups, photos, getNote, getPhotos, tagColorOf, ...store.operations };
+  }, [store, state, getNote, getPhotos, tagColorOf]);
 
   return <JournalContext.Provider value={value}>{children}</JournalContext.Provider>;
 }

@@ -5,10 +5,12 @@ import type { Db } from '../db/db';
 import { openNodeDb } from '../../testing/nodeSqlDb';
 import { appData, freshAppData } from './appData.fixture';
 import { createJournalStore, failureTitles, type JournalStore } from './journalStore';
+import { noteLookup, photoLookup } from './lookups';
 import { migrateApiKey } from './migrateApiKey';
 import { createTag } from './tags';
 import { createTagGroup } from './tagGroups';
 import { ensureTodayNote } from './todayNote';
+import type { NoteScope } from './types';
 
 vi.mock('../../host/fs', async () => (await import('./appData.fixture')).fsOnDisk);
 vi.mock('../../host/path', async () => (await import('./appData.fixture')).pathOnDisk);
@@ -26,6 +28,7 @@ const SATURDAY = new Date(2024, 2, 9, 9, 30);
 let db: Db;
 let failures: Array<[string, unknown]>;
 let store: JournalStore;
+const getNote = (scope: NoteScope, ref: string) => noteLookup(store.getState().notes)(scope, ref);
 beforeEach(async () => {
   ({ db } = await openNodeDb());
   freshAppData();
@@ -144,7 +147,7 @@ describe('operations', () => {
   beforeEach(() => store.start());
 
   it('accumulates quick patches of one note and files a trade id under its reference', async () => {
-    const { patchNote, getNote } = store.operations;
+    const { patchNote } = store.operations;
     await Promise.all([
       patchNote('trade', 'rithmic/apex|MNQ|1', { rating: 5 }),
       patchNote('trade', 'apex|MNQ|1', { content: '{"type":"doc"}' }),
@@ -156,7 +159,7 @@ describe('operations', () => {
   });
 
   it('keeps a note whose save fails on screen and reports it', async () => {
-    await store.operations.putNote({ ...store.operations.getNote('day', '2024-03-01'), tagIds: [999] });
+    await store.operations.putNote({ ...getNote('day', '2024-03-01'), tagIds: [999] });
     expect(store.getState().notes.day.get('2024-03-01')?.tagIds).toEqual([999]);
     expect(failures).toEqual([[failureTitles.note, 'FOREIGN KEY constraint failed']]);
   });
@@ -174,7 +177,7 @@ describe('operations', () => {
   });
 
   it('removes a tag from the list and from every note', async () => {
-    const { ensureTag, putNote, removeTag, getNote } = store.operations;
+    const { ensureTag, putNote, removeTag } = store.operations;
     const [a, b] = [await ensureTag('a'), await ensureTag('b', null, 'number')];
     await putNote({ ...getNote('day', '2024-03-01'), tagIds: [a.id, b.id], tagValues: { [b.id]: 2 } });
     await removeTag(b.id);
@@ -207,7 +210,7 @@ describe('operations', () => {
     appData.failOnWrite = 2;
     const pictures = [1, 2, 3].map((n) => new Blob([new Uint8Array([n])], { type: 'image/png' }));
     await store.operations.addPhotos('trade', 'rithmic/apex|MNQ|1', pictures, 'Entrada');
-    expect(store.operations.getPhotos('trade', 'apex|MNQ|1').map((photo) => photo.title)).toEqual(['Entrada', 'Entrada']);
+    expect(photoLookup(store.getState().photos)('trade', 'apex|MNQ|1').map((photo) => photo.title)).toEqual(['Entrada', 'Entrada']);
     expect(failures).toEqual([[failureTitles.photo, 'No space left on device (os error 28)']]);
   });
 

@@ -1,10 +1,12 @@
 // The journal in memory: the state the screens read and the operations that change it. Each operation
 // publishes its change and stores it through the stores beside this file; React only subscribes (JournalProvider).
+import { createListeners } from '../store/listeners';
 import { addGalleryPhoto, hidePhoto, initAttachments, loadGalleryPhotos, updatePhotoTitle } from './attachments';
-import { numberTagColor, numberTagRanges } from './colors';
+import { numberTagRanges } from './colors';
+import { noteLookup } from './lookups';
 import { migrateApiKey } from './migrateApiKey';
 import { deleteMistake, loadMistakes, saveMistake } from './mistakes';
-import { emptyNote, loadNotes, saveNote } from './notes';
+import { loadNotes, saveNote } from './notes';
 import { mistakeKey, normalizeRef } from './refs';
 import {
   createTagGroup,
@@ -53,12 +55,12 @@ const byName = (a: Tag, b: Tag) => a.name.localeCompare(b.name);
 
 export function createJournalStore(reportFailure: ReportFailure) {
   let state = initialState();
-  const listeners = new Set<() => void>();
+  const listeners = createListeners();
 
   const publish = (change: Partial<JournalState>) => {
     state = { ...state, ...change };
     if (change.notes) state.ranges = numberTagRanges([...state.notes.trade.values(), ...state.notes.day.values()]);
-    for (const listener of listeners) listener();
+    listeners.notify();
   };
 
   const withNote = (note: Note) => {
@@ -84,20 +86,12 @@ export function createJournalStore(reportFailure: ReportFailure) {
   let todayUnderWay = false;
 
   const operations = {
-    getNote(scope: NoteScope, ref: string): Note {
-      const key = normalizeRef(scope, ref);
-      return state.notes[scope].get(key) ?? emptyNote(scope, key);
-    },
-
-    tagColorOf: (tag: Tag, value?: number | null): string => numberTagColor(tag, value, state.ranges),
-
     putNote,
 
     /** Builds on the latest copy of the note, so quick successive patches accumulate. */
     patchNote(scope: NoteScope, ref: string, partial: Partial<Note>): Promise<void> {
-      const key = normalizeRef(scope, ref);
-      const latest = state.notes[scope].get(key) ?? emptyNote(scope, key);
-      return putNote({ ...latest, ...partial, scope, ref: key });
+      const latest = noteLookup(state.notes)(scope, ref);
+      return putNote({ ...latest, ...partial, scope, ref: latest.ref });
     },
 
     async ensureTag(name: string, groupId: number | null = null, kind: TagKind = 'text'): Promise<Tag> {
@@ -170,8 +164,6 @@ export function createJournalStore(reportFailure: ReportFailure) {
       });
     },
 
-    getPhotos: (scope: NoteScope, ref: string): Photo[] => state.photos[scope].get(normalizeRef(scope, ref)) ?? [],
-
     /** Saves the files one after another; a file that fails is reported and the rest still saved. */
     async addPhotos(scope: NoteScope, ref: string, files: Blob[], title: string): Promise<void> {
       const key = normalizeRef(scope, ref);
@@ -215,10 +207,7 @@ export function createJournalStore(reportFailure: ReportFailure) {
   return {
     getState: () => state,
 
-    subscribe(listener: () => void): () => void {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    subscribe: listeners.subscribe,
 
     operations,
 

@@ -1,14 +1,8 @@
 import { createContext, useContext } from 'react';
+import type { NewsState } from './newsStore';
 import type { NewsEvent } from './types';
 
-export interface NewsContextValue {
-  /** Every stored event, oldest first. */
-  events: NewsEvent[];
-  /** Day "YYYY-MM-DD" (by `newsDay`) to that day's events. */
-  byDay: Map<string, NewsEvent[]>;
-  /** Epoch milliseconds of the last successful feed fetch since mount. */
-  lastFetch: number | null;
-  error: string | null;
+export interface NewsContextValue extends NewsState {
   refresh(): Promise<void>;
   currencies: string[];
   setCurrencies(currencies: string[]): void;

@@ -1,28 +1,15 @@
-import { setPref } from '../db/prefs';
+import { prefNames } from '../db/keys';
+import { prefStore } from '../db/prefStore';
 
 // Perfect mode: results as they would have been without the mistakes marked in the journal.
-const STORAGE_KEY = 'tavlo.withoutMistakes';
-const subscribers = new Set<() => void>();
 
 /** Only the exact text "true" turns perfect mode on. */
 export const isPerfectModeText = (text: string | null): boolean => text === 'true';
 
-export function getWithoutMistakes(): boolean {
-  try {
-    return isPerfectModeText(localStorage.getItem(STORAGE_KEY));
-  } catch {
-    return false;
-  }
-}
+const perfectModeStore = prefStore(prefNames.withoutMistakes, isPerfectModeText);
 
-export function setWithoutMistakes(on: boolean): void {
-  setPref(STORAGE_KEY, on ? 'true' : 'false');
-  for (const notify of [...subscribers]) notify();
-}
+export const getWithoutMistakes = perfectModeStore.get;
 
-export function subscribeWithoutMistakes(notify: () => void): () => void {
-  subscribers.add(notify);
-  return () => {
-    subscribers.delete(notify);
-  };
-}
+export const setWithoutMistakes = (on: boolean): void => perfectModeStore.set(on);
+
+export const subscribeWithoutMistakes = perfectModeStore.subscribe;

@@ -1,7 +1,8 @@
 // The notebook view's lists and actions. The lists change first and are stored afterwards (opening and creating
 // a page excepted, which wait for the store); a failed store shows a red notification and the list stays changed.
 import { useEffect, useState } from 'react';
-import { usePref } from '../../data/db/prefs';
+import { prefNames } from '../../data/db/keys';
+import { usePref } from '../../data/db/prefStore';
 import * as store from './notebookStore';
 import type { Notebook, NotebookPage, PageSummary } from './notebookStore';
 import { showFailure, showRefusal } from './notify';
@@ -28,7 +29,7 @@ function notebooksOrFirst(): Promise<Notebook[]> {
 export function useNotebooks() {
   const [notebooks, setNotebooks] = useState<Notebook[] | null>(null);
   const [pages, setPages] = useState<PageSummary[]>([]);
-  const [selected, setSelected] = usePref<string | null>('notebook.selected', null);
+  const [selected, setSelected] = usePref(prefNames.notebookSelected);
   const [openPage, setOpenPage] = useState<NotebookPage | null>(null);
   const [search, setSearch] = useState('');
 

@@ -2,7 +2,7 @@ import { Stack, Title } from '@mantine/core';
 import { useMemo } from 'react';
 import type { AccountRow } from '../../data/db/accounts';
 import { prefNames } from '../../data/db/keys';
-import { usePref } from '../../data/db/prefs';
+import { usePref } from '../../data/db/prefStore';
 import { useTavlo, type Account } from '../../data/tavlo';
 import { rowOf } from '../../data/tavlo/accountList';
 import { AccountsTable } from './AccountsTable';
@@ -18,7 +18,7 @@ const REMOVED = 2;
 export function AccountsPage() {
   const { folder, lastSync, history, accounts, accountLabel, connectFolder, disconnectFolder, updateAccount } =
     useTavlo();
-  const [dismissed, setDismissed] = usePref(prefNames.dismissedMerges.key, prefNames.dismissedMerges.fallback);
+  const [dismissed, setDismissed] = usePref(prefNames.dismissedMerges);
 
   const listed = useMemo(() => accounts.filter((account) => account.hidden !== REMOVED), [accounts]);
   const removed = useMemo(() => accounts.filter((account) => account.hidden === REMOVED), [accounts]);

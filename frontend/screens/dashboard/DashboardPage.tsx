@@ -1,7 +1,7 @@
 import { Badge, Stack, Tabs, Title } from '@mantine/core';
 import { IconArrowsLeftRight, IconLayoutDashboard, IconShield } from '@tabler/icons-react';
-import { prefNames } from '../../data/db/keys';
-import { usePref } from '../../data/db/prefs';
+import { prefNames, type Entry } from '../../data/db/keys';
+import { usePref } from '../../data/db/prefStore';
 import { AccountStatusList } from '../status/AccountStatusList';
 import { useMilestoneCount } from '../status/useMilestones';
 import { DashboardSummary } from './DashboardSummary';
@@ -14,7 +14,7 @@ type DashboardTab = 'summary' | 'accounts' | 'compare';
 /** The first view: the summary of the filtered trades, the accounts' status and the comparison of samples. */
 export function DashboardPage() {
   const milestones = useMilestoneCount();
-  const [tab, setTab] = usePref<DashboardTab>(prefNames.dashboardTab.key, prefNames.dashboardTab.fallback as DashboardTab);
+  const [tab, setTab] = usePref(prefNames.dashboardTab as Entry<DashboardTab>);
   return (
     <Stack gap="md">
       <Title order={2}>Dashboard</Title>

@@ -51,7 +51,7 @@ const firstOfThisMonth = (): Date => {
 /** The trades chosen by the filters as KPI tiles, P&L curves and a month calendar. */
 export function DashboardSummary() {
   const { trades, accounts } = useTavlo();
-  const { tags, notes, mistakes, getNote } = useJournal();
+  const { tags, mistakes, getNote } = useJournal();
   const perfect = useWithoutMistakes();
   const roots = useAssetRoots();
   const prefs = useSummaryPrefs();
@@ -67,10 +67,9 @@ export function DashboardSummary() {
     return prefs.tags.filter((id) => existing.has(id));
   }, [prefs.tags, tags]);
 
-  // `notes` is a dependency because `getNote` reads them: a tag change must refilter.
   const unbounded = useMemo(
     () => unboundedTradesOf(trades, { accounts: chosenKeys, roots: chosenRoots, tags: chosenTags, tagMode: prefs.tagMode }, getNote),
-    [trades, chosenKeys, chosenRoots, chosenTags, prefs.tagMode, getNote, notes],
+    [trades, chosenKeys, chosenRoots, chosenTags, prefs.tagMode, getNote],
   );
   const { from, to } = periodBounds(prefs.period, prefs.range);
   const summary = useMemo(() => withinPeriod(unbounded, { from, to }), [unbounded, from, to]);
@@ -90,7 +89,7 @@ export function DashboardSummary() {
   const root = useMemo(() => mostTradedRoot(summary), [summary]);
   const excursion = useMemo(() => excursionSummary(summary), [summary]);
   const alpha = useMemo(() => alphaVsAsset(summary, root, kpis.net, size), [summary, root, kpis.net, size]);
-  const rating = useMemo(() => ratingOf(summary, getNote), [summary, getNote, notes]);
+  const rating = useMemo(() => ratingOf(summary, getNote), [summary, getNote]);
   const tiles = summaryTiles({ kpis, excursion, root, alpha, rating, fmt });
   const markers = useDayMarkers(chosenKeys);
 
@@ -108,7 +107,7 @@ export function DashboardSummary() {
             ratingOf: (trade) => getNote('trade', trade.id).rating,
           })
         : null,
-    [trend, summary, mistakes, perfect, root, size, getNote, notes],
+    [trend, summary, mistakes, perfect, root, size, getNote],
   );
   const specs = snapshots && trendSpecs(snapshots.days, snapshots.snapshots, kpis, fmt);
   const sharePeriod = () =>

@@ -1,7 +1,7 @@
 import { Stack, Text } from '@mantine/core';
 import { useMemo, useState } from 'react';
 import { prefNames } from '../../data/db/keys';
-import { usePref } from '../../data/db/prefs';
+import { usePref } from '../../data/db/prefStore';
 import { newsEdge } from '../../data/news/edge';
 import { useNews } from '../../data/news/useNews';
 import { useTavlo } from '../../data/tavlo';
@@ -20,7 +20,7 @@ import { WeekTable } from './WeekTable';
 export function NewsPage() {
   const { events, byDay, error, relevant } = useNews();
   const { trades, accounts } = useTavlo();
-  const [storedAccount, setAccount] = usePref(prefNames.newsAccount.key, prefNames.newsAccount.fallback);
+  const [storedAccount, setAccount] = usePref(prefNames.newsAccount);
   // Opens on the current week every time.
   const [monday, setMonday] = useState(() => weekStart(new Date()));
   const thisMonday = weekStart(new Date());

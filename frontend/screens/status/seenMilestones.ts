@@ -1,39 +1,25 @@
 // The notices the user has closed. The list only grows: an id of an account that is gone stays harmlessly.
 import { useSyncExternalStore } from 'react';
-import { setPref } from '../../data/db/prefs';
+import { prefNames } from '../../data/db/keys';
+import { prefStore, readStringList } from '../../data/db/prefStore';
 
-const STORAGE_KEY = 'tavlo.accounts.seenMilestones';
-const subscribers = new Set<() => void>();
-let seen: ReadonlySet<string> | null = null;
+const seenStore = prefStore(prefNames.seenMilestones, readStringList);
+let lastIds: string[] | null = null;
+let seen: ReadonlySet<string> = new Set();
 
-function readStored(): string[] {
-  try {
-    const stored: unknown = JSON.parse(localStorage.getItem(STORAGE_KEY) ?? '[]');
-    return Array.isArray(stored) ? stored.filter((id): id is string => typeof id === 'string') : [];
-  } catch {
-    return [];
-  }
-}
-
-/** Read on first use, after start-up has restored the preferences from the database. */
+/** The same set until the stored list changes. */
 export function seenMilestones(): ReadonlySet<string> {
-  seen ??= new Set(readStored());
+  const ids = seenStore.get();
+  if (ids !== lastIds) {
+    lastIds = ids;
+    seen = new Set(ids);
+  }
   return seen;
 }
 
 export function markMilestoneSeen(id: string): void {
   const current = seenMilestones();
-  if (current.has(id)) return;
-  seen = new Set([...current, id]);
-  setPref(STORAGE_KEY, JSON.stringify([...seen]));
-  for (const notify of [...subscribers]) notify();
+  if (!current.has(id)) seenStore.set([...current, id]);
 }
 
-function subscribe(notify: () => void): () => void {
-  subscribers.add(notify);
-  return () => {
-    subscribers.delete(notify);
-  };
-}
-
-export const useSeenMilestones = (): ReadonlySet<string> => useSyncExternalStore(subscribe, seenMilestones);
+export const useSeenMilestones = (): ReadonlySet<string> => useSyncExternalStore(seenStore.subscribe, seenMilestones);

@@ -1,8 +1,10 @@
 import { Badge, Group, Table, Text, Tooltip } from '@mantine/core';
+import { Fragment, type ReactNode } from 'react';
 import type { Trade } from '../../data/deepcharts/types';
 import { formatDateTime, formatMoney, formatNumber, pnlColor } from '../../data/stats/format';
 import { ratingColor } from '../../journal/ratingColors';
 import { pinnedResult } from './pinnedResult';
+import { TRADE_COLUMNS, type TradeColumn, type TradeColumnId } from './tradeColumns';
 
 export const ROW_HEIGHT = 38;
 
@@ -22,6 +24,8 @@ export interface TradeRowProps {
   tags: RowTag[];
   rating: number | null;
   onOpen: (id: string) => void;
+  /** The columns shown, in order; every column when not given. */
+  columns?: readonly TradeColumn[];
 }
 
 const oneLine = { whiteSpace: 'nowrap' } as const;
@@ -34,11 +38,11 @@ function OpenBadge() {
   );
 }
 
-export function TradeRow({ trade, accountLabel, tags, rating, onOpen }: TradeRowProps) {
+export function TradeRow({ trade, accountLabel, tags, rating, onOpen, columns = TRADE_COLUMNS }: TradeRowProps) {
   const open = trade.status === 'open';
   const color = ratingColor(rating);
-  return (
-    <Table.Tr style={{ height: ROW_HEIGHT, cursor: 'pointer', ...oneLine }} onClick={() => onOpen(trade.id)}>
+  const cells: Record<TradeColumnId, ReactNode> = {
+    day: (
       <Table.Td className="num">
         <Group gap={6} wrap="nowrap">
           {trade.day}
@@ -51,17 +55,21 @@ export function TradeRow({ trade, accountLabel, tags, rating, onOpen }: TradeRow
           )}
         </Group>
       </Table.Td>
-      <Table.Td className="num">{formatDateTime(trade.entryTime)}</Table.Td>
-      <Table.Td>{accountLabel}</Table.Td>
-      <Table.Td>{trade.root}</Table.Td>
+    ),
+    entry: <Table.Td className="num">{formatDateTime(trade.entryTime)}</Table.Td>,
+    account: <Table.Td>{accountLabel}</Table.Td>,
+    root: <Table.Td>{trade.root}</Table.Td>,
+    side: (
       <Table.Td>
         <Badge size="sm" variant="light" tt="none" color={trade.side === 'long' ? 'teal' : 'red'}>
           {trade.side === 'long' ? 'Long' : 'Short'}
         </Badge>
       </Table.Td>
-      <Table.Td className="num">{trade.qty}</Table.Td>
-      <Table.Td className="num">{formatNumber(trade.entryPrice)}</Table.Td>
-      <Table.Td className="num">{open ? <OpenBadge /> : formatNumber(trade.exitPrice)}</Table.Td>
+    ),
+    qty: <Table.Td className="num">{trade.qty}</Table.Td>,
+    entryPrice: <Table.Td className="num">{formatNumber(trade.entryPrice)}</Table.Td>,
+    exitPrice: <Table.Td className="num">{open ? <OpenBadge /> : formatNumber(trade.exitPrice)}</Table.Td>,
+    tags: (
       <Table.Td>
         {/* Tags that do not fit wrap onto a hidden second line, so the cell shows whole badges only. */}
         <Group gap={4} h={18} maw={260} style={{ overflow: 'hidden' }}>
@@ -72,6 +80,8 @@ export function TradeRow({ trade, accountLabel, tags, rating, onOpen }: TradeRow
           ))}
         </Group>
       </Table.Td>
+    ),
+    rating: (
       <Table.Td>
         {color && (
           <Badge size="sm" color={color}>
@@ -79,11 +89,20 @@ export function TradeRow({ trade, accountLabel, tags, rating, onOpen }: TradeRow
           </Badge>
         )}
       </Table.Td>
+    ),
+    net: (
       <Table.Td className="num" style={pinnedResult}>
         <Text span size="sm" fw={700} c={pnlColor(trade.netPnl)}>
           {open ? '—' : formatMoney(trade.netPnl)}
         </Text>
       </Table.Td>
+    ),
+  };
+  return (
+    <Table.Tr style={{ height: ROW_HEIGHT, cursor: 'pointer', ...oneLine }} onClick={() => onOpen(trade.id)}>
+      {columns.map(({ id }) => (
+        <Fragment key={id}>{cells[id]}</Fragment>
+      ))}
     </Table.Tr>
   );
 }

@@ -3,6 +3,8 @@ import { useRef } from 'react';
 import type { Trade } from '../../data/deepcharts/types';
 import { ROW_HEIGHT, TradeRow, type RowTag } from './TradeRow';
 import { pinnedResult } from './pinnedResult';
+import { columnsFitting, columnsWidth } from './tradeColumns';
+import { useClientWidth } from './useClientWidth';
 import { useRowWindow } from './useRowWindow';
 
 export interface TradeNoteView {
@@ -17,28 +19,15 @@ export interface TradeTableProps {
   onOpen: (id: string) => void;
 }
 
-// Fixed widths keep the columns still while rows come and go during scrolling. Together they fit the list at the
-// window's default size; in a narrower window the list scrolls sideways and the result column stays in view.
-const COLUMNS: Array<[title: string, width: number]> = [
-  ['Día', 122],
-  ['Entrada', 136],
-  ['Cuenta', 138],
-  ['Símbolo', 76],
-  ['Lado', 72],
-  ['Contratos', 92],
-  ['Precio entrada', 100],
-  ['Precio salida', 100],
-  ['Etiquetas', 158],
-  ['Nota', 52],
-  ['P&L neto', 110],
-];
-const TABLE_WIDTH = COLUMNS.reduce((sum, [, width]) => sum + width, 0);
-const RESULT = COLUMNS.length - 1;
-
-/** The trade list; only the rows in view (and a few around them) are rendered, so long histories scroll smoothly. */
+/**
+ * The trade list; only the rows in view (and a few around them) are rendered, so long histories scroll smoothly. A
+ * narrow list drops its least needed columns; below the width of the ones that always show it scrolls sideways
+ * under the pinned result column.
+ */
 export function TradeTable({ trades, accountLabel, noteOf, onOpen }: TradeTableProps) {
   const viewport = useRef<HTMLDivElement>(null);
   const rows = useRowWindow(viewport, ROW_HEIGHT, trades.length);
+  const columns = columnsFitting(useClientWidth(viewport));
 
   return (
     <div ref={viewport} data-testid="trade-list" style={{ overflow: 'auto', height: 'calc(100vh - 150px)', minHeight: 240 }}>
@@ -46,14 +35,14 @@ export function TradeTable({ trades, accountLabel, noteOf, onOpen }: TradeTableP
         highlightOnHover
         stickyHeader
         verticalSpacing={0}
-        miw={TABLE_WIDTH}
+        miw={columnsWidth(columns)}
         style={{ tableLayout: 'fixed', whiteSpace: 'nowrap' }}
         styles={{ td: { overflow: 'hidden', textOverflow: 'ellipsis' }, th: { whiteSpace: 'normal', lineHeight: 1.2 } }}
       >
         <Table.Thead>
           <Table.Tr style={{ height: ROW_HEIGHT }}>
-            {COLUMNS.map(([title, width], column) => (
-              <Table.Th key={title} w={width} style={column === RESULT ? { ...pinnedResult, zIndex: 1 } : undefined}>
+            {columns.map(({ id, title, width }) => (
+              <Table.Th key={id} w={width} style={id === 'net' ? { ...pinnedResult, zIndex: 1 } : undefined}>
                 {title}
               </Table.Th>
             ))}
@@ -71,6 +60,7 @@ export function TradeTable({ trades, accountLabel, noteOf, onOpen }: TradeTableP
                 tags={note.tags}
                 rating={note.rating}
                 onOpen={onOpen}
+                columns={columns}
               />
             );
           })}

@@ -1,7 +1,7 @@
 import { Card, Group, SegmentedControl, Stack, Text, Title } from '@mantine/core';
 import { useCallback, useMemo, useState } from 'react';
 import { prefNames } from '../../data/db/keys';
-import { usePref } from '../../data/db/prefs';
+import { usePref } from '../../data/db/prefStore';
 import type { Trade } from '../../data/deepcharts/types';
 import { tagLabel } from '../../data/journal/tags';
 import type { Tag } from '../../data/journal/types';
@@ -25,8 +25,8 @@ export function TradesPage() {
   const { folder, trades, accounts, accountLabel } = useTavlo();
   const { tags, getNote, tagColorOf } = useJournal();
   const roots = useAssetRoots();
-  const [chosenAccounts, setChosenAccounts] = usePref(prefNames.tradesAccounts.key, prefNames.tradesAccounts.fallback);
-  const [chosenAssets, setChosenAssets] = usePref(prefNames.tradesAssets.key, prefNames.tradesAssets.fallback);
+  const [chosenAccounts, setChosenAccounts] = usePref(prefNames.tradesAccounts);
+  const [chosenAssets, setChosenAssets] = usePref(prefNames.tradesAssets);
   const [status, setStatus] = useState<StatusFilter>('all');
   const [selectedId, setSelectedId] = useState<string | null>(null);
 

@@ -2,7 +2,7 @@ import { itemAt } from '../../../data/list/itemAt';
 import { SimpleGrid, Stack, Text } from '@mantine/core';
 import { useEffect, useMemo, useState } from 'react';
 import { prefNames } from '../../../data/db/keys';
-import { usePref } from '../../../data/db/prefs';
+import { usePref } from '../../../data/db/prefStore';
 import { useJournal } from '../../../data/journal/useJournal';
 import { useTavlo } from '../../../data/tavlo';
 import { useAssetRoots } from '../../filters/useAssetRoots';
@@ -28,9 +28,9 @@ import { sampleTrades } from './sampleTrades';
 /** Up to six samples of trades, each a set of filters, with their key figures side by side. */
 export function CompareSamples() {
   const { trades, accounts } = useTavlo();
-  const { tags, notes, mistakes, getNote } = useJournal();
+  const { tags, mistakes, getNote } = useJournal();
   const roots = useAssetRoots();
-  const [stored, setStored] = usePref<unknown[] | null>(prefNames.compareSamples.key, prefNames.compareSamples.fallback);
+  const [stored, setStored] = usePref(prefNames.compareSamples);
   const samples = useMemo(() => storedSamples(stored), [stored]);
   const [chosen, setChosen] = useState(() => itemAt(samples, 0).id);
   const selected = shownSelection(samples, chosen);
@@ -45,7 +45,6 @@ export function CompareSamples() {
     setChosen(nextSelected);
   };
 
-  // `notes` is a dependency because `getNote` reads them: a tag or rating change must recompute.
   const stats = useMemo(() => {
     const scope = {
       visibleKeys: visibleAccountsOf(accounts).map((account) => account.key),
@@ -54,7 +53,7 @@ export function CompareSamples() {
       getNote,
     };
     return samples.map((sample) => sampleStats(sample, sampleTrades(trades, sample, scope), mistakes, getNote));
-  }, [samples, trades, accounts, roots, tags, notes, mistakes, getNote]);
+  }, [samples, trades, accounts, roots, tags, mistakes, getNote]);
   const figures = useMemo(() => compareFigures(stats), [stats]);
 
   const current = samples.find((sample) => sample.id === selected) as Sample;

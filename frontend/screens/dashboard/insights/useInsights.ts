@@ -6,8 +6,7 @@ import { insightInput } from './insightInput';
 
 /** The findings about the trades and what the journal says of them; real results, never perfect mode. */
 export function useInsights(trades: readonly Trade[]): Insight[] {
-  const { getNote, notes, tags, mistakes } = useJournal();
-  // `notes` is a dependency because `getNote` reads them.
-  const input = useMemo(() => insightInput(trades, getNote, tags, mistakes), [trades, getNote, notes, tags, mistakes]);
+  const { getNote, tags, mistakes } = useJournal();
+  const input = useMemo(() => insightInput(trades, getNote, tags, mistakes), [trades, getNote, tags, mistakes]);
   return useMemo(() => buildInsights(input), [input]);
 }

@@ -2,7 +2,7 @@ import { Badge, Card, Group, Select, Table, Text, Tooltip } from '@mantine/core'
 import { IconTrophy } from '@tabler/icons-react';
 import { useMemo } from 'react';
 import { prefNames } from '../../../data/db/keys';
-import { usePref } from '../../../data/db/prefs';
+import { usePref } from '../../../data/db/prefStore';
 import { useJournal } from '../../../data/journal/useJournal';
 import { formatMoney, formatNumber, pnlColor } from '../../../data/stats/format';
 import { effectiveChoice, groupChoices, isBestRow, tagSections, tagStatRows, type TagStatRow, type TagTrade } from './tagRows';
@@ -42,11 +42,10 @@ function TagRow({ row, best, section }: { row: TagStatRow; best: boolean; sectio
 
 /** How the summary trades carrying each journal tag did, per tag group. Always the real results, in dollars. */
 export function TagPerformance({ trades }: { trades: readonly TagTrade[] }) {
-  const { tags, groups, notes, getNote } = useJournal();
-  const [stored, setStored] = usePref<string>(prefNames.dashboardTagGroup.key, prefNames.dashboardTagGroup.fallback);
+  const { tags, groups, getNote } = useJournal();
+  const [stored, setStored] = usePref(prefNames.dashboardTagGroup);
   const choice = effectiveChoice(stored, groups);
-  // `notes` is a dependency because `getNote` reads them.
-  const rows = useMemo(() => tagStatRows(trades, tags, getNote), [trades, tags, getNote, notes]);
+  const rows = useMemo(() => tagStatRows(trades, tags, getNote), [trades, tags, getNote]);
   const sections = tagSections(rows, groups, choice);
   const choices = groupChoices(groups);
 
