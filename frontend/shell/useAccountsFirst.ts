@@ -5,6 +5,6 @@ import { navigate } from './navigation';
 export function useAccountsFirst(isDesktop: boolean, ready: boolean, folder: string | null): void {
   useEffect(() => {
     if (isDesktop && ready && !folder) navigate('accounts');
-    // Only a change of `ready` decides: connecting a folder later must not move the user.
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- only a change of `ready` decides: connecting a folder later must not move the user
   }, [ready]);
 }

@@ -101,7 +101,7 @@ export function LockScreen({ config, onUnlock }: { config: LockConfig & { code: 
     return () => {
       shown = false;
     };
-    // Once per showing of the screen.
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- once per showing of the screen
   }, []);
 
   return (
