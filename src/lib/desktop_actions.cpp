@@ -143,4 +143,19 @@ Result<nlohmann::json> reset_shortcut_icon(const ShortcutPlaces& places) {
   return nlohmann::json(nullptr);
 }
 
+namespace {
+
+// The command as the page calls it: in the user's own places.
+Result<nlohmann::json> reset_shortcut_icon_command() { return reset_shortcut_icon(user_shortcut_places()); }
+
+}  // namespace
+
+std::vector<lib::CommandRow> desktop_commands() {
+  return {
+      lib::in_place("open_url", open_url, {"url"}),
+      lib::in_place("open_data_folder", open_data_folder),
+      lib::in_place("reset_shortcut_icon", reset_shortcut_icon_command),
+  };
+}
+
 }  // namespace tavlo

@@ -10,6 +10,7 @@
 #include "lib/launch_mode.hpp"
 #include "lib/scheduled_task_xml.hpp"
 #include "platform/os/executable_path.hpp"
+#include "platform/os/folders.hpp"
 #include "platform/os/os_error.hpp"
 #include "platform/os/unique_fd.hpp"
 
@@ -60,6 +61,18 @@ Result<bool> register_task(os::TaskScheduler& scheduler, const fs::path& record_
   fs::remove(record, error);
   if (!registered) return Error{registered.error()};
   return true;
+}
+
+namespace {
+
+Result<bool> register_task_command(os::TaskScheduler& scheduler, const std::vector<std::string>& times) {
+  return register_task(scheduler, os::local_data_dir(), times);
+}
+
+}  // namespace
+
+std::vector<lib::CommandRow> scheduled_task_commands() {
+  return {lib::in_place("register_task", register_task_command, {"times"})};
 }
 
 }  // namespace tavlo
