@@ -12,6 +12,7 @@
 #include "platform/handles.hpp"
 #include "platform/acl/scope_variables.hpp"
 #include "platform/os/folders.hpp"
+#include "platform/os/child_process.hpp"
 #include "platform/os/executable_path.hpp"
 #include "platform/services/scope/persisted_scope.hpp"
 #include "platform/app/fatal_exit.hpp"
@@ -122,14 +123,9 @@ class Application : public AppHandle {
     // The executable's path as read at start-up: an update may have renamed a new file over it since.
     std::vector<std::string> args = args_;
     if (!os::executable_path().empty() && !args.empty()) args[0] = os::executable_path().string();
-    std::vector<char*> argv;
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    GError* raw_error = nullptr;
-    if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &raw_error)) {
-      const GErrorPtr error(raw_error);
-      std::fprintf(stderr, "restart failed: %s\n", error->message);
-    }
+    // Not reaped: this process ends at once and leaves the new instance to init.
+    const Result<pid_t> started = args.empty() ? fail("no program path") : os::start_program(args);
+    if (!started) std::fprintf(stderr, "restart failed: %s\n", started.error().c_str());
     exit(0);
   }
 
