@@ -9,6 +9,7 @@
 //   std::optional<T>                                            an optional key (absent or null: none)
 //   any T with an ipc::ArgConverter<T> specialisation           a key read by that converter (e.g. a record)
 //   app::AppHandle&                                             the application handle (no key)
+//   os::SecretStore&, os::Opener&, ... (each of backends.hpp)   that backend, as start-up built it (no key)
 //   const CallingWindow&                                        the window of the calling web view (no key)
 // The function returns Result<T> or T, T being Unit (replied as null), bool, std::string,
 // std::optional<std::string> (none as null) or ipc::Json.
@@ -23,6 +24,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "lib/backends.hpp"
 #include "platform/app/app_handle.hpp"
 #include "platform/ipc/arg_reader.hpp"
 
@@ -36,6 +38,7 @@ struct CallingWindow {
 };
 
 struct CommandRequest {
+  Backends& backends;
   app::AppHandle& app;
   ipc::Invocation& call;
   // Found by the dispatcher on the main thread, which alone may look windows up; null when the calling web view
@@ -70,6 +73,15 @@ struct Param<app::AppHandle&> {
   using Stored = app::AppHandle*;
   static Result<Stored> read(CommandRequest& r, std::string_view) { return &r.app; }
   static app::AppHandle& pass(Stored v) { return *v; }
+};
+
+template <typename B>
+  requires requires(Backends& all) { backend<B>(all); }
+struct Param<B&> {
+  static constexpr bool keyed = false;
+  using Stored = B*;
+  static Result<Stored> read(CommandRequest& r, std::string_view) { return &backend<B>(r.backends); }
+  static B& pass(Stored v) { return *v; }
 };
 
 template <>
@@ -119,7 +131,7 @@ CommandBinder make_binder(R (*fn)(P...), std::array<std::string_view, K> keys, s
     constexpr auto positions = key_positions<P...>();
     auto values = std::make_shared<std::tuple<std::optional<typename Param<P>::Stored>...>>();
     std::string error;
-    const auto read_one = [&](auto index, auto* tag) {
+    [[maybe_unused]] const auto read_one = [&](auto index, auto* tag) {
       using Parameter = std::remove_pointer_t<decltype(tag)>;
       constexpr std::size_t i = decltype(index)::value;
       std::string_view key;

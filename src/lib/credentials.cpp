@@ -58,4 +58,12 @@ Result<nlohmann::json> secret_exists(os::SecretStore& store, const std::string& 
   return nlohmann::json(text->has_value());
 }
 
+std::vector<lib::CommandRow> credential_commands() {
+  return {
+      lib::in_place("secret_get", secret_get, {"name"}),
+      lib::in_place("secret_set", secret_set, {"name", "value"}),
+      lib::in_place("secret_exists", secret_exists, {"name"}),
+  };
+}
+
 }  // namespace tavlo

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "lib/command_row.hpp"
 #include "platform/os/folders.hpp"
 #include "platform/os/secret_store.hpp"
 #include "platform/result.hpp"
@@ -33,5 +35,8 @@ Result<nlohmann::json> secret_set(os::SecretStore& store, const std::string& nam
                                   const std::optional<std::string>& value);
 // secret_exists {name}: true or false.
 Result<nlohmann::json> secret_exists(os::SecretStore& store, const std::string& name);
+
+// The rows of the three commands above, in the platform's credential store.
+std::vector<lib::CommandRow> credential_commands();
 
 }  // namespace tavlo

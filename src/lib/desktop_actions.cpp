@@ -31,12 +31,10 @@ bool is_https_link(const std::string& url) {
   for (std::size_t i = 0; i < url.size(); ++i) {
     if (!is_uri_char(url[i]) && !(url[i] == '%' && is_escape_at(url, i))) return false;
   }
-  GUri* parsed = g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr);
+  const GUriPtr parsed(g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr));
   if (!parsed) return false;
-  const char* host = g_uri_get_host(parsed);
-  const bool has_host = host && *host;
-  g_uri_unref(parsed);
-  return has_host;
+  const char* host = g_uri_get_host(parsed.get());
+  return host && *host;
 }
 
 Result<nlohmann::json> hand_to_desktop(os::Opener& opener, const std::string& target) {
@@ -61,10 +59,10 @@ void delete_left_over_icons(const fs::path& app_data) {
 // The canonical path of the program an Exec line starts (a bare name is looked up on PATH, as the desktop does),
 // or an empty path when it names none.
 fs::path exec_program(const char* exec) {
-  gchar** argv = nullptr;
-  if (!g_shell_parse_argv(exec, nullptr, &argv, nullptr)) return {};
-  std::string program = argv[0];
-  g_strfreev(argv);
+  gchar** raw_argv = nullptr;
+  if (!g_shell_parse_argv(exec, nullptr, &raw_argv, nullptr)) return {};
+  const GTextList argv(raw_argv);
+  std::string program = argv.get()[0];
   if (program.find('/') == std::string::npos) {
     const GText found(g_find_program_in_path(program.c_str()));
     if (!found) return {};
@@ -143,6 +141,21 @@ Result<nlohmann::json> reset_shortcut_icon(const ShortcutPlaces& places) {
   if (executable.empty()) return fail("executable path unknown");
   for (const ShortcutFolder& folder : places.launcher_folders) reset_launchers(folder, executable);
   return nlohmann::json(nullptr);
+}
+
+namespace {
+
+// The command as the page calls it: in the user's own places.
+Result<nlohmann::json> reset_shortcut_icon_command() { return reset_shortcut_icon(user_shortcut_places()); }
+
+}  // namespace
+
+std::vector<lib::CommandRow> desktop_commands() {
+  return {
+      lib::in_place("open_url", open_url, {"url"}),
+      lib::in_place("open_data_folder", open_data_folder),
+      lib::in_place("reset_shortcut_icon", reset_shortcut_icon_command),
+  };
 }
 
 }  // namespace tavlo

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/command_row.hpp"
 #include "platform/os/opener.hpp"
 #include "platform/result.hpp"
 
@@ -37,5 +38,9 @@ ShortcutPlaces user_shortcut_places();
 // reset_shortcut_icon: deletes "tavlo-icon-*.ico" in the app data folder (failures ignored), then points the
 // Icon of every .desktop entry that starts this executable at the program's icon. Replies null.
 Result<nlohmann::json> reset_shortcut_icon(const ShortcutPlaces& places);
+
+// The rows of open_url, open_data_folder (through the desktop's opener) and reset_shortcut_icon (in the user's
+// places).
+std::vector<lib::CommandRow> desktop_commands();
 
 }  // namespace tavlo

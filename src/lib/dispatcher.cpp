@@ -26,18 +26,18 @@ void reply(ipc::Invocation& call, Result<ipc::Json> outcome) {
   }
 }
 
-void run_in_place(const CommandRow& row, app::AppHandle& app, ipc::Invocation& call) {
-  CommandRequest request{app, call, app.window(call.window_label)};
+void run_in_place(const CommandRow& row, Backends& backends, app::AppHandle& app, ipc::Invocation& call) {
+  CommandRequest request{backends, app, call, app.window(call.window_label)};
   auto bound = row.bind(request);
   reply(call, bound ? run_guarded(*bound) : Result<ipc::Json>(Error{bound.error()}));
 }
 
-void run_on_task(const CommandRow& row, app::AppHandle& app, ipc::Invocation& call) {
+void run_on_task(const CommandRow& row, Backends& backends, app::AppHandle& app, ipc::Invocation& call) {
   GtkWindow* calling_window = app.window(call.window_label);
   auto moved = std::make_shared<ipc::Invocation>(std::move(call));
   const CommandBinder* bind = &row.bind;  // rows live for the whole process
-  app.spawn([bind, &app, moved, calling_window] {
-    CommandRequest request{app, *moved, calling_window};
+  app.spawn([bind, &backends, &app, moved, calling_window] {
+    CommandRequest request{backends, app, *moved, calling_window};
     auto bound = (*bind)(request);
     if (!bound) {
       moved->respond(Error{bound.error()});
@@ -49,19 +49,21 @@ void run_on_task(const CommandRow& row, app::AppHandle& app, ipc::Invocation& ca
 
 }  // namespace
 
-bool dispatch(std::span<const CommandRow> table, app::AppHandle& app, ipc::Invocation& call) {
+bool dispatch(std::span<const CommandRow> table, Backends& backends, app::AppHandle& app, ipc::Invocation& call) {
   for (const CommandRow& row : table) {
     if (row.name != call.command) continue;
     if (row.runs == Runs::kInPlace) {
-      run_in_place(row, app, call);
+      run_in_place(row, backends, app, call);
     } else {
-      run_on_task(row, app, call);
+      run_on_task(row, backends, app, call);
     }
     return true;
   }
   return false;
 }
 
-bool invoke_handler(app::AppHandle& app, ipc::Invocation& call) { return dispatch(command_table(), app, call); }
+bool invoke_handler(Backends& backends, app::AppHandle& app, ipc::Invocation& call) {
+  return dispatch(command_table(), backends, app, call);
+}
 
 }  // namespace tavlo::lib

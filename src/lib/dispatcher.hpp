@@ -8,7 +8,8 @@
 namespace tavlo::lib {
 
 // False (and no reply) when no row bears the name; the transport then answers "Command {cmd} not found".
-bool invoke_handler(app::AppHandle& app, ipc::Invocation& call);
-bool dispatch(std::span<const CommandRow> table, app::AppHandle& app, ipc::Invocation& call);
+// `backends` must outlive every request (a task may still run after the call returns).
+bool invoke_handler(Backends& backends, app::AppHandle& app, ipc::Invocation& call);
+bool dispatch(std::span<const CommandRow> table, Backends& backends, app::AppHandle& app, ipc::Invocation& call);
 
 }  // namespace tavlo::lib

@@ -14,4 +14,20 @@ Result<bool> hello_verify_task(os::ConsentVerifier& verifier, const std::string&
   return *result == os::ConsentResult::kVerified;
 }
 
+namespace {
+
+Result<bool> hello_verify_command(os::ConsentVerifier& verifier, const lib::CallingWindow& window,
+                                  const std::string& reason) {
+  return hello_verify_task(verifier, reason, window.window);
+}
+
+}  // namespace
+
+std::vector<lib::CommandRow> hello_commands() {
+  return {
+      lib::on_task("hello_available", hello_available_task),
+      lib::on_task("hello_verify", hello_verify_command, {"reason"}),
+  };
+}
+
 }  // namespace tavlo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/services/scope/persisted_scope.hpp"
+
 namespace tavlo {
 namespace fs = std::filesystem;
 namespace {
@@ -54,6 +56,23 @@ Result<nlohmann::json> allow_deepcharts_history(const FolderScope& scope, const 
   auto granted = scope.grant_folder_recursive(resolved);
   if (!granted) return fail(granted.error());
   return nlohmann::json(true);
+}
+
+namespace {
+
+// The command as the page calls it: the application's file-system scope and the grants it keeps across runs.
+Result<nlohmann::json> allow_deepcharts_history_command(app::AppHandle& app, const std::string& fills_dir) {
+  const FolderScope scope{
+      [&app](const fs::path& path) { return app.fs_scope().allows(path); },
+      [&app](const fs::path& folder) { return app.persisted_scope().grant_folder(folder, true); },
+  };
+  return allow_deepcharts_history(scope, fills_dir);
+}
+
+}  // namespace
+
+std::vector<lib::CommandRow> history_access_commands() {
+  return {lib::in_place("allow_deepcharts_history", allow_deepcharts_history_command, {"fillsDir"})};
 }
 
 }  // namespace tavlo

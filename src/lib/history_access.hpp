@@ -5,7 +5,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "lib/command_row.hpp"
 #include "platform/result.hpp"
 
 namespace tavlo {
@@ -21,5 +23,8 @@ struct FolderScope {
 // there is none to add, "fills folder not allowed" when the fills folder is outside the scope, or the scope's
 // own error text when the widening fails.
 Result<nlohmann::json> allow_deepcharts_history(const FolderScope& scope, const std::string& fills_dir);
+
+// The row of allow_deepcharts_history, over the application's file-system scope.
+std::vector<lib::CommandRow> history_access_commands();
 
 }  // namespace tavlo

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/os/folders.hpp"
+#include "platform/os/unique_fd.hpp"
 
 namespace tavlo::lib {
 namespace {
@@ -37,33 +38,35 @@ void report(const char* what, const std::filesystem::path& lock_file, int error)
 }
 
 bool interactive_instance_running(const std::filesystem::path& lock_file) {
-  const int fd = open(lock_file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
+  os::Fd fd(open(lock_file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (fd.get() < 0) {
     // No file: no interactive instance has started since the folder was made.
     if (errno != ENOENT) report("cannot be probed, so no interactive instance is assumed", lock_file, errno);
     return false;
   }
-  if (lock_with_retries(fd, LOCK_EX) == LockOutcome::kBusy) return true;  // left open: the process is about to end
-  close(fd);  // also releases the probe's own lock
-  return false;
+  if (lock_with_retries(fd.get(), LOCK_EX) == LockOutcome::kBusy) {
+    fd.release();  // left open: the process is about to end
+    return true;
+  }
+  return false;  // closing the descriptor also releases the probe's own lock
 }
 
 void hold_interactive_lock(const std::filesystem::path& lock_file) {
   std::error_code ec;
   std::filesystem::create_directories(lock_file.parent_path(), ec);
   const auto open_lock = [&] { return open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600); };
-  int fd = open_lock();
-  if (fd < 0 && errno == ELOOP) {
+  os::Fd fd(open_lock());
+  if (fd.get() < 0 && errno == ELOOP) {
     // The file holds nothing, so a link in its place is replaced by a file of our own rather than followed.
     report("was a link and is replaced by a plain file", lock_file, ELOOP);
-    if (unlink(lock_file.c_str()) == 0) fd = open_lock();
+    if (unlink(lock_file.c_str()) == 0) fd = os::Fd(open_lock());
   }
-  if (fd < 0) {
+  if (fd.get() < 0) {
     report("cannot be created, so scheduled starts will not see this instance", lock_file, errno);
     return;
   }
   // Held until the process ends; the descriptor is never closed.
-  if (lock_with_retries(fd, LOCK_SH) != LockOutcome::kTaken) close(fd);
+  if (lock_with_retries(fd.get(), LOCK_SH) == LockOutcome::kTaken) fd.release();
 }
 
 }  // namespace

@@ -10,4 +10,6 @@ bool launch_mode(const std::vector<std::string>& args) {
 
 std::string launch_mode_command(app::AppHandle& app) { return launch_mode(app.args()) ? "scheduled" : "normal"; }
 
+std::vector<CommandRow> launch_mode_commands() { return {in_place("launch_mode", launch_mode_command)}; }
+
 }  // namespace tavlo::lib

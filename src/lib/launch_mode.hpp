@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/command_row.hpp"
 #include "platform/app/app_handle.hpp"
 
 namespace tavlo::lib {
@@ -15,5 +16,8 @@ bool launch_mode(const std::vector<std::string>& args);
 
 // The command: "scheduled" or "normal".
 std::string launch_mode_command(app::AppHandle& app);
+
+// The row of launch_mode.
+std::vector<CommandRow> launch_mode_commands();
 
 }  // namespace tavlo::lib

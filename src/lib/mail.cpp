@@ -57,4 +57,6 @@ Status send_email(os::SecretStore& store, os::SmtpClient& smtp, const Mail& mail
   return smtp.send(send);
 }
 
+std::vector<lib::CommandRow> mail_commands() { return {lib::on_task("send_email", send_email, {"mail"})}; }
+
 }  // namespace tavlo

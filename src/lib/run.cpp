@@ -6,7 +6,6 @@
 #include "lib/dispatcher.hpp"
 #include "platform/app/application.hpp"
 #include "platform/app/fatal_exit.hpp"
-#include "platform/os/archive_bsdtar.hpp"
 #include "platform/os/executable_path.hpp"
 #include "platform/os/folders.hpp"
 #include "platform/services/dialog/dialog_service.hpp"
@@ -31,7 +30,7 @@ std::vector<std::string> http_scope(const app::Manifest& manifest) {
 
 }  // namespace
 
-int run(std::vector<std::string> args) {
+int run(std::vector<std::string> args, Backends& backends) {
   app::AppBuilder builder;
 
   // Platform services, in this order. The persisted scope is part of the application itself: it is restored when
@@ -54,13 +53,15 @@ int run(std::vector<std::string> args) {
   });
   builder.service([](app::AppHandle& app) { return std::make_unique<services::ProcessService>(app); });
   builder.service([](app::AppHandle&) { return std::make_unique<services::path::PathService>(); });
-  builder.service([](app::AppHandle& app) {
+  builder.service([&backends](app::AppHandle& app) {
     return std::make_unique<services::updater::UpdaterService>(
         services::updater::updater_settings(app.manifest(), os::executable_path()), app.channels(),
-        app.blocking_executor(), std::make_shared<os::BsdtarExtractor>());
+        app.blocking_executor(), backends.extractor);
   });
 
-  builder.invoke_handler(invoke_handler);
+  builder.invoke_handler([&backends](app::AppHandle& app, ipc::Invocation& call) {
+    return invoke_handler(backends, app, call);
+  });
   builder.setup(setup_hook);
 
   app::AppContext context = build_context_on_thread(assets::asset_table());

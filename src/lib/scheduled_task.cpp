@@ -10,7 +10,9 @@
 #include "lib/launch_mode.hpp"
 #include "lib/scheduled_task_xml.hpp"
 #include "platform/os/executable_path.hpp"
+#include "platform/os/folders.hpp"
 #include "platform/os/os_error.hpp"
+#include "platform/os/unique_fd.hpp"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +23,9 @@ Error os_error(int code) { return fail(os::os_error_text(code)); }
 
 // Never through a link: a file planted under this name must not redirect the write.
 Status write_record(const fs::path& file, const std::string& bytes) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return os_error(errno);
-  const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  const int error = errno;
-  ::close(fd);
-  if (!written) return os_error(error);
+  const os::Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (fd.get() < 0) return os_error(errno);
+  if (::write(fd.get(), bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return os_error(errno);
   return ok();
 }
 
@@ -62,6 +61,18 @@ Result<bool> register_task(os::TaskScheduler& scheduler, const fs::path& record_
   fs::remove(record, error);
   if (!registered) return Error{registered.error()};
   return true;
+}
+
+namespace {
+
+Result<bool> register_task_command(os::TaskScheduler& scheduler, const std::vector<std::string>& times) {
+  return register_task(scheduler, os::local_data_dir(), times);
+}
+
+}  // namespace
+
+std::vector<lib::CommandRow> scheduled_task_commands() {
+  return {lib::in_place("register_task", register_task_command, {"times"})};
 }
 
 }  // namespace tavlo

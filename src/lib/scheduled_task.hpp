@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/command_row.hpp"
 #include "platform/os/task_scheduler.hpp"
 #include "platform/result.hpp"
 
@@ -24,5 +25,8 @@ bool is_task_time(std::string_view time);
 // or the scheduler's.
 Result<bool> register_task(os::TaskScheduler& scheduler, const std::filesystem::path& record_dir,
                            const std::vector<std::string>& times);
+
+// The row of register_task, with the record in the local app data folder.
+std::vector<lib::CommandRow> scheduled_task_commands();
 
 }  // namespace tavlo

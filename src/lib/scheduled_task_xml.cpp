@@ -1,8 +1,7 @@
 #include "lib/scheduled_task_xml.hpp"
 
-#include <glib.h>
-
 #include "lib/launch_mode.hpp"
+#include "platform/handles.hpp"
 #include "platform/services/utf8.hpp"
 
 namespace tavlo {
@@ -52,14 +51,14 @@ std::string task_definition_xml(const std::vector<std::string>& times, std::stri
 std::string utf16le_with_bom(std::string_view utf8) {
   const std::string text = services::valid_utf8(utf8);
   glong units = 0;
-  gunichar2* utf16 = g_utf8_to_utf16(text.data(), static_cast<glong>(text.size()), nullptr, &units, nullptr);
+  const Owned<gunichar2, g_free> utf16(
+      g_utf8_to_utf16(text.data(), static_cast<glong>(text.size()), nullptr, &units, nullptr));
   std::string bytes = "\xFF\xFE";
   bytes.reserve(2 + 2 * static_cast<std::size_t>(units));
   for (glong i = 0; i < units; ++i) {
-    bytes += static_cast<char>(utf16[i] & 0xFF);
-    bytes += static_cast<char>(utf16[i] >> 8);
+    bytes += static_cast<char>(utf16.get()[i] & 0xFF);
+    bytes += static_cast<char>(utf16.get()[i] >> 8);
   }
-  g_free(utf16);
   return bytes;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/os/os_error.hpp"
+#include "platform/os/unique_fd.hpp"
 #include "whisper/folder.hpp"
 
 namespace tavlo::whisper {
@@ -18,23 +19,18 @@ constexpr std::size_t kReadBuffer = 1 << 20;
 
 // The file's SHA-256 as lower-case hex, read in 1 MiB pieces so a model of several hundred MB is never held whole.
 Result<std::string> file_sha256(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(os::os_error_text(errno));
+  const os::Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return fail(os::os_error_text(errno));
   crypto_hash_sha256_state state;
   crypto_hash_sha256_init(&state);
   std::vector<unsigned char> buffer(kReadBuffer);
   for (;;) {
-    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      return fail(os::os_error_text(error));
-    }
+    if (n < 0) return fail(os::os_error_text(errno));
     if (n == 0) break;
     crypto_hash_sha256_update(&state, buffer.data(), static_cast<unsigned long long>(n));
   }
-  ::close(fd);
   unsigned char digest[crypto_hash_sha256_BYTES];
   crypto_hash_sha256_final(&state, digest);
   return hex_lower(digest);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <stdexcept>
 
 #include "fake_app.hpp"
+#include "lib/command_table.hpp"
 #include "lib/dispatcher.hpp"
 
 namespace tavlo::lib {
@@ -43,10 +45,11 @@ const std::vector<CommandRow>& test_table() {
 }
 
 Json call(const std::string& command, ipc::Body body) {
+  Backends backends;
   FakeApp app;
   ReplyProbe probe;
   ipc::Invocation invocation{command, std::move(body), Json::object(), "main", probe.responder()};
-  EXPECT_TRUE(dispatch(test_table(), app, invocation));
+  EXPECT_TRUE(dispatch(test_table(), backends, app, invocation));
   Json reply = probe.wait();
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_EQ(probe.count.load(), 1) << command;
@@ -117,10 +120,11 @@ class WindowedApp : public FakeApp {
 };
 
 TEST(Dispatcher, ATaskFindsItsCallingWindowOnTheDispatchingThread) {
+  Backends backends;
   WindowedApp app;
   ReplyProbe probe;
   ipc::Invocation invocation{"verify", Json({{"reason", "r"}}), Json::object(), "main", probe.responder()};
-  ASSERT_TRUE(dispatch(test_table(), app, invocation));
+  ASSERT_TRUE(dispatch(test_table(), backends, app, invocation));
   EXPECT_EQ(probe.wait(), Json({{"ok", true}}));
   EXPECT_EQ(app.lookups_from, std::vector<std::thread::id>{std::this_thread::get_id()});
 }
@@ -131,22 +135,62 @@ TEST(Dispatcher, RefusesABytesPayloadForKeyedArguments) {
 }
 
 TEST(Dispatcher, MatchesNamesByteForByte) {
+  Backends backends;
   FakeApp app;
   for (const std::string name : {"Echo_text", " echo_text", "echo_text ", "echo", "echo_text\n", "plugin:echo_text"}) {
     bool replied = false;
     ipc::Invocation invocation{name, Json::object(), Json::object(), "main", [&](Result<ipc::Value>) { replied = true; }};
-    EXPECT_FALSE(dispatch(test_table(), app, invocation)) << name;
+    EXPECT_FALSE(dispatch(test_table(), backends, app, invocation)) << name;
     EXPECT_FALSE(replied) << name;
   }
 }
 
+// Remembers what it was asked to open.
+class RecordingOpener final : public os::Opener {
+ public:
+  Status open(const std::string& target) override {
+    opened.push_back(target);
+    return ok();
+  }
+  std::vector<std::string> opened;
+};
+
+Status open_target(os::Opener& opener, const std::string& target) { return opener.open(target); }
+
+TEST(Dispatcher, ABodyGetsTheBackendThatStartUpBuilt) {
+  Backends backends;
+  auto opener = std::make_unique<RecordingOpener>();
+  RecordingOpener& recorded = *opener;
+  backends.opener = std::move(opener);
+  const std::vector<CommandRow> table = {on_task("open_target", open_target, {"target"})};
+  FakeApp app;
+  ReplyProbe probe;
+  ipc::Invocation invocation{"open_target", Json({{"target", "a"}}), Json::object(), "main", probe.responder()};
+  ASSERT_TRUE(dispatch(table, backends, app, invocation));
+  EXPECT_EQ(probe.wait(), Json({{"ok", nullptr}}));
+  EXPECT_EQ(recorded.opened, std::vector<std::string>{"a"});
+}
+
+// The families' rows come together in one table: none may be left out, and no name may stand twice (the first
+// row would hide the second).
+TEST(Dispatcher, EachCommandOfTheProgramHasOneRow) {
+  std::set<std::string_view> names;
+  for (const CommandRow& row : command_table()) EXPECT_TRUE(names.insert(row.name).second) << row.name;
+  EXPECT_EQ(names, (std::set<std::string_view>{
+                       "launch_mode", "secret_get", "secret_set", "secret_exists", "open_url", "open_data_folder",
+                       "reset_shortcut_icon", "allow_deepcharts_history", "send_email", "register_task",
+                       "hello_available", "hello_verify", "whisper_status", "whisper_remove_model", "whisper_install",
+                       "whisper_transcribe", "voice_typing"}));
+}
+
 TEST(Dispatcher, LaunchModeRowAnswersTheMode) {
+  const auto backends = desktop_backends();
   for (const auto& [args, mode] : {std::pair{std::vector<std::string>{"tavlo"}, "normal"},
                                    std::pair{std::vector<std::string>{"tavlo", "--scheduled"}, "scheduled"}}) {
     FakeApp app(args);
     ReplyProbe probe;
     ipc::Invocation invocation{"launch_mode", Json::object(), Json::object(), "main", probe.responder()};
-    ASSERT_TRUE(invoke_handler(app, invocation));
+    ASSERT_TRUE(invoke_handler(*backends, app, invocation));
     EXPECT_EQ(probe.wait(), Json({{"ok", mode}}));
   }
 }

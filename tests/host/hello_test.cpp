@@ -95,6 +95,7 @@ TEST(Hello, TheCommandsReplyNotAvailableOnThisDesktop) {
   if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
   GtkWidget* main = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   AppWithWindow app(GTK_WINDOW(main));
+  const auto backends = tavlo::lib::desktop_backends();
   const struct {
     std::string command;
     Json args;
@@ -111,7 +112,7 @@ TEST(Hello, TheCommandsReplyNotAvailableOnThisDesktop) {
   for (const auto& c : cases) {
     tavlo::testing::ReplyProbe probe;
     tavlo::ipc::Invocation invocation{c.command, c.args, Json::object(), "main", probe.responder()};
-    ASSERT_TRUE(tavlo::lib::invoke_handler(app, invocation)) << c.command;
+    ASSERT_TRUE(tavlo::lib::invoke_handler(*backends, app, invocation)) << c.command;
     EXPECT_EQ(probe.wait(), c.reply) << c.command << " " << c.args.dump();
   }
   gtk_widget_destroy(main);

@@ -235,6 +235,7 @@ TEST(SendEmail, EachCheckFailsWithItsTextAndNothingIsSent) {
 }
 
 TEST(SendEmail, ABadMailRecordIsRefusedBeforeTheStoreIsAsked) {
+  const auto backends = tavlo::lib::desktop_backends();
   tavlo::testing::FakeApp app;
   const struct {
     Json mail;
@@ -246,12 +247,12 @@ TEST(SendEmail, ABadMailRecordIsRefusedBeforeTheStoreIsAsked) {
   for (const auto& c : cases) {
     tavlo::testing::ReplyProbe probe;
     tavlo::ipc::Invocation invocation{"send_email", Json{{"mail", c.mail}}, Json::object(), "main", probe.responder()};
-    ASSERT_TRUE(tavlo::lib::invoke_handler(app, invocation));
+    ASSERT_TRUE(tavlo::lib::invoke_handler(*backends, app, invocation));
     EXPECT_EQ(probe.wait(), Json({{"error", "invalid args `mail` for command `send_email`: " + c.error}}));
   }
   tavlo::testing::ReplyProbe probe;
   tavlo::ipc::Invocation invocation{"send_email", Json::object(), Json::object(), "main", probe.responder()};
-  ASSERT_TRUE(tavlo::lib::invoke_handler(app, invocation));
+  ASSERT_TRUE(tavlo::lib::invoke_handler(*backends, app, invocation));
   EXPECT_EQ(probe.wait(), Json({{"error", "command send_email missing required key mail"}}));
 }
 

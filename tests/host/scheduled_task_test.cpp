@@ -217,10 +217,11 @@ class SystemdSchedulerTest : public ScheduledTaskTest {
 };
 
 Json register_times(const Json& times) {
+  const auto backends = tavlo::lib::desktop_backends();
   tavlo::testing::FakeApp app;
   tavlo::testing::ReplyProbe probe;
   tavlo::ipc::Invocation invocation{"register_task", Json{{"times", times}}, Json::object(), "main", probe.responder()};
-  EXPECT_TRUE(tavlo::lib::invoke_handler(app, invocation));
+  EXPECT_TRUE(tavlo::lib::invoke_handler(*backends, app, invocation));
   return probe.wait();
 }
 

@@ -23,10 +23,11 @@ class WhisperCommandsTest : public ::testing::Test {
   void TearDown() override { saved_ ? setenv("XDG_DATA_HOME", saved_->c_str(), 1) : unsetenv("XDG_DATA_HOME"); }
 
   Json call(const std::string& command, Json args) {
+    const auto backends = desktop_backends();
     testing::FakeApp app;
     testing::ReplyProbe probe;
     ipc::Invocation invocation{command, std::move(args), Json::object(), "main", probe.responder()};
-    EXPECT_TRUE(invoke_handler(app, invocation)) << command;
+    EXPECT_TRUE(invoke_handler(*backends, app, invocation)) << command;
     return probe.wait();
   }
 

@@ -9,8 +9,10 @@
 #include <map>
 
 #include "platform/acl/command_acl.hpp"
+#include "platform/handles.hpp"
 #include "platform/acl/scope_variables.hpp"
 #include "platform/os/folders.hpp"
+#include "platform/os/child_process.hpp"
 #include "platform/os/executable_path.hpp"
 #include "platform/services/scope/persisted_scope.hpp"
 #include "platform/app/fatal_exit.hpp"
@@ -64,9 +66,10 @@ class Application : public AppHandle {
         router_(acl::CommandAcl(context_.manifest.capabilities), channels_),
         automation_(automation_requested()) {}
 
+  // The web views go before the context they were made in.
   ~Application() override {
     windows_.clear();
-    if (web_context_) g_object_unref(web_context_);
+    web_context_.reset();
   }
 
   Result<int> run(const std::vector<ServiceFactory>& factories, const InvokeHandler& handler, SetupHook setup) {
@@ -78,12 +81,12 @@ class Application : public AppHandle {
     setup_ = std::move(setup);
 
     create_web_context();
-    loop_ = g_main_loop_new(nullptr, FALSE);
+    loop_.reset(g_main_loop_new(nullptr, FALSE));
     // The windows exist before the loop handles anything, so an automation session never finds none.
     create_windows();
     g_idle_add(&Application::on_ready, this);
-    g_main_loop_run(loop_);
-    g_main_loop_unref(loop_);
+    g_main_loop_run(loop_.get());
+    loop_.reset();
     return exit_code_;
   }
 
@@ -108,8 +111,8 @@ class Application : public AppHandle {
     if (exiting_) return;
     exiting_ = true;
     exit_code_ = code;
-    if (loop_ && g_main_loop_is_running(loop_)) {
-      g_main_loop_quit(loop_);
+    if (loop_ && g_main_loop_is_running(loop_.get())) {
+      g_main_loop_quit(loop_.get());
     } else {
       std::fflush(nullptr);
       std::_Exit(code);
@@ -120,24 +123,18 @@ class Application : public AppHandle {
     // The executable's path as read at start-up: an update may have renamed a new file over it since.
     std::vector<std::string> args = args_;
     if (!os::executable_path().empty() && !args.empty()) args[0] = os::executable_path().string();
-    std::vector<char*> argv;
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    GError* error = nullptr;
-    if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error)) {
-      std::fprintf(stderr, "restart failed: %s\n", error->message);
-      g_error_free(error);
-    }
+    // Not reaped: this process ends at once and leaves the new instance to init.
+    const Result<pid_t> started = args.empty() ? fail("no program path") : os::start_program(args);
+    if (!started) std::fprintf(stderr, "restart failed: %s\n", started.error().c_str());
     exit(0);
   }
 
  private:
   void create_web_context() {
     const std::string profile = (os::local_data_dir() / "webview").string();
-    WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
-        "base-data-directory", profile.c_str(), "base-cache-directory", (profile + "/cache").c_str(), nullptr);
-    web_context_ = webkit_web_context_new_with_website_data_manager(data);
-    g_object_unref(data);
+    const GObjectPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
+        "base-data-directory", profile.c_str(), "base-cache-directory", (profile + "/cache").c_str(), nullptr));
+    web_context_.reset(webkit_web_context_new_with_website_data_manager(data.get()));
 
     injected_script_ = ipc::ipc_script(invoke_key_);
     gui::SchemeConfig config;
@@ -154,11 +151,12 @@ class Application : public AppHandle {
     };
     config.route = [this](ipc::Invocation& call) { router_.route(call); };
     schemes_ = std::make_unique<gui::SchemeServer>(std::move(config));
-    schemes_->install(web_context_);
+    schemes_->install(web_context_.get());
 
     if (automation_) {
-      webkit_web_context_set_automation_allowed(web_context_, TRUE);
-      g_signal_connect(web_context_, "automation-started", G_CALLBACK(&Application::on_automation_started), this);
+      webkit_web_context_set_automation_allowed(web_context_.get(), TRUE);
+      g_signal_connect(web_context_.get(), "automation-started", G_CALLBACK(&Application::on_automation_started),
+                       this);
     }
   }
 
@@ -168,7 +166,7 @@ class Application : public AppHandle {
       callbacks.closed = [this] { exit(0); };
       callbacks.resized = [this](const ipc::Json& size) { events_.emit("window:resized", size); };
       callbacks.page_loading = [this] { events_.clear(); };
-      windows_.push_back(std::make_unique<gui::MainWindow>(config, web_context_, injected_script_, automation_,
+      windows_.push_back(std::make_unique<gui::MainWindow>(config, web_context_.get(), injected_script_, automation_,
                                                            std::move(callbacks)));
       if (config.visible) gtk_widget_show(GTK_WIDGET(windows_.back()->window()));
     }
@@ -193,13 +191,12 @@ class Application : public AppHandle {
   // A WebDriver session drives the real window's web view instead of opening a browser window of its own.
   static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
     auto* self = static_cast<Application*>(data);
-    WebKitApplicationInfo* info = webkit_application_info_new();
-    webkit_application_info_set_name(info, self->context_.manifest.product_name.c_str());
+    const Owned<WebKitApplicationInfo, webkit_application_info_unref> info(webkit_application_info_new());
+    webkit_application_info_set_name(info.get(), self->context_.manifest.product_name.c_str());
     unsigned major = 0, minor = 0, micro = 0;
     std::sscanf(self->context_.manifest.version.c_str(), "%u.%u.%u", &major, &minor, &micro);
-    webkit_application_info_set_version(info, major, minor, micro);
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
+    webkit_application_info_set_version(info.get(), major, minor, micro);
+    webkit_automation_session_set_application_info(session, info.get());
     g_signal_connect(session, "create-web-view", G_CALLBACK(&Application::on_automation_web_view), self);
   }
 
@@ -221,10 +218,10 @@ class Application : public AppHandle {
   bool automation_;
   SetupHook setup_;
   std::string injected_script_;
-  WebKitWebContext* web_context_ = nullptr;
+  GObjectPtr<WebKitWebContext> web_context_;
   std::unique_ptr<gui::SchemeServer> schemes_;
   std::vector<std::unique_ptr<gui::MainWindow>> windows_;
-  GMainLoop* loop_ = nullptr;
+  GMainLoopPtr loop_;
   bool exiting_ = false;
   int exit_code_ = 0;
 };

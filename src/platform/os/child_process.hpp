@@ -1,6 +1,7 @@
 #pragma once
 // Starting outside programs with an argument vector (never through a shell) and waiting for them. Used by the
-// speech engine's downloader, archive extractor and engine run, the scheduled-task backend and the opener.
+// speech engine's downloader, archive extractor and engine run, the scheduled-task backend, the opener and the
+// application's restart.
 //
 // Thread-safety: stateless; may be called from any thread. All but start_program block until the child has ended.
 #include <sys/types.h>

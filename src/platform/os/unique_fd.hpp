@@ -25,6 +25,10 @@ class Fd {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
+  // Closes now and says whether that worked (errno tells why not): a write's last error may surface only here.
+  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+  // Gives the descriptor up without closing it, for one that must stay open until the process ends.
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;

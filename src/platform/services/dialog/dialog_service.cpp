@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/handles.hpp"
 #include "platform/ipc/arg_reader.hpp"
 
 namespace tavlo::services::dialog {
@@ -106,22 +107,22 @@ void apply_default_path(GtkFileChooser* chooser, const std::string& default_path
   }
 }
 
+void free_file_names(GSList* names) { g_slist_free_full(names, g_free); }
+using FileNameList = Owned<GSList, free_file_names>;
+
 std::vector<std::string> chosen_paths(GtkFileChooser* chooser) {
   std::vector<std::string> paths;
-  GSList* names = gtk_file_chooser_get_filenames(chooser);
-  for (GSList* at = names; at; at = at->next) {
-    paths.emplace_back(static_cast<char*>(at->data));
-    g_free(at->data);
-  }
-  g_slist_free(names);
+  const FileNameList names(gtk_file_chooser_get_filenames(chooser));
+  for (GSList* at = names.get(); at; at = at->next) paths.emplace_back(static_cast<char*>(at->data));
   return paths;
 }
 
 void on_response(GtkNativeDialog* native, gint response, gpointer data) {
   std::unique_ptr<Picker> picker(static_cast<Picker*>(data));
+  // Ours since the dialog was made; the signal emission holds its own reference until we return.
+  const GObjectPtr<GtkNativeDialog> dialog(native);
   const std::vector<std::string> paths =
       response == GTK_RESPONSE_ACCEPT ? chosen_paths(GTK_FILE_CHOOSER(native)) : std::vector<std::string>();
-  g_object_unref(native);  // the signal emission holds its own reference until we return
   if (paths.empty()) return picker->respond(ipc::Value(Json(nullptr)));
 
   for (const auto& path : paths) {

@@ -11,7 +11,9 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/handles.hpp"
 #include "platform/os/os_error.hpp"
+#include "platform/os/unique_fd.hpp"
 #include "platform/services/utf8.hpp"
 
 namespace tavlo::services::fs {
@@ -22,18 +24,6 @@ namespace stdfs = std::filesystem;
 Error os_error(int code) { return fail(os::os_error_text(code)); }
 Error os_error(const std::error_code& ec) { return fail(os::os_error_text(ec)); }
 Error last_os_error() { return os_error(errno); }
-
-struct CloseDir {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
-// Closes a descriptor when it goes out of scope.
-struct Descriptor {
-  int fd;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 // Opens a resolved path with no link anywhere on the way (ELOOP otherwise). Kernels before openat2 (5.6) refuse
 // at least a link at the final name.
@@ -63,16 +53,16 @@ Status write_all(int fd, const char* bytes, std::size_t size) {
 // Reads into a std::string or a byte vector, whichever the reply needs, so the content is never copied.
 template <typename Content>
 Result<Content> read_all(const Path& path) {
-  Descriptor file{open_without_links(path, O_RDONLY)};
-  if (file.fd < 0) return last_os_error();
+  os::Fd file(open_without_links(path, O_RDONLY));
+  if (file.get() < 0) return last_os_error();
   struct stat info{};
-  if (::fstat(file.fd, &info) != 0) return last_os_error();
+  if (::fstat(file.get(), &info) != 0) return last_os_error();
   if (S_ISDIR(info.st_mode)) return os_error(EISDIR);
   Content content;
   content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[64 * 1024];
   for (;;) {
-    const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
     if (got == 0) return content;
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -96,7 +86,7 @@ Result<Json> exists(const Path& path) {
 }
 
 Result<Json> read_dir(const Path& path) {
-  std::unique_ptr<DIR, CloseDir> dir(::opendir(path.c_str()));
+  const Owned<DIR, ::closedir> dir(::opendir(path.c_str()));
   if (!dir) return last_os_error();
   Json entries = Json::array();
   for (;;) {
@@ -145,10 +135,10 @@ Result<ipc::Bytes> read_file(const Path& path) {
 }
 
 Status write_file(const Path& path, const void* data, std::size_t size) {
-  Descriptor file{open_without_links(path, O_WRONLY | O_CREAT | O_TRUNC, 0644)};
-  if (file.fd < 0) return last_os_error();
-  if (auto written = write_all(file.fd, static_cast<const char*>(data), size); !written) return written;
-  if (::close(std::exchange(file.fd, -1)) != 0) return last_os_error();
+  os::Fd file(open_without_links(path, O_WRONLY | O_CREAT | O_TRUNC, 0644));
+  if (file.get() < 0) return last_os_error();
+  if (auto written = write_all(file.get(), static_cast<const char*>(data), size); !written) return written;
+  if (!file.close()) return last_os_error();
   return ok();
 }
 
@@ -164,24 +154,24 @@ Status make_dir(const Path& path, bool recursive) {
 }
 
 Status copy_file(const Path& from, const Path& to) {
-  Descriptor source{open_without_links(from, O_RDONLY)};
-  if (source.fd < 0) return last_os_error();
+  os::Fd source(open_without_links(from, O_RDONLY));
+  if (source.get() < 0) return last_os_error();
   struct stat info{};
-  if (::fstat(source.fd, &info) != 0) return last_os_error();
+  if (::fstat(source.get(), &info) != 0) return last_os_error();
   if (S_ISDIR(info.st_mode)) return os_error(EISDIR);
-  Descriptor target{open_without_links(to, O_WRONLY | O_CREAT | O_TRUNC, info.st_mode & 0777)};
-  if (target.fd < 0) return last_os_error();
+  os::Fd target(open_without_links(to, O_WRONLY | O_CREAT | O_TRUNC, info.st_mode & 0777));
+  if (target.get() < 0) return last_os_error();
   char buffer[64 * 1024];
   for (;;) {
-    const ssize_t got = ::read(source.fd, buffer, sizeof buffer);
+    const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
       return last_os_error();
     }
-    if (auto written = write_all(target.fd, buffer, static_cast<std::size_t>(got)); !written) return written;
+    if (auto written = write_all(target.get(), buffer, static_cast<std::size_t>(got)); !written) return written;
   }
-  if (::close(std::exchange(target.fd, -1)) != 0) return last_os_error();
+  if (!target.close()) return last_os_error();
   return ok();
 }
 

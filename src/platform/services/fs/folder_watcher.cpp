@@ -61,38 +61,28 @@ class Burst {
 Result<std::unique_ptr<FolderWatcher>> FolderWatcher::start(const std::filesystem::path& folder,
                                                             std::chrono::milliseconds quiet, Listener listener) {
   const auto os_error = [](int code) { return fail(os::os_error_text(code)); };
-  const int inotify_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (inotify_fd < 0) return os_error(errno);
-  if (::inotify_add_watch(inotify_fd, folder.c_str(), kEvents) < 0) {
-    const int code = errno;
-    ::close(inotify_fd);
-    return os_error(code);
-  }
-  const int stop_fd = ::eventfd(0, EFD_CLOEXEC);
-  if (stop_fd < 0) {
-    const int code = errno;
-    ::close(inotify_fd);
-    return os_error(code);
-  }
+  os::Fd inotify_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+  if (inotify_fd.get() < 0) return os_error(errno);
+  if (::inotify_add_watch(inotify_fd.get(), folder.c_str(), kEvents) < 0) return os_error(errno);
+  os::Fd stop_fd(::eventfd(0, EFD_CLOEXEC));
+  if (stop_fd.get() < 0) return os_error(errno);
   return std::unique_ptr<FolderWatcher>(
-      new FolderWatcher(folder, inotify_fd, stop_fd, quiet, std::move(listener)));
+      new FolderWatcher(folder, std::move(inotify_fd), std::move(stop_fd), quiet, std::move(listener)));
 }
 
-FolderWatcher::FolderWatcher(std::filesystem::path folder, int inotify_fd, int stop_fd,
+FolderWatcher::FolderWatcher(std::filesystem::path folder, os::Fd inotify_fd, os::Fd stop_fd,
                              std::chrono::milliseconds quiet, Listener listener)
     : folder_(std::move(folder)),
-      inotify_fd_(inotify_fd),
-      stop_fd_(stop_fd),
+      inotify_fd_(std::move(inotify_fd)),
+      stop_fd_(std::move(stop_fd)),
       quiet_(quiet),
       listener_(std::move(listener)),
       thread_([this] { run(); }) {}
 
 FolderWatcher::~FolderWatcher() {
   const std::uint64_t one = 1;
-  (void)::write(stop_fd_, &one, sizeof one);
+  (void)::write(stop_fd_.get(), &one, sizeof one);
   thread_.join();
-  ::close(inotify_fd_);
-  ::close(stop_fd_);
 }
 
 void FolderWatcher::run() {
@@ -105,13 +95,13 @@ void FolderWatcher::run() {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(quiet_until - Clock::now()).count();
       timeout = static_cast<int>(std::max<std::int64_t>(left, 0));
     }
-    pollfd fds[2] = {{inotify_fd_, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
+    pollfd fds[2] = {{inotify_fd_.get(), POLLIN, 0}, {stop_fd_.get(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, timeout);
     if (ready < 0 && errno != EINTR) return;
     if (fds[1].revents) return;
     if (ready > 0 && fds[0].revents) {
       for (;;) {
-        const ssize_t length = ::read(inotify_fd_, buffer, sizeof buffer);
+        const ssize_t length = ::read(inotify_fd_.get(), buffer, sizeof buffer);
         if (length <= 0) break;
         for (char* at = buffer; at < buffer + length;) {
           const auto* event = reinterpret_cast<const inotify_event*>(at);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/os/unique_fd.hpp"
 #include "platform/result.hpp"
 
 namespace tavlo::services::fs {
@@ -26,13 +27,14 @@ class FolderWatcher {
   FolderWatcher& operator=(const FolderWatcher&) = delete;
 
  private:
-  FolderWatcher(std::filesystem::path folder, int inotify_fd, int stop_fd, std::chrono::milliseconds quiet,
+  FolderWatcher(std::filesystem::path folder, os::Fd inotify_fd, os::Fd stop_fd, std::chrono::milliseconds quiet,
                 Listener listener);
   void run();
 
   const std::filesystem::path folder_;
-  const int inotify_fd_;
-  const int stop_fd_;
+  // Closed after the thread that reads them has been joined (members end after the destructor's body).
+  const os::Fd inotify_fd_;
+  const os::Fd stop_fd_;
   const std::chrono::milliseconds quiet_;
   const Listener listener_;
   std::thread thread_;

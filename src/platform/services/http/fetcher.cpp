@@ -68,18 +68,16 @@ struct Fetcher::Response {
 };
 
 Fetcher::Fetcher(UrlScope scope, std::filesystem::path cookie_file, std::size_t max_body)
-    : scope_(std::move(scope)), cookie_file_(std::move(cookie_file)), max_body_(max_body), share_(nullptr) {
+    : scope_(std::move(scope)), cookie_file_(std::move(cookie_file)), max_body_(max_body) {
   // Process-wide set-up that is not thread-safe, so it is done before any transfer thread exists.
   static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
   (void)initialised;
-  share_ = curl_share_init();
-  curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-  curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, lock_cookies);
-  curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, unlock_cookies);
-  curl_share_setopt(share_, CURLSHOPT_USERDATA, &cookie_mutex_);
+  share_.reset(curl_share_init());
+  curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+  curl_share_setopt(share_.get(), CURLSHOPT_LOCKFUNC, lock_cookies);
+  curl_share_setopt(share_.get(), CURLSHOPT_UNLOCKFUNC, unlock_cookies);
+  curl_share_setopt(share_.get(), CURLSHOPT_USERDATA, &cookie_mutex_);
 }
-
-Fetcher::~Fetcher() { curl_share_cleanup(share_); }
 
 Result<Json> Fetcher::fetch(FetchRequest request) {
   std::string url = request.url;
@@ -136,7 +134,7 @@ Result<Fetcher::Response> Fetcher::perform(const std::string& url, const FetchRe
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Response::on_header);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
-  curl_easy_setopt(curl, CURLOPT_SHARE, share_);
+  curl_easy_setopt(curl, CURLOPT_SHARE, share_.get());
   curl_easy_setopt(curl, CURLOPT_COOKIEFILE, cookie_file_.c_str());
   curl_easy_setopt(curl, CURLOPT_COOKIEJAR, cookie_file_.c_str());
 

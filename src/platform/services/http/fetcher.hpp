@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/handles.hpp"
 #include "platform/result.hpp"
 #include "platform/services/http/url_scope.hpp"
 
@@ -27,7 +28,6 @@ class Fetcher {
  public:
   // A response body longer than `max_body` bytes ends the transfer with an error rather than filling memory.
   Fetcher(UrlScope scope, std::filesystem::path cookie_file, std::size_t max_body);
-  ~Fetcher();
   Fetcher(const Fetcher&) = delete;
   Fetcher& operator=(const Fetcher&) = delete;
 
@@ -42,9 +42,10 @@ class Fetcher {
   const UrlScope scope_;
   const std::filesystem::path cookie_file_;
   const std::size_t max_body_;
-  CURLSH* share_;
   std::mutex cookie_mutex_;    // guards the shared cookie store (curl's lock callbacks)
   std::mutex cookie_file_mutex_;  // one writer of the cookie file at a time
+  // After the mutex: the cleanup still takes curl's locks, so the share ends first.
+  CurlShare share_;
 };
 
 }  // namespace tavlo::services::http

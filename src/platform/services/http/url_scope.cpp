@@ -16,11 +16,7 @@ std::optional<std::string> normalised(const std::string& url) {
   if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
     return std::nullopt;
   }
-  char* text = nullptr;
-  if (curl_url_get(parsed.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) return std::nullopt;
-  std::string result = text;
-  curl_free(text);
-  return result;
+  return url_part(parsed, CURLUPART_URL);
 }
 
 // '*' matches any run of characters, everything else itself.

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/os/os_error.hpp"
+#include "platform/os/unique_fd.hpp"
 
 namespace tavlo::services::scope {
 namespace {
@@ -38,20 +39,15 @@ std::vector<std::string> read_patterns(const fs::path& file) {
 class FolderLock {
  public:
   explicit FolderLock(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0) {
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    if (held()) {
+      while (::flock(fd_.get(), LOCK_EX) != 0 && errno == EINTR) {
       }
     }
   }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return fd_.get() >= 0; }
 
  private:
-  int fd_;
+  os::Fd fd_;
 };
 
 }  // namespace
@@ -101,11 +97,12 @@ Status PersistedScope::store(const std::vector<std::string>& patterns) const {
   // Written beside the file and renamed over it, so a crash leaves either the old grants or the new ones.
   const std::string text = Json{{"allowed", patterns}}.dump(2) + "\n";
   const fs::path temporary = file_.string() + ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return fail(os::os_error_text(errno));
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  os::Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (fd.get() < 0) return fail(os::os_error_text(errno));
+  const bool written =
+      ::write(fd.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd.get()) == 0;
   const std::error_code write_error(written ? 0 : errno, std::system_category());
-  ::close(fd);
+  fd.reset();
   if (written) fs::rename(temporary, file_, ec);
   if (!written || ec) {
     std::error_code ignored;

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/handles.hpp"
 #include "platform/services/sql/parameters.hpp"
 #include "platform/services/sql/statement.hpp"
 
@@ -19,11 +20,10 @@ struct Prepared {
 Result<Prepared> prepare(sqlite3* db, const char* text, const char* end) {
   sqlite3_stmt* handle = nullptr;
   const char* tail = end;
-  if (sqlite3_prepare_v2(db, text, static_cast<int>(end - text), &handle, &tail) != SQLITE_OK) {
-    sqlite3_finalize(handle);
-    return fail(sqlite3_errmsg(db));
-  }
-  return Prepared{Statement(handle), tail};
+  const int rc = sqlite3_prepare_v2(db, text, static_cast<int>(end - text), &handle, &tail);
+  Statement statement(handle);
+  if (rc != SQLITE_OK) return fail(sqlite3_errmsg(db));
+  return Prepared{std::move(statement), tail};
 }
 
 // True when the rest of a query is only blanks and comments.
@@ -41,11 +41,11 @@ Status step_to_end(sqlite3* db, const Statement& statement) {
 }
 
 Status run(sqlite3* db, const char* sql) {
-  char* message = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return ok();
-  std::string text = message ? message : sqlite3_errmsg(db);
-  sqlite3_free(message);
-  return fail(std::move(text));
+  char* raw = nullptr;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &raw);
+  const Owned<char, sqlite3_free> message(raw);
+  if (rc == SQLITE_OK) return ok();
+  return fail(message ? message.get() : sqlite3_errmsg(db));
 }
 
 // Prepares the only statement of `query`; several statements, or none, are refused.

@@ -18,15 +18,10 @@ struct UrlParts {
 std::optional<UrlParts> parse(const std::string& url) {
   CurlUrl handle(curl_url());
   if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
-  char* scheme = nullptr;
-  char* host = nullptr;
-  if (curl_url_get(handle.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return std::nullopt;
-  UrlParts parts{scheme, ""};
-  curl_free(scheme);
-  if (curl_url_get(handle.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return std::nullopt;
-  parts.host = host;
-  curl_free(host);
-  return parts;
+  auto scheme = url_part(handle, CURLUPART_SCHEME);
+  auto host = url_part(handle, CURLUPART_HOST);
+  if (!scheme || !host) return std::nullopt;
+  return UrlParts{std::move(*scheme), std::move(*host)};
 }
 
 bool is_loopback_host(const std::string& host) {
