@@ -1,5 +1,6 @@
-// Times a click in the page, from the click event to the end of the first frame that paints the awaited state, and
-// to the end of the last frame that changed the page before it went quiet.
+// Times a click in the page, from the click event: to the start of the first frame that shows the awaited state
+// (the script work before it), to that frame's end (painted), and to the end of the last frame that changed the
+// page before it went quiet.
 
 import { click } from '../tests/e2e/ui.mjs';
 
@@ -47,12 +48,13 @@ window.__frameProbe = {
     }, { capture: true, once: true });
     this.result = (async () => {
       const deadline = performance.now() + timeoutMs;
-      while (!(await frame(() => start !== null && shown()))) {
+      let framed = null;
+      while (!(await frame(() => start !== null && shown() && (framed = performance.now())))) {
         if (performance.now() > deadline) return { error: start === null ? 'no click came' : 'never shown' };
       }
       const painted = await afterPaint();
       const quiet = await settled(painted);
-      return { painted: painted - start, settled: quiet - start };
+      return { framed: framed - start, painted: painted - start, settled: quiet - start };
     })();
   },
 };
@@ -63,7 +65,7 @@ return true;
 export const installProbe = (session) => session.execute(PROBE);
 
 /**
- * Clicks `element` as a user does and resolves with { painted, settled } in ms once `shown` (an expression, with
+ * Clicks `element` as a user does and resolves with { framed, painted, settled } in ms once `shown` (an expression, with
  * `lookups` in scope) holds in a painted frame.
  */
 export async function timedClick(session, element, { lookups = '', shown }, timeoutMs = 30000) {

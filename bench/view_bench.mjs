@@ -69,9 +69,6 @@ async function startWithFolder(trades) {
   return { session, temp, written: folder.trades, importMs: Date.now() - connectedAt };
 }
 
-// The reference button lives as long as the page, across runs.
-let referenceClicks = 0;
-
 class Run {
   constructor(session) {
     this.session = session;
@@ -86,25 +83,26 @@ class Run {
 
   async timed(figure, target, shown) {
     const element = await find(this.session, page(target));
-    const { painted, settled } = await timedClick(this.session, element, { lookups: LOOKUPS, shown });
-    const samples = this.samples.get(figure) ?? { painted: [], settled: [] };
-    samples.painted.push(painted);
-    samples.settled.push(settled);
+    const times = await timedClick(this.session, element, { lookups: LOOKUPS, shown });
+    const samples = this.samples.get(figure) ?? { framed: [], painted: [], settled: [] };
+    for (const key of Object.keys(samples)) samples[key].push(times[key]);
     this.samples.set(figure, samples);
     await settle(this.session);
   }
 
   // A plain button added to the page; its click changes its own text and nothing else.
   async reference() {
-    await this.session.execute(`
-      if (document.getElementById('bench-reference')) return;
+    const clicks = await this.session.execute(`
+      const shown = document.getElementById('bench-reference');
+      if (shown) return Number(shown.textContent);
       const button = document.createElement('button');
       button.id = 'bench-reference';
       button.textContent = '0';
       Object.assign(button.style, { position: 'fixed', left: '50%', bottom: '2px', zIndex: 100000 });
       button.addEventListener('click', () => (button.textContent = String(Number(button.textContent) + 1)));
-      document.body.append(button);`);
-    const next = ++referenceClicks;
+      document.body.append(button);
+      return 0;`);
+    const next = clicks + 1;
     await this.timed('reference: a click that changes one text', `document.getElementById('bench-reference')`,
       `document.getElementById('bench-reference').textContent === '${next}'`);
   }
@@ -161,11 +159,12 @@ function report(run, trades, load) {
   const reference = median(run.samples.get('reference: a click that changes one text').painted);
   const budget = BUDGET_MS(trades);
   console.log(`\n${trades} trades (load average ${load}; ${ROUNDS} rounds, medians; budget ${budget} ms)`);
-  console.log('figure | painted ms | settled ms | painted / reference | within budget');
-  for (const [figure, { painted, settled }] of run.samples) {
+  console.log('figure | painted ms | painted / reference | within budget | frame start ms | settled ms');
+  for (const [figure, { framed, painted, settled }] of run.samples) {
     const p = median(painted);
     const verdict = figure.startsWith('reference') ? '' : p <= budget ? 'yes' : 'NO';
-    console.log(`${figure} | ${p.toFixed(0)} | ${median(settled).toFixed(0)} | ${(p / reference).toFixed(1)} | ${verdict}`);
+    const ms = (values) => median(values).toFixed(0);
+    console.log(`${figure} | ${p.toFixed(0)} | ${(p / reference).toFixed(1)} | ${verdict} | ${ms(framed)} | ${ms(settled)}`);
   }
 }
 
