@@ -4,8 +4,15 @@ import 'dayjs/locale/es';
 import type { Note } from '../../data/journal/types';
 import type { JournalDay } from './journalDays';
 
-/** "lun. 3 mar 2025"; shown with each word capitalised. */
-export const listDate = (day: string): string => dayjs(day).locale('es').format('ddd D MMM YYYY');
+const listDates = new Map<string, string>();
+
+/** "lun. 3 mar 2025"; shown with each word capitalised. Each day is written once: the list shows every traded
+ *  day on each draw, and formatting a date costs more than drawing its entry. */
+export function listDate(day: string): string {
+  let text = listDates.get(day);
+  if (text === undefined) listDates.set(day, (text = dayjs(day).locale('es').format('ddd D MMM YYYY')));
+  return text;
+}
 
 /** "lunes 3 de marzo 2025"; shown with each word capitalised. */
 export const titleDate = (day: string): string => dayjs(day).locale('es').format('dddd D [de] MMMM YYYY');

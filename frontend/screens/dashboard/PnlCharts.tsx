@@ -3,6 +3,7 @@ import { AreaChart, BarChart } from '@mantine/charts';
 import { Card, Center, Stack, Text } from '@mantine/core';
 import { useMemo, type ReactNode } from 'react';
 import type { DailyResult, DayEquity } from '../../data/stats/kpis';
+import { tickGap } from './chartPoints';
 
 export interface PnlChartsProps {
   curve: readonly DayEquity[];
@@ -53,6 +54,7 @@ export function PnlCharts({ curve, days, net, fmt }: PnlChartsProps) {
             withDots={false}
             gridAxis="x"
             valueFormatter={fmt}
+            xAxisProps={{ interval: tickGap(curveData.length) }}
             yAxisProps={{ width: 80 }}
           />
         </ChartOrEmpty>
@@ -70,6 +72,7 @@ export function PnlCharts({ curve, days, net, fmt }: PnlChartsProps) {
             getBarColor={(value) => (value >= 0 ? PROFIT : LOSS)}
             gridAxis="x"
             valueFormatter={fmt}
+            xAxisProps={{ interval: tickGap(dayData.length) }}
             yAxisProps={{ width: 80 }}
           />
         </ChartOrEmpty>

@@ -4,13 +4,14 @@ import { Card, Group, Text } from '@mantine/core';
 import { useMemo } from 'react';
 import { formatMoney } from '../../../data/stats/format';
 import { HelpTip } from '../../status/HelpTip';
+import { thinRows, tickGap } from '../chartPoints';
 import { curveRows, type SampleStats } from './sampleStats';
 
 const money = (value: number): string => formatMoney(value);
 
-/** The running P&L of every sample, trade by trade. */
+/** The running P&L of every sample, trade by trade; a long history is drawn through every few trades. */
 export function CompareCurve({ stats }: { stats: readonly SampleStats[] }) {
-  const rows = useMemo(() => curveRows(stats), [stats]);
+  const rows = useMemo(() => thinRows(curveRows(stats)), [stats]);
   const series = stats.map(({ sample }) => ({ name: sample.id, label: sample.name, color: sample.color }));
   return (
     <Card withBorder radius="md" padding="md" data-testid="compare-curve">
@@ -33,6 +34,7 @@ export function CompareCurve({ stats }: { stats: readonly SampleStats[] }) {
           gridAxis="x"
           valueFormatter={money}
           withLegend
+          xAxisProps={{ interval: tickGap(rows.length) }}
           yAxisProps={{ width: 80 }}
         />
       )}

@@ -80,11 +80,19 @@ export function noteTextByDay(trades: readonly Trade[], getNote: GetNote): Map<s
 export function tagNamesByTrade(trades: readonly Trade[], getNote: GetNote, tags: readonly Tag[]): Map<string, string[]> {
   const nameOf = new Map(tags.map((tag) => [tag.id, tag.name]));
   const names = new Map<string, string[]>();
+  // A day's note serves every trade of that day; most trades carry no tags at all.
+  const dayTagIds = new Map<string, readonly number[]>();
   for (const trade of trades) {
-    const ids = new Set([...getNote('trade', trade.id).tagIds, ...getNote('day', trade.day).tagIds]);
+    let dayIds = dayTagIds.get(trade.day);
+    if (dayIds === undefined) dayTagIds.set(trade.day, (dayIds = getNote('day', trade.day).tagIds));
+    const ownIds = getNote('trade', trade.id).tagIds;
+    if (ownIds.length === 0 && dayIds.length === 0) {
+      names.set(trade.id, []);
+      continue;
+    }
     names.set(
       trade.id,
-      [...ids].flatMap((id) => {
+      [...new Set([...ownIds, ...dayIds])].flatMap((id) => {
         const name = nameOf.get(id);
         return name === undefined ? [] : [name];
       }),
@@ -95,10 +103,25 @@ export function tagNamesByTrade(trades: readonly Trade[], getNote: GetNote, tags
 
 /** What each marked mistake cost against the given trades; mistakes outside them cost nothing. */
 export function mistakeCosts(trades: readonly Trade[], mistakes: ReadonlyMap<string, Mistake>): MistakeCost[] {
-  const byRef = new Map(trades.map((trade) => [normalizeRef('trade', trade.id), [trade]]));
-  const byDayAccount = groupBy(trades, (trade) => `${trade.day}|${trade.account}`);
+  if (mistakes.size === 0) return [];
+  // Only the trades a mistake names are looked up: the summary may hold tens of thousands.
+  const named = [...mistakes.values()];
+  const refs = new Set(named.flatMap((mistake) => (mistake.trade == null ? [] : [mistake.trade])));
+  const days = new Set(named.flatMap((mistake) => (mistake.trade == null ? [`${mistake.day}|${mistake.account}`] : [])));
+  const byRef = new Map<string, Trade[]>();
+  const byDayAccount = new Map<string, Trade[]>();
+  for (const trade of trades) {
+    const ref = normalizeRef('trade', trade.id);
+    if (refs.has(ref)) byRef.set(ref, [trade]);
+    if (days.size === 0) continue;
+    const day = `${trade.day}|${trade.account}`;
+    if (!days.has(day)) continue;
+    const group = byDayAccount.get(day);
+    if (group) group.push(trade);
+    else byDayAccount.set(day, [trade]);
+  }
   const costs: MistakeCost[] = [];
-  for (const mistake of mistakes.values()) {
+  for (const mistake of named) {
     const matched = mistake.trade == null ? byDayAccount.get(`${mistake.day}|${mistake.account}`) : byRef.get(mistake.trade);
     if (!matched) continue;
     const net = matched.reduce((sum, trade) => sum + (trade.netPnl ?? 0), 0);
