@@ -44,6 +44,24 @@ export const exists = (path: string, options?: FsOptions) =>
 export const readDir = (path: string, options?: FsOptions) =>
   invoke<DirEntry[]>('plugin:fs|read_dir', withOptions({ path }, options));
 
+/** What changed in a folder since the listing named by `token`; every entry, `complete`, when there was none. */
+export interface DirChanges {
+  /** Passed back with the next call; stays the same while nothing changed. */
+  token: string;
+  complete: boolean;
+  /** New or changed entries, or with `complete` all of them. */
+  entries: DirEntry[];
+  /** Names gone since that listing. */
+  removed: string[];
+}
+
+export const readDirChanges = (path: string, since: string | null) =>
+  invoke<DirChanges>('plugin:fs|read_dir_changes', { path, since });
+
+/** The named entries of a folder, as `readDir` describes them; a name that is not there is under `removed`. */
+export const readDirEntries = (path: string, names: readonly string[]) =>
+  invoke<{ entries: DirEntry[]; removed: string[] }>('plugin:fs|read_dir_entries', { path, names });
+
 export const stat = (path: string, options?: FsOptions) =>
   invoke<FileInfo>('plugin:fs|stat', withOptions({ path }, options));
 

@@ -90,6 +90,13 @@ export function createFakeHost(options: FakeHostOptions): FakeHost {
     'plugin:sql|close': (args) => sql.close(args.db === undefined ? undefined : text(args.db)),
     'plugin:fs|exists': (args) => files.exists(path(args)),
     'plugin:fs|read_dir': (args) => files.readDir(path(args)),
+    // Always the whole listing: a valid answer to any token.
+    'plugin:fs|read_dir_changes': (args) => ({ token: '', complete: true, entries: files.readDir(path(args)), removed: [] }),
+    'plugin:fs|read_dir_entries': (args) => {
+      const names = args.names as string[];
+      const entries = files.readDir(path(args)).filter((entry) => names.includes(entry.name));
+      return { entries, removed: names.filter((name) => !entries.some((entry) => entry.name === name)) };
+    },
     'plugin:fs|stat': (args) => files.stat(path(args)),
     'plugin:fs|read_text_file': (args) => new TextDecoder().decode(files.read(path(args))),
     'plugin:fs|read_file': (args) => files.read(path(args)),

@@ -105,6 +105,72 @@ TEST_F(FsServiceTest, ReadDirGivesEachEntrysSizeAndTime) {
   EXPECT_TRUE(by_name["sub"]["mtime"].is_number_integer());
 }
 
+// A poll of a large folder is answered with what changed since the listing the caller saw, named by its token.
+TEST_F(FsServiceTest, ReadDirChangesGivesOnlyWhatChangedSinceTheCallersToken) {
+  const fs::path folder = app / "polled";
+  fs::create_directories(folder);
+  std::ofstream(folder / "a.fills") << "a";
+  std::ofstream(folder / "b.fills") << "b";
+  const std::string dir = folder.string();
+  const auto names = [](const Json& entries) {
+    std::vector<std::string> out;
+    for (const Json& entry : entries) out.push_back(entry.is_string() ? entry.get<std::string>() : entry["name"].get<std::string>());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+
+  const Json first = fs_call("read_dir_changes", {{"path", dir}}).json;
+  EXPECT_TRUE(first["complete"]);
+  EXPECT_EQ(names(first["entries"]), (std::vector<std::string>{"a.fills", "b.fills"}));
+  EXPECT_EQ(first["entries"], fs_call("read_dir", {{"path", dir}}).json);
+
+  const Json idle = fs_call("read_dir_changes", {{"path", dir}, {"since", first["token"]}}).json;
+  EXPECT_EQ(idle, (Json{{"token", first["token"]}, {"complete", false}, {"entries", Json::array()},
+                        {"removed", Json::array()}}));
+
+  std::ofstream(folder / "a.fills", std::ios::app) << "more";
+  std::ofstream(folder / "c.fills") << "c";
+  fs::remove(folder / "b.fills");
+  const Json changed = fs_call("read_dir_changes", {{"path", dir}, {"since", first["token"]}}).json;
+  EXPECT_FALSE(changed["complete"]);
+  EXPECT_NE(changed["token"], first["token"]);
+  EXPECT_EQ(names(changed["entries"]), (std::vector<std::string>{"a.fills", "c.fills"}));
+  EXPECT_EQ(changed["removed"], Json::array({"b.fills"}));
+
+  // A token that is unknown, or that belongs to another folder, gets the whole listing again.
+  fs::create_directories(app / "other");
+  for (const Json& since : {Json("no such token"), changed["token"]}) {
+    const std::string path = since == changed["token"] ? (app / "other").string() : dir;
+    const Json again = fs_call("read_dir_changes", {{"path", path}, {"since", since}}).json;
+    EXPECT_TRUE(again["complete"]) << since;
+  }
+  EXPECT_EQ(fs_call("read_dir_changes", {{"path", dir}, {"since", 5}}).error,
+            "invalid args `since` for command `plugin:fs|read_dir_changes`: invalid type: integer `5`, expected a string");
+}
+
+// After a watch event the page describes just the files it names.
+TEST_F(FsServiceTest, ReadDirEntriesDescribesOnlyTheNamedFiles) {
+  const fs::path folder = app / "named";
+  fs::create_directories(folder / "sub");
+  std::ofstream(folder / "a.fills") << "0123";
+  std::ofstream(folder / "other.fills") << "x";
+  fs::create_symlink(folder / "a.fills", folder / "link.fills");
+  const std::string dir = folder.string();
+
+  const Json reply = fs_call("read_dir_entries", {{"path", dir}, {"names", {"a.fills", "gone.fills", "link.fills", "sub"}}}).json;
+  Json listed = fs_call("read_dir", {{"path", dir}}).json;
+  std::map<std::string, Json> by_name;
+  for (const Json& entry : listed) by_name[entry["name"]] = entry;
+  EXPECT_EQ(reply["entries"], Json::array({by_name["a.fills"], by_name["link.fills"], by_name["sub"]}));
+  EXPECT_EQ(reply["removed"], Json::array({"gone.fills"}));
+
+  for (const std::string& bad : std::vector<std::string>{"", ".", "..", "../named/a.fills", "sub/x", std::string("a\0b", 3)}) {
+    const Reply refused = fs_call("read_dir_entries", {{"path", dir}, {"names", {bad}}});
+    EXPECT_TRUE(refused.error.starts_with("invalid args `names` for command `plugin:fs|read_dir_entries`: not a file name"))
+        << bad << ": " << refused.error;
+  }
+}
+
 TEST_F(FsServiceTest, BytesTravelUntouchedBothWays) {
   const tavlo::ipc::Bytes picture = {0x89, 'P', 'N', 'G', 0, 0xff, 0x10, 0};
   tavlo::ipc::Invocation write;
@@ -156,6 +222,8 @@ TEST_F(FsServiceTest, PathsOutsideTheScopeAreRefused) {
       {"read_text_file", {{"path", outside + std::string(1, '\0') + "/../../../data/com.morvenlab.tavlo"}}},
       {"exists", {{"path", "/etc/passwd"}}},
       {"read_dir", {{"path", in_app("..")}}},
+      {"read_dir_changes", {{"path", (root / "outside").string()}}},
+      {"read_dir_entries", {{"path", in_app("link-out")}, {"names", {"secret.txt"}}}},
       {"write_text_file", {{"path", in_app(".persisted-scope")}, {"contents", "{}"}}},
       {"read_text_file", {{"path", in_app("attachments/../.persisted-scope")}}},
       {"write_text_file", {{"path", in_app("whisper/bin/whisper-cli")}, {"contents", "#!/bin/sh"}}},

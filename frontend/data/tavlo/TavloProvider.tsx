@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from 'react';
 import type { AccountRow } from '../db/accounts';
 import { hostTavloEnv } from './hostTavloEnv';
 import { TavloContext, type TavloContextValue } from './tavloContext';
@@ -9,32 +9,33 @@ export interface TavloProviderProps {
   env?: TavloEnv;
 }
 
+const noSubscription = () => () => undefined;
+
 /** Owns the trading data while mounted: loads it, watches the DeepCharts folder, stops watching on unmount. */
 export function TavloProvider({ children, env = hostTavloEnv }: TavloProviderProps) {
-  const [state, setState] = useState(() => initialTavloState(env.desktop));
-  const store = useRef<TavloStore | null>(null);
+  // One store per mount: a disposed store has stopped its watcher for good, so a remount makes a new one.
+  const [store, setStore] = useState<TavloStore | null>(null);
+  const initial = useMemo(() => initialTavloState(env.desktop), [env]);
+  const state = useSyncExternalStore(store?.subscribe ?? noSubscription, store?.getState ?? (() => initial));
 
   useEffect(() => {
-    const current = new TavloStore(env, setState);
-    store.current = current;
+    const current = new TavloStore(env);
+    setStore(current);
     void current.start();
-    return () => {
-      current.dispose();
-      if (store.current === current) store.current = null;
-    };
+    return () => current.dispose();
   }, [env]);
 
   const value = useMemo<TavloContextValue>(
     () => ({
       ...state,
-      connectFolder: async () => store.current?.connectFolder(),
-      disconnectFolder: async () => store.current?.disconnectFolder(),
+      connectFolder: async () => store?.connectFolder(),
+      disconnectFolder: async () => store?.disconnectFolder(),
       updateAccount: async (row: AccountRow) => {
-        if (!store.current) throw new Error('TavloProvider is not mounted');
-        await store.current.updateAccount(row);
+        if (!store) throw new Error('TavloProvider is not mounted');
+        await store.updateAccount(row);
       },
     }),
-    [state],
+    [state, store],
   );
 
   return <TavloContext.Provider value={value}>{children}</TavloContext.Provider>;

@@ -21,10 +21,26 @@ export function rowOf(row: AccountRow): Required<AccountRow> {
   return { key, display_name, kind, size, commission_rt, merged_into, hidden, rules };
 }
 
-interface TradeSpan {
+/** What an account's files hold: its trades before merges, and the days of its first and last. */
+export interface TradeSpan {
   count: number;
   firstDay: string;
   lastDay: string;
+}
+
+/** The span of each account in `raw` (in entry-time order), accounts in the order of their first trade. */
+export function tradeSpans(raw: readonly RawTrade[]): Map<string, TradeSpan> {
+  const spans = new Map<string, TradeSpan>();
+  for (const trade of raw) {
+    const span = spans.get(trade.account);
+    if (span) {
+      span.count += 1;
+      span.lastDay = trade.day;
+    } else {
+      spans.set(trade.account, { count: 1, firstDay: trade.day, lastDay: trade.day });
+    }
+  }
+  return spans;
 }
 
 /**
@@ -36,16 +52,15 @@ export function buildAccountList(
   rows: readonly AccountRow[],
   label: (key: string) => string,
 ): Account[] {
-  const spans = new Map<string, TradeSpan>();
-  for (const trade of raw) {
-    const span = spans.get(trade.account);
-    if (span) {
-      span.count += 1;
-      span.lastDay = trade.day;
-    } else {
-      spans.set(trade.account, { count: 1, firstDay: trade.day, lastDay: trade.day });
-    }
-  }
+  return accountListOf(tradeSpans(raw), rows, label);
+}
+
+/** The account list from the spans of the accounts with trades, in the order of their first trade. */
+export function accountListOf(
+  spans: ReadonlyMap<string, TradeSpan>,
+  rows: readonly AccountRow[],
+  label: (key: string) => string,
+): Account[] {
   const rowByKey = new Map(rows.map((row) => [row.key, row]));
   const keys = new Set([...spans.keys(), ...rowByKey.keys()]);
   const accounts: Account[] = [];

@@ -34,19 +34,17 @@ afterEach(() => {
 
 function storeWith(env: Partial<TavloEnv> = {}) {
   const states: TavloState[] = [];
-  const store = new TavloStore(
-    {
-      desktop: true,
-      demo: false,
-      fs: nodeFolderFs({ debounceMs: 20 }),
-      pickFolder: async () => null,
-      documentDir: async () => '/home/ana/Documentos',
-      notify: (notice) => notices.push(notice),
-      pollMs: 20,
-      ...env,
-    },
-    (state) => states.push(state),
-  );
+  const store = new TavloStore({
+    desktop: true,
+    demo: false,
+    fs: nodeFolderFs({ debounceMs: 20 }),
+    pickFolder: async () => null,
+    documentDir: async () => '/home/ana/Documentos',
+    notify: (notice) => notices.push(notice),
+    pollMs: 20,
+    ...env,
+  });
+  store.subscribe(() => states.push(store.getState()));
   stores.push(store);
   return { store, states, state: () => store.getState() };
 }

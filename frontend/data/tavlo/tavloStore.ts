@@ -60,7 +60,8 @@ const errorText = (error: unknown) => String(error);
 
 /**
  * The trading data behind `TavloProvider`: the account rows, the connected folder with its watcher, and the
- * trades and accounts rebuilt from both. Every change reaches `onState` as a new state object.
+ * trades and accounts rebuilt from both. An external store for React: every change makes a new state object and
+ * calls the subscribers.
  */
 export class TavloStore {
   private state: TavloState;
@@ -69,17 +70,18 @@ export class TavloStore {
   private readonly rebuilder = new TradeRebuilder();
   private watcher: FillsWatcher | null = null;
   private disposed = false;
+  private readonly listeners = new Set<() => void>();
 
-  constructor(
-    private readonly env: TavloEnv,
-    private readonly onState: (state: TavloState) => void,
-  ) {
+  constructor(private readonly env: TavloEnv) {
     this.state = initialTavloState(env.desktop);
   }
 
-  getState(): TavloState {
-    return this.state;
-  }
+  getState = (): TavloState => this.state;
+
+  subscribe = (listener: () => void): (() => void) => {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  };
 
   /** The first load; outside the desktop there is nothing to load. */
   async start(): Promise<void> {
@@ -89,7 +91,7 @@ export class TavloStore {
     this.apply({ ready: true });
   }
 
-  /** Stops the watcher; nothing reaches `onState` afterwards. */
+  /** Stops the watcher; the state changes no more afterwards. */
   dispose(): void {
     this.disposed = true;
     this.stopWatcher();
@@ -227,6 +229,6 @@ export class TavloStore {
   private apply(change: Partial<TavloState>): void {
     if (this.disposed) return;
     this.state = { ...this.state, ...change };
-    this.onState(this.state);
+    for (const listener of this.listeners) listener();
   }
 }

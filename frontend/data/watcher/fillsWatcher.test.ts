@@ -131,6 +131,108 @@ describe('FillsWatcher change detection', () => {
   });
 });
 
+describe('FillsWatcher reads only what changed', () => {
+  it('reads just the execution files a watch event names, without listing the folder', async () => {
+    const { fillsDir } = makeDeepchartsFolder();
+    writeFills(fillsDir, A, roundTrips(DAY1, 1));
+    const b = writeFills(fillsDir, B, roundTrips(DAY2, 1));
+    const fs = nodeFolderFs();
+    const readDir = vi.spyOn(fs, 'readDir');
+    const { watcher, reads, last } = watcherOn(fillsDir, fs);
+    await watcher.start();
+    reads.length = 0;
+    readDir.mockClear();
+
+    appendFileSync(b, roundTrips(DAY2 + 3_600_000, 1));
+    await watcher.refresh([b]);
+    expect(reads).toEqual([B]);
+    expect(readDir).not.toHaveBeenCalled();
+    expect(last().fills.map((f) => f.day)).toEqual(['2025-03-14', '2025-03-14', ...Array(4).fill('2025-03-17')]);
+
+    rmSync(b);
+    await watcher.refresh([b]);
+    expect(last().fills).toHaveLength(2);
+    expect([...last().covered]).toEqual(['rithmic/acc01|2025-03-14']);
+    expect(readDir).not.toHaveBeenCalled();
+
+    // A path that names no execution file (the folder itself, when the watch lost track) looks at everything.
+    writeFills(fillsDir, B, roundTrips(DAY2, 1));
+    await watcher.refresh([fillsDir]);
+    expect(readDir.mock.calls.map(([path]) => path)).toContain(fillsDir);
+    expect(last().fills).toHaveLength(4);
+  });
+
+  it('answers a poll with only what the host says changed, and reads nothing when nothing did', async () => {
+    const { fillsDir, historyDir } = makeDeepchartsFolder();
+    writeFills(fillsDir, A, roundTrips(DAY1, 1));
+    writeHistory(historyDir, 'Rithmic_ACC01.perf3', [DAY1 - 86_400_000]);
+    const fs = nodeFolderFs();
+    const changes = vi.spyOn(fs, 'readDirChanges');
+    const { watcher, reports, reads } = watcherOn(fillsDir, fs);
+    await watcher.start();
+    expect(changes.mock.calls).toEqual([
+      [fillsDir, null],
+      [historyDir, null],
+    ]);
+    changes.mockClear();
+    reads.length = 0;
+
+    await watcher.refresh();
+    expect(changes.mock.calls.map(([path, since]) => [path, typeof since])).toEqual([
+      [fillsDir, 'string'],
+      [historyDir, 'string'],
+    ]);
+    const replies = await Promise.all(changes.mock.results.map((result) => result.value));
+    expect(replies.map((reply) => [reply.complete, reply.entries.length, reply.removed.length])).toEqual([
+      [false, 0, 0],
+      [false, 0, 0],
+    ]);
+    expect(reads).toEqual([]);
+    expect(reports).toHaveLength(1);
+  });
+
+  it('hands the records of accounts whose files did not change on as the same objects', async () => {
+    const { fillsDir } = makeDeepchartsFolder();
+    writeFills(fillsDir, A, roundTrips(DAY1, 1));
+    const other = writeFills(fillsDir, 'Rithmic_ACC02_2025-03-14.fills', roundTrips(DAY1, 1));
+    const { watcher, reports, last } = watcherOn(fillsDir);
+    await watcher.start();
+    appendFileSync(other, roundTrips(DAY1 + 3_600_000, 1));
+    await watcher.refresh([other]);
+
+    const [before, after] = reports.map((report) => report.accounts!);
+    expect([...after.keys()]).toEqual(['rithmic/acc01', 'rithmic/acc02']);
+    expect(after.get('rithmic/acc01')).toBe(before.get('rithmic/acc01'));
+    expect(after.get('rithmic/acc02')!.fills).toHaveLength(4);
+    expect(last().fills).toHaveLength(6);
+  });
+
+  it('reads a large folder several files at a time and keeps the order of the listing', async () => {
+    const { fillsDir } = makeDeepchartsFolder({ history: false });
+    const names = Array.from({ length: 20 }, (_, i) => `Rithmic_ACC${String(i).padStart(2, '0')}_2025-03-14.fills`);
+    for (const name of names) writeFills(fillsDir, name, roundTrips(DAY1, 1));
+    const fs = nodeFolderFs();
+    let open = 0;
+    let most = 0;
+    let started = 0;
+    // A host whose later reads answer sooner, so the reads finish out of order.
+    const slow: FolderFs = {
+      ...fs,
+      readTextFile: async (path) => {
+        most = Math.max(most, ++open);
+        await new Promise((resolve) => setTimeout(resolve, Math.max(0, 20 - ++started)));
+        open -= 1;
+        return fs.readTextFile(path);
+      },
+    };
+    const { watcher, last } = watcherOn(fillsDir, slow);
+    await watcher.start();
+    expect(most).toBeGreaterThan(1);
+    const listed = (await fs.readDir(fillsDir)).map((entry) => entry.name);
+    expect([...new Set(last().fills.map((f) => f.account))]).toEqual(listed.map((name) => `rithmic/${name.split('_')[1].toLowerCase()}`));
+  });
+});
+
 describe('FillsWatcher history folder', () => {
   it.each([
     // The user picked "Deepchart": everything beneath it is permitted.

@@ -1,8 +1,8 @@
 import { parseFillsInSlices } from '../deepcharts/fills';
 import { parsePerf3InSlices } from '../deepcharts/perf3';
 import type { Excursion, Fill } from '../deepcharts/types';
-import { buildFolderScan, type FolderScan, type HistoryState } from './folderScan';
-import type { FolderFs } from './folderFs';
+import { ScanReporter, type FolderScan, type HistoryState } from './folderScan';
+import type { FolderFs, Listing } from './folderFs';
 import { joinPath, parentPath } from './paths';
 import { scanFolder, type ScanCache } from './scanFolder';
 
@@ -14,10 +14,19 @@ export interface FillsWatcherOptions {
   pollMs?: number;
 }
 
+/** What the next refresh looks at: both folders, or only the named execution files. */
+type Wanted = 'all' | Set<string>;
+
+const FILLS_EXTENSION = '.fills';
+
+/** The file name at the end of a path, in either separator. */
+const nameOf = (path: string) => path.slice(Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+
 /**
  * Keeps the records of one execution folder and of the history folder beside it current: a folder watch plus a
- * poll of both folders, each triggering `refresh`. Refreshes run one at a time; calls during a run fold into one
- * rerun. A stopped watcher is finished for good and reports nothing more.
+ * poll of both folders, each triggering `refresh`. A watch event looks only at the execution files it names; a poll
+ * asks the host what changed in each folder since its last look. Refreshes run one at a time; calls during a run
+ * fold into one rerun. A stopped watcher is finished for good and reports nothing more.
  */
 export class FillsWatcher {
   private readonly fills: ScanCache<Fill> = new Map();
@@ -27,10 +36,15 @@ export class FillsWatcher {
   private unwatch: (() => Promise<void>) | null = null;
   private timer: ReturnType<typeof setInterval> | null = null;
   private running = false;
-  private queued = false;
+  private wanted: Wanted | null = null;
   private stopped = false;
-  // A failed run may already have replaced some entries; the next good run reports them even if it finds no change.
-  private unreported = false;
+  // The host's tokens of the listings last taken in full; a poll asks only for what changed since.
+  private fillsToken: string | null = null;
+  private perfToken: string | null = null;
+  // Files replaced or forgotten and not reported yet: a failed run may already have replaced some.
+  private readonly unreportedFills = new Set<string>();
+  private readonly unreportedPerf = new Set<string>();
+  private readonly reporter = new ScanReporter();
   private readonly pollMs: number;
 
   constructor(
@@ -64,36 +78,68 @@ export class FillsWatcher {
 
   stop(): void {
     this.stopped = true;
-    this.queued = false;
+    this.wanted = null;
     if (this.timer !== null) clearInterval(this.timer);
     this.timer = null;
     this.endWatch();
   }
 
-  async refresh(): Promise<void> {
+  /** Looks at both folders; with `paths` (of a watch event), only at the execution files they name. */
+  async refresh(paths?: readonly string[]): Promise<void> {
     if (this.stopped) return;
-    if (this.running) {
-      this.queued = true;
-      return;
-    }
+    this.want(paths);
+    if (this.running) return;
+    const wanted = this.wanted ?? 'all';
+    this.wanted = null;
     this.running = true;
     try {
-      let changed = await scanFolder(this.fs, this.folder, '.fills', this.fills, this.readFills);
-      if (this.accountDir !== null) changed = (await this.scanHistory(this.accountDir)) || changed;
-      if ((changed || this.unreported) && !this.stopped) {
-        this.onChange(buildFolderScan(this.fills, this.perf, this.historyState));
+      let changed: boolean;
+      if (wanted === 'all') {
+        changed = await this.scanFills();
+        if (this.accountDir !== null) changed = (await this.scanHistory(this.accountDir)) || changed;
+      } else {
+        const named = await this.fs.readDirEntries(this.folder, [...wanted]);
+        changed = await this.scanFillsListing({ ...named, complete: false });
       }
-      this.unreported = false;
+      const unreported = this.unreportedFills.size > 0 || this.unreportedPerf.size > 0;
+      if ((changed || unreported) && !this.stopped) {
+        const { fills, perf, historyState, unreportedFills, unreportedPerf } = this;
+        this.onChange(this.reporter.report(fills, perf, historyState, unreportedFills, unreportedPerf));
+      }
+      this.unreportedFills.clear();
+      this.unreportedPerf.clear();
     } catch (error) {
-      this.unreported = true;
       if (!this.stopped) this.onError(error);
     } finally {
       this.running = false;
-      if (this.queued && !this.stopped) {
-        this.queued = false;
-        void this.refresh();
-      }
+      // Calls during the run start one more, not awaited by this one.
+      if (this.wanted !== null && !this.stopped) void this.refresh();
     }
+  }
+
+  /** A path that names no execution file (the folder itself, when the watch lost track) asks for everything. */
+  private want(paths: readonly string[] | undefined): void {
+    const names = paths?.map(nameOf);
+    if (!names || names.some((name) => !name.toLowerCase().endsWith(FILLS_EXTENSION)) || this.wanted === 'all') {
+      this.wanted = 'all';
+      return;
+    }
+    this.wanted ??= new Set();
+    for (const name of names) this.wanted.add(name);
+  }
+
+  private async scanFills(): Promise<boolean> {
+    const listing = await this.fs.readDirChanges(this.folder, this.fillsToken);
+    const changed = await this.scanFillsListing(listing);
+    this.fillsToken = listing.token;
+    return changed;
+  }
+
+  private scanFillsListing(listing: Listing): Promise<boolean> {
+    return scanFolder(this.fs, this.folder, FILLS_EXTENSION, this.fills, this.readFills, {
+      listing,
+      changed: this.unreportedFills,
+    });
   }
 
   // Parsed in slices: a huge or junk file must not freeze the page while it is read.
@@ -120,7 +166,13 @@ export class FillsWatcher {
   /** A failure gives up the history folder for this watcher; the records read so far stay reported. */
   private async scanHistory(dir: string): Promise<boolean> {
     try {
-      return await scanFolder(this.fs, dir, '.perf3', this.perf, this.readPerf3);
+      const listing = await this.fs.readDirChanges(dir, this.perfToken);
+      const changed = await scanFolder(this.fs, dir, '.perf3', this.perf, this.readPerf3, {
+        listing,
+        changed: this.unreportedPerf,
+      });
+      this.perfToken = listing.token;
+      return changed;
     } catch (error) {
       console.warn('perf3', error);
       this.historyState = 'denied';
@@ -131,7 +183,7 @@ export class FillsWatcher {
 
   private async startWatch(): Promise<void> {
     try {
-      const unwatch = await this.fs.watch(this.folder, () => void this.refresh());
+      const unwatch = await this.fs.watch(this.folder, (paths) => void this.refresh(paths));
       this.unwatch = unwatch;
       if (this.stopped) this.endWatch();
     } catch (error) {

@@ -1,9 +1,16 @@
-import type { DirEntry } from '../../host/fs';
+import type { DirChanges, DirEntry } from '../../host/fs';
 
 export interface FileMeta {
   size: number;
   /** Epoch milliseconds; absent when the file system gives none. */
   mtime: number | null;
+}
+
+/** What a scan looks at: with `complete` every entry of the folder, else only the entries and names given. */
+export interface Listing {
+  entries: DirEntry[];
+  removed: string[];
+  complete: boolean;
 }
 
 /**
@@ -13,12 +20,17 @@ export interface FileMeta {
 export interface FolderFs {
   exists(path: string): Promise<boolean>;
   readDir(path: string): Promise<DirEntry[]>;
+  /** What changed in the folder since the listing of `since`; the whole listing when `since` is null or unknown. */
+  readDirChanges(path: string, since: string | null): Promise<DirChanges>;
+  /** Only the named entries of the folder; a name that is not there is listed under `removed`. */
+  readDirEntries(path: string, names: readonly string[]): Promise<Omit<Listing, 'complete'>>;
   stat(path: string): Promise<FileMeta>;
   readTextFile(path: string): Promise<string>;
   readFile(path: string): Promise<Uint8Array>;
-  /** Watches one folder, not its subfolders; `onChange` runs after each burst of changes has been quiet 500 ms.
+  /** Watches one folder, not its subfolders; `onChange` runs after each burst of changes has been quiet 500 ms,
+   *  with the paths the burst touched (the folder's own path when it cannot tell which).
    *  Resolves with the function that ends the watch. */
-  watch(path: string, onChange: () => void): Promise<() => Promise<void>>;
+  watch(path: string, onChange: (paths: string[]) => void): Promise<() => Promise<void>>;
   /** Asks the host to add the history folder beside the execution folder `fillsDir` to the permitted scope. */
   allowDeepchartsHistory(fillsDir: string): Promise<unknown>;
 }

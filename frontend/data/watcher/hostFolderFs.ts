@@ -1,5 +1,5 @@
 import { allowDeepchartsHistory } from '../../host/commands';
-import { exists, readDir, readFile, stat, watch } from '../../host/fs';
+import { exists, readDir, readDirChanges, readDirEntries, readFile, stat, watch } from '../../host/fs';
 import type { FolderFs } from './folderFs';
 
 // Text comes as raw bytes and is decoded here: a text reply of many megabytes is one JSON parse that holds the page
@@ -10,9 +10,11 @@ const utf8 = new TextDecoder('utf-8', { ignoreBOM: true });
 export const hostFolderFs: FolderFs = {
   exists,
   readDir,
+  readDirChanges,
+  readDirEntries,
   stat,
   readTextFile: async (path) => utf8.decode(await readFile(path)),
   readFile,
-  watch,
+  watch: (path, onChange) => watch(path, (event) => onChange(event.paths)),
   allowDeepchartsHistory,
 };

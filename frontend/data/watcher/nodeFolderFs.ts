@@ -18,9 +18,30 @@ export interface NodeFolderFs extends FolderFs {
   readonly scope: string[] | undefined;
 }
 
+/**
+ * An entry as the host describes it: the link itself, not its target; when it vanished meanwhile, the type the
+ * listing gave without size and time (null without a listing). The host stats in one native pass; synchronous
+ * stats come closest to that (one promise per file costs about four times as much).
+ */
+function describe(dir: string, name: string, listed: Omit<DirEntry, 'name'> | null): DirEntry | null {
+  try {
+    const info = lstatSync(join(dir, name));
+    const types = { isFile: info.isFile(), isDirectory: info.isDirectory(), isSymlink: info.isSymbolicLink() };
+    return { name, ...types, size: info.size, mtime: Math.trunc(info.mtimeMs) };
+  } catch {
+    return listed && { name, ...listed };
+  }
+}
+
+const sameEntry = (a: DirEntry, b: DirEntry) =>
+  a.isFile === b.isFile && a.isDirectory === b.isDirectory && a.isSymlink === b.isSymlink && a.size === b.size && a.mtime === b.mtime;
+
 export function nodeFolderFs(options: NodeFolderFsOptions = {}): NodeFolderFs {
   const scope = options.scope?.map((dir) => resolve(dir));
   const debounceMs = options.debounceMs ?? 500;
+  // The host's memory of recent listings, by token.
+  const snapshots = new Map<string, { dir: string; entries: Map<string, DirEntry> }>();
+  let issued = 0;
 
   const permitted = (path: string) => {
     const full = resolve(path);
@@ -44,23 +65,45 @@ export function nodeFolderFs(options: NodeFolderFsOptions = {}): NodeFolderFs {
     },
     async readDir(path) {
       const entries = await readdir(checked(path), { withFileTypes: true });
-      // Like the host's listing: each entry's own size and time, none for an entry that could not be described
-      // (vanished meanwhile). The host stats them in one native pass; synchronous stats come closest to that
-      // (one promise per file costs about four times as much).
-      return entries.map((entry) => {
-        const described: DirEntry = {
-          name: entry.name,
-          isFile: entry.isFile(),
-          isDirectory: entry.isDirectory(),
-          isSymlink: entry.isSymbolicLink(),
-        };
-        try {
-          const info = lstatSync(join(path, entry.name));
-          return { ...described, size: info.size, mtime: Math.trunc(info.mtimeMs) };
-        } catch {
-          return described;
-        }
+      // Like the host's listing: each entry's own size and time, none for an entry that vanished meanwhile.
+      return entries.map(
+        (entry) =>
+          describe(path, entry.name, {
+            isFile: entry.isFile(),
+            isDirectory: entry.isDirectory(),
+            isSymlink: entry.isSymbolicLink(),
+          })!,
+      );
+    },
+    // Listed through `this.readDir`, so that a test that holds or alters the listing holds or alters this too.
+    async readDirChanges(this: FolderFs, path, since) {
+      const listing = await this.readDir(path);
+      const current = new Map(listing.map((entry) => [entry.name, entry]));
+      const seen = since === null ? undefined : snapshots.get(since);
+      const remember = () => {
+        const token = String(++issued);
+        snapshots.set(token, { dir: resolve(path), entries: current });
+        return token;
+      };
+      if (!seen || seen.dir !== resolve(path)) return { token: remember(), complete: true, entries: listing, removed: [] };
+      const entries = listing.filter((entry) => {
+        const before = seen.entries.get(entry.name);
+        return !before || !sameEntry(before, entry);
       });
+      const removed = [...seen.entries.keys()].filter((name) => !current.has(name));
+      const token = entries.length === 0 && removed.length === 0 ? since! : remember();
+      return { token, complete: false, entries, removed };
+    },
+    async readDirEntries(path, names) {
+      await readdir(checked(path)); // the folder itself must be readable, as the host's open of it
+      const entries: DirEntry[] = [];
+      const removed: string[] = [];
+      for (const name of names) {
+        const entry = describe(path, name, null);
+        if (entry) entries.push(entry);
+        else removed.push(name);
+      }
+      return { entries, removed };
     },
     async stat(path) {
       const info = await stat(checked(path));
@@ -70,9 +113,15 @@ export function nodeFolderFs(options: NodeFolderFsOptions = {}): NodeFolderFs {
     readFile: async (path) => new Uint8Array(await readFile(checked(path))),
     async watch(path, onChange) {
       let timer: ReturnType<typeof setTimeout> | undefined;
-      const watcher = watchFolder(checked(path), () => {
+      let touched = new Set<string>();
+      const watcher = watchFolder(checked(path), (_, name) => {
+        touched.add(name ? join(path, name.toString()) : path);
         clearTimeout(timer);
-        timer = setTimeout(onChange, debounceMs);
+        timer = setTimeout(() => {
+          const paths = [...touched];
+          touched = new Set();
+          onChange(paths);
+        }, debounceMs);
       });
       watcher.on('error', () => undefined);
       return async () => {

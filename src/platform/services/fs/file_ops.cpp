@@ -85,6 +85,29 @@ Result<Json> exists(const Path& path) {
   return Json(found);
 }
 
+namespace {
+
+// An entry as the listing gives it: links are described, not followed. One that vanished before it could be
+// described keeps the type the listing gave (`listed_type`), without size and time.
+Json describe_entry(int dir_fd, const char* name, unsigned char listed_type) {
+  Json described = {{"name", valid_utf8(name)}};
+  struct stat info{};
+  if (::fstatat(dir_fd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    described["isFile"] = S_ISREG(info.st_mode);
+    described["isDirectory"] = S_ISDIR(info.st_mode);
+    described["isSymlink"] = S_ISLNK(info.st_mode);
+    described["size"] = static_cast<std::int64_t>(info.st_size);
+    described["mtime"] = mtime_ms(info);
+  } else {
+    described["isFile"] = listed_type == DT_REG;
+    described["isDirectory"] = listed_type == DT_DIR;
+    described["isSymlink"] = listed_type == DT_LNK;
+  }
+  return described;
+}
+
+}  // namespace
+
 Result<Json> read_dir(const Path& path) {
   const Owned<DIR, ::closedir> dir(::opendir(path.c_str()));
   if (!dir) return last_os_error();
@@ -95,24 +118,27 @@ Result<Json> read_dir(const Path& path) {
     if (!entry) break;
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    Json described = {{"name", valid_utf8(name)}};
-    struct stat info{};
-    // An entry removed since the listing keeps the type the listing gave, without size and time.
-    if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
-      described["isFile"] = S_ISREG(info.st_mode);
-      described["isDirectory"] = S_ISDIR(info.st_mode);
-      described["isSymlink"] = S_ISLNK(info.st_mode);
-      described["size"] = static_cast<std::int64_t>(info.st_size);
-      described["mtime"] = mtime_ms(info);
-    } else {
-      described["isFile"] = entry->d_type == DT_REG;
-      described["isDirectory"] = entry->d_type == DT_DIR;
-      described["isSymlink"] = entry->d_type == DT_LNK;
-    }
-    entries.push_back(std::move(described));
+    entries.push_back(describe_entry(::dirfd(dir.get()), entry->d_name, entry->d_type));
   }
   if (errno != 0) return last_os_error();
   return entries;
+}
+
+Result<Json> read_dir_entries(const Path& dir, const std::vector<std::string>& names) {
+  Descriptor folder{open_without_links(dir, O_RDONLY | O_DIRECTORY)};
+  if (folder.fd < 0) return last_os_error();
+  Json entries = Json::array();
+  Json removed = Json::array();
+  for (const std::string& name : names) {
+    struct stat info{};
+    if (::fstatat(folder.fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) return last_os_error();
+      removed.push_back(valid_utf8(name));
+      continue;
+    }
+    entries.push_back(describe_entry(folder.fd, name.c_str(), DT_UNKNOWN));
+  }
+  return Json{{"entries", std::move(entries)}, {"removed", std::move(removed)}};
 }
 
 Result<Json> stat(const Path& path) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/ipc/invocation.hpp"
 #include "platform/result.hpp"
@@ -19,6 +20,9 @@ Result<Json> exists(const Path& path);
 // [{name, isFile, isDirectory, isSymlink, size, mtime (epoch ms)}] in the order of the listing; links are
 // described, not followed. An entry that vanished while being described has no size and no mtime.
 Result<Json> read_dir(const Path& path);
+// {entries, removed}: only the named entries of the folder, described as read_dir describes them; a name that is
+// not in the folder is listed under removed. The names are plain file names (the caller checks them).
+Result<Json> read_dir_entries(const Path& dir, const std::vector<std::string>& names);
 // {size, mtime (epoch ms), isFile, isDirectory}, following links.
 Result<Json> stat(const Path& path);
 // UTF-8 text; invalid bytes read as U+FFFD.

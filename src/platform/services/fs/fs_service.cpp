@@ -25,6 +25,20 @@ Result<ipc::Value> to_value(Result<Json> outcome) {
   return ipc::Value(std::move(*outcome));
 }
 
+// The names of read_dir_entries: each one entry of the folder itself, never a path that leads elsewhere.
+Result<std::vector<std::string>> plain_names(const ipc::Invocation& call) {
+  auto names = arg<std::vector<std::string>>(call, "names");
+  if (!names) return Error{names.error()};
+  for (const std::string& name : *names) {
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+    if (!plain) {
+      return fail("invalid args `names` for command `" + call.command + "`: not a file name: \"" + name + "\"");
+    }
+  }
+  return names;
+}
+
 Result<ipc::Value> to_null(Status outcome) {
   if (!outcome) return fail(outcome.error());
   return ipc::Value(Json(nullptr));
@@ -32,7 +46,8 @@ Result<ipc::Value> to_null(Status outcome) {
 
 }  // namespace
 
-FsService::FsService(acl::PathScope& scope, ipc::ChannelHub& channels) : scope_(scope), channels_(channels) {}
+FsService::FsService(acl::PathScope& scope, ipc::ChannelHub& channels)
+    : scope_(scope), channels_(channels), snapshots_(std::make_shared<DirSnapshots>()) {}
 
 FsService::~FsService() {
   for (auto& [rid, watch] : watches_) {
@@ -66,8 +81,9 @@ Result<std::filesystem::path> FsService::checked_movable_path(const ipc::Invocat
 
 bool FsService::handle(std::string_view command, ipc::Invocation& call) {
   static const std::set<std::string_view, std::less<>> known = {
-      "exists", "read_dir", "stat",   "read_text_file", "read_file", "write_file", "write_text_file",
-      "mkdir",  "copy_file", "remove", "rename",        "watch",     "unwatch"};
+      "exists", "read_dir",  "read_dir_entries", "read_dir_changes", "stat",   "read_text_file", "read_file",
+      "mkdir",  "copy_file", "remove",           "rename",           "watch",  "unwatch",        "write_file",
+      "write_text_file"};
   if (!known.contains(command)) return false;
   if (command == "watch") {
     call.respond(watch(call));
@@ -102,6 +118,18 @@ Result<FsService::Job> FsService::plan(std::string_view command, ipc::Invocation
   const std::filesystem::path target = *path;
   if (command == "exists") return Job([target] { return to_value(fs::exists(target)); });
   if (command == "read_dir") return Job([target] { return to_value(fs::read_dir(target)); });
+  if (command == "read_dir_entries") {
+    auto names = plain_names(call);
+    if (!names) return Error{names.error()};
+    return Job([target, names = std::move(*names)] { return to_value(fs::read_dir_entries(target, names)); });
+  }
+  if (command == "read_dir_changes") {
+    auto since = arg<std::optional<std::string>>(call, "since");
+    if (!since) return Error{since.error()};
+    return Job([target, since = since->value_or(""), snapshots = snapshots_] {
+      return to_value(snapshots->changes_since(target, since));
+    });
+  }
   if (command == "stat") return Job([target] { return to_value(fs::stat(target)); });
   if (command == "read_text_file") return Job([target] { return to_value(fs::read_text_file(target)); });
   if (command == "read_file") {

@@ -10,6 +10,7 @@
 
 #include "platform/acl/scope.hpp"
 #include "platform/ipc/channels.hpp"
+#include "platform/services/fs/dir_snapshots.hpp"
 #include "platform/services/fs/folder_watcher.hpp"
 #include "platform/services/service.hpp"
 #include "platform/services/worker_thread.hpp"
@@ -45,6 +46,7 @@ class FsService : public Service {
   ipc::ChannelHub& channels_;
   std::map<std::uint32_t, Watch> watches_;  // by rid; main thread only
   std::uint32_t next_rid_ = 1;
+  std::shared_ptr<DirSnapshots> snapshots_;  // used by jobs on the I/O thread only
   WorkerThread io_;
 };
 
