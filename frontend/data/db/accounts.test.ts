@@ -1,13 +1,11 @@
-import { afterEach, beforeEach, expect, it } from 'vitest';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { beforeEach, expect, it } from 'vitest';
+import { openNodeDb } from '../../testing/testHost';
 import { listAccounts, upsertAccount, type AccountRow } from './accounts';
-import { setSqlBackend } from './db';
 
 beforeEach(async () => {
   await openNodeDb();
 });
 
-afterEach(() => setSqlBackend(undefined));
 
 const apex: AccountRow = {
   key: 'rithmic/apex-1',

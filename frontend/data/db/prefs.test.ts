@@ -1,8 +1,7 @@
 // @vitest-environment jsdom
 import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { openNodeDb, type NodeDb } from '../../testing/nodeSqlDb';
-import { setSqlBackend } from './db';
+import { openNodeDb, type NodeDb } from '../../testing/testHost';
 import { prefWritesSettled, removePref, restorePrefs, setPref, usePref } from './prefs';
 import { getSetting, setSetting } from './settings';
 
@@ -16,7 +15,6 @@ beforeEach(async () => {
 
 afterEach(() => {
   vi.restoreAllMocks();
-  setSqlBackend(undefined);
 });
 
 describe('settings', () => {
@@ -98,7 +96,7 @@ describe('preference mirror', () => {
 
     vi.resetModules();
     localStorage.clear();
-    const { openNodeDb: reopen } = await import('../../testing/nodeSqlDb');
+    const { openNodeDb: reopen } = await import('../../testing/testHost');
     const prefs = await import('./prefs');
     await reopen(env.dir);
     await prefs.restorePrefs();

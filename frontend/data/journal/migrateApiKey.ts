@@ -1,4 +1,4 @@
-import { secretSet } from '../../host/commands';
+import { getHost } from '../../host/host';
 import { getDb } from '../db/db';
 
 export const API_KEY_SECRET = 'anthropic-api-key';
@@ -13,7 +13,7 @@ export async function migrateApiKey(): Promise<void> {
   const rows = await db.select<{ value: string }>("SELECT value FROM settings WHERE key = 'ai.apiKey'");
   if (rows.length === 0) return;
   const key = parseStored(rows[0].value);
-  if (key != null && key !== '') await secretSet(API_KEY_SECRET, String(key));
+  if (key != null && key !== '') await getHost().commands.secretSet(API_KEY_SECRET, String(key));
   // One call, so the pragma applies on the connection that runs the delete.
   await db.execute("PRAGMA secure_delete = ON; DELETE FROM settings WHERE key = 'ai.apiKey'");
   await db.execute('VACUUM').catch(() => undefined);

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useMemo, useState, type ReactNode } from 'react';
-import { isDesktop } from '../../host/bridge';
+import { getHost } from '../../host/host';
 import { prefNames } from '../db/keys';
 import { usePref } from '../db/prefs';
 import { failureText } from '../format/errorText';
@@ -26,7 +26,7 @@ export function NewsProvider({ children }: { children: ReactNode }) {
 
   // A failed fetch still shows what is stored; a good reload leaves the fetch's error in place.
   const refresh = useCallback(async () => {
-    if (!isDesktop) return;
+    if (!getHost().capabilities.desktop) return;
     try {
       await fetchNewsFeed();
       setLastFetch(Date.now());

@@ -5,7 +5,7 @@ import { useEditor } from '@tiptap/react';
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { saveAttachment } from '../../data/journal/attachments';
 import type { NoteScope } from '../../data/journal/types';
-import { isDesktop } from '../../host/bridge';
+import { getHost } from '../../host/host';
 import { DictationGroup } from '../dictation/DictationGroup';
 import { embedPictures } from './embedPictures';
 import { openNoteDoc, storedNoteJson } from './noteDoc';
@@ -77,7 +77,7 @@ function OneNoteEditor({ scope, refId, content, onSave, placeholder = 'Escribe a
           <RichTextEditor.Blockquote />
           <RichTextEditor.Hr />
         </RichTextEditor.ControlsGroup>
-        {isDesktop && <DictationGroup editor={editor} scope={scope} refId={refId} />}
+        {getHost().capabilities.desktop && <DictationGroup editor={editor} scope={scope} refId={refId} />}
         <RichTextEditor.ControlsGroup>
           <RichTextEditor.Undo />
           <RichTextEditor.Redo />

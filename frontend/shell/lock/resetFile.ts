@@ -1,5 +1,6 @@
 // The last resort: whoever can create a file in the data folder owns this user account, and so the journal.
-import { exists, remove, type FsOptions } from '../../host/fs';
+import type { FsOptions } from '../../host/fs';
+import { getHost } from '../../host/host';
 
 export const RESET_FILE_NAME = 'restablecer-acceso.txt';
 /** Editors that add their own extension leave the name with a second ".txt". */
@@ -13,7 +14,7 @@ export interface ResetFileFs {
 const IN_DATA_FOLDER: FsOptions = { baseDir: 'AppData' };
 
 /** Deletes the first reset file found in the data folder; false when there is none. */
-export async function consumeResetFile(fs: ResetFileFs = { exists, remove }): Promise<boolean> {
+export async function consumeResetFile(fs: ResetFileFs = getHost().fs): Promise<boolean> {
   for (const name of RESET_FILE_NAMES) {
     if (await fs.exists(name, IN_DATA_FOLDER)) {
       await fs.remove(name, IN_DATA_FOLDER);

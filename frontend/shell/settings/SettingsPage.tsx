@@ -1,5 +1,5 @@
 import { Stack, Title } from '@mantine/core';
-import { isDesktop } from '../../host/bridge';
+import { getHost } from '../../host/host';
 import { DictationSection, UpdatesSection } from '../slots';
 import { AccessSection } from './AccessSection';
 import { BackupSection } from './BackupSection';
@@ -17,7 +17,7 @@ export function SettingsPage() {
       <BackupSection />
       <ColorsSection />
       <TagsSection />
-      {isDesktop && <DictationSection />}
+      {getHost().capabilities.desktop && <DictationSection />}
     </Stack>
   );
 }
