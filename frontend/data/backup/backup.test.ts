@@ -150,7 +150,7 @@ describe('a failed backup', () => {
     const blocker = join(chosen, 'un-fichero');
     writeFileSync(blocker, 'x');
     await setBackupFolder(join(blocker, 'dentro'));
-    await expect(runBackup(env)).rejects.toThrow(/ENOTDIR/);
+    await expect(runBackup(env)).rejects.toMatch('Not a directory (os error 20)');
     expect(await loadBackupSettings()).toMatchObject({ lastAt: null });
   });
 
@@ -244,7 +244,7 @@ describe('backupBeforeUpdate', () => {
     const blocker = join(chosen, 'un-fichero');
     writeFileSync(blocker, 'x');
     await setBackupFolder(join(blocker, 'dentro'));
-    await expect(backupBeforeUpdate('1.0.0', env)).rejects.toThrow(/ENOTDIR/);
+    await expect(backupBeforeUpdate('1.0.0', env)).rejects.toMatch('Not a directory (os error 20)');
     expect(files(backups())).toEqual(['tavlo-antes-de-1.0.0.db']);
   });
 
