@@ -6,17 +6,16 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { isDemo } from './data/db/db';
 import { restorePrefs } from './data/db/prefs';
-import { isDesktop } from './host/bridge';
+import { getHost } from './host/host';
 import { AppRoot } from './shell/AppRoot';
-import { fetchLaunchMode } from './shell/hostCommands';
 import { startUp } from './shell/startup';
 
 void startUp({
-  isDesktop,
+  isDesktop: getHost().capabilities.desktop,
   isDemo,
   restorePrefs,
   seedDemo: () => import('./shell/demo/seed').then(async (seed) => void (await seed.ensureDemoSeed())),
-  fetchLaunchMode,
+  fetchLaunchMode: () => getHost().commands.launchMode(),
   exit: (code) => import('./host/process').then((process) => process.exit(code)),
   render: () =>
     createRoot(document.getElementById('root')!).render(

@@ -10,31 +10,43 @@ export interface WhisperStatus {
   downloading: number | null;
 }
 
+export interface HostCommands {
+  launchMode(): Promise<LaunchMode>;
+  /** Opens an https address in the user's browser. */
+  openUrl(url: string): Promise<void>;
+  secretGet(name: string): Promise<string | null>;
+  /** A missing, null or empty value deletes the secret. */
+  secretSet(name: string, value?: string | null): Promise<void>;
+  secretExists(name: string): Promise<boolean>;
+  /** Grants the history folder beside the execution folder `fillsDir`; false when there is none to grant. */
+  allowDeepchartsHistory(fillsDir: string): Promise<boolean>;
+  openDataFolder(): Promise<void>;
+  resetShortcutIcon(): Promise<void>;
+  helloAvailable(): Promise<boolean>;
+  helloVerify(reason: string): Promise<boolean>;
+  whisperStatus(): Promise<WhisperStatus>;
+  whisperInstall(modelId: string): Promise<void>;
+  whisperTranscribe(modelId: string, language: string, prompt: string): Promise<string>;
+  whisperRemoveModel(modelId: string): Promise<void>;
+  voiceTyping(): Promise<void>;
+}
+
 const done = () => undefined;
 
-export const launchMode = () => invoke<LaunchMode>('launch_mode');
-
-/** Opens an https address in the user's browser. */
-export const openUrl = (url: string) => invoke<null>('open_url', { url }).then(done);
-
-export const secretGet = (name: string) => invoke<string | null>('secret_get', { name });
-/** A missing, null or empty value deletes the secret. */
-export const secretSet = (name: string, value?: string | null) =>
-  invoke<null>('secret_set', value === undefined ? { name } : { name, value }).then(done);
-export const secretExists = (name: string) => invoke<boolean>('secret_exists', { name });
-
-/** Grants the history folder beside the execution folder `fillsDir`; false when there is none to grant. */
-export const allowDeepchartsHistory = (fillsDir: string) => invoke<boolean>('allow_deepcharts_history', { fillsDir });
-
-export const openDataFolder = () => invoke<null>('open_data_folder').then(done);
-export const resetShortcutIcon = () => invoke<null>('reset_shortcut_icon').then(done);
-
-export const helloAvailable = () => invoke<boolean>('hello_available');
-export const helloVerify = (reason: string) => invoke<boolean>('hello_verify', { reason });
-
-export const whisperStatus = () => invoke<WhisperStatus>('whisper_status');
-export const whisperInstall = (modelId: string) => invoke<null>('whisper_install', { modelId }).then(done);
-export const whisperTranscribe = (modelId: string, language: string, prompt: string) =>
-  invoke<string>('whisper_transcribe', { modelId, language, prompt });
-export const whisperRemoveModel = (modelId: string) => invoke<null>('whisper_remove_model', { modelId }).then(done);
-export const voiceTyping = () => invoke<null>('voice_typing').then(done);
+export const desktopCommands: HostCommands = {
+  launchMode: () => invoke('launch_mode'),
+  openUrl: (url) => invoke<null>('open_url', { url }).then(done),
+  secretGet: (name) => invoke('secret_get', { name }),
+  secretSet: (name, value) => invoke<null>('secret_set', value === undefined ? { name } : { name, value }).then(done),
+  secretExists: (name) => invoke('secret_exists', { name }),
+  allowDeepchartsHistory: (fillsDir) => invoke('allow_deepcharts_history', { fillsDir }),
+  openDataFolder: () => invoke<null>('open_data_folder').then(done),
+  resetShortcutIcon: () => invoke<null>('reset_shortcut_icon').then(done),
+  helloAvailable: () => invoke('hello_available'),
+  helloVerify: (reason) => invoke('hello_verify', { reason }),
+  whisperStatus: () => invoke('whisper_status'),
+  whisperInstall: (modelId) => invoke<null>('whisper_install', { modelId }).then(done),
+  whisperTranscribe: (modelId, language, prompt) => invoke('whisper_transcribe', { modelId, language, prompt }),
+  whisperRemoveModel: (modelId) => invoke<null>('whisper_remove_model', { modelId }).then(done),
+  voiceTyping: () => invoke<null>('voice_typing').then(done),
+};

@@ -19,9 +19,15 @@ export interface SaveDialogOptions {
   filters?: DialogFilter[];
 }
 
-/** The picked path (or paths with `multiple`); null when the user cancels. A picked folder joins the file scope. */
-export const open = (options: OpenDialogOptions = {}) =>
-  invoke<string | string[] | null>('plugin:dialog|open', { ...options });
+/** The host's native file pickers. */
+export interface HostDialog {
+  /** The picked path (or paths with `multiple`); null when the user cancels. A picked folder joins the file scope. */
+  open(options?: OpenDialogOptions): Promise<string | string[] | null>;
+  /** The chosen path, null when the user cancels. */
+  save(options?: SaveDialogOptions): Promise<string | null>;
+}
 
-/** The chosen path, null when the user cancels. */
-export const save = (options: SaveDialogOptions = {}) => invoke<string | null>('plugin:dialog|save', { ...options });
+export const desktopDialog: HostDialog = {
+  open: (options = {}) => invoke('plugin:dialog|open', { ...options }),
+  save: (options = {}) => invoke('plugin:dialog|save', { ...options }),
+};

@@ -35,15 +35,6 @@ export interface WatchEvent {
   paths: string[];
 }
 
-const withOptions = (args: Record<string, unknown>, options?: FsOptions) =>
-  options === undefined ? args : { ...args, options };
-
-export const exists = (path: string, options?: FsOptions) =>
-  invoke<boolean>('plugin:fs|exists', withOptions({ path }, options));
-
-export const readDir = (path: string, options?: FsOptions) =>
-  invoke<DirEntry[]>('plugin:fs|read_dir', withOptions({ path }, options));
-
 /** What changed in a folder since the listing named by `token`; every entry, `complete`, when there was none. */
 export interface DirChanges {
   /** Passed back with the next call; stays the same while nothing changed. */
@@ -55,47 +46,35 @@ export interface DirChanges {
   removed: string[];
 }
 
-export const readDirChanges = (path: string, since: string | null) =>
-  invoke<DirChanges>('plugin:fs|read_dir_changes', { path, since });
-
-/** The named entries of a folder, as `readDir` describes them; a name that is not there is under `removed`. */
-export const readDirEntries = (path: string, names: readonly string[]) =>
-  invoke<{ entries: DirEntry[]; removed: string[] }>('plugin:fs|read_dir_entries', { path, names });
-
-export const stat = (path: string, options?: FsOptions) =>
-  invoke<FileInfo>('plugin:fs|stat', withOptions({ path }, options));
-
-export const readTextFile = (path: string, options?: FsOptions) =>
-  invoke<string>('plugin:fs|read_text_file', withOptions({ path }, options));
-
-export async function readFile(path: string, options?: FsOptions): Promise<Uint8Array> {
-  const bytes = await invoke<ArrayBuffer | Uint8Array>('plugin:fs|read_file', withOptions({ path }, options));
-  return bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
+/** The host's file service; a path outside the permitted scope fails with a text that begins "forbidden path: ". */
+export interface HostFs {
+  exists(path: string, options?: FsOptions): Promise<boolean>;
+  readDir(path: string, options?: FsOptions): Promise<DirEntry[]>;
+  /** The changes since the listing that gave `since` (null: none yet). */
+  readDirChanges(path: string, since: string | null): Promise<DirChanges>;
+  /** The named entries of a folder, as `readDir` describes them; a name that is not there is under `removed`. */
+  readDirEntries(path: string, names: readonly string[]): Promise<{ entries: DirEntry[]; removed: string[] }>;
+  stat(path: string, options?: FsOptions): Promise<FileInfo>;
+  readTextFile(path: string, options?: FsOptions): Promise<string>;
+  readFile(path: string, options?: FsOptions): Promise<Uint8Array>;
+  writeFile(path: string, data: Uint8Array, options?: FsOptions): Promise<void>;
+  writeTextFile(path: string, contents: string, options?: FsOptions): Promise<void>;
+  mkdir(path: string, options?: RecursiveOptions): Promise<void>;
+  copyFile(fromPath: string, toPath: string, options?: FsOptions): Promise<void>;
+  remove(path: string, options?: RecursiveOptions): Promise<void>;
+  /** Replaces `newPath` when it exists. */
+  rename(oldPath: string, newPath: string, options?: FsOptions): Promise<void>;
+  /** Watches one folder (not its subfolders); each quiet period of 500 ms after changes gives one event.
+   *  Resolves with the function that stops the watch. */
+  watch(path: string, onEvent: (event: WatchEvent) => void): Promise<() => Promise<void>>;
 }
 
-export const writeFile = (path: string, data: Uint8Array, options?: FsOptions) =>
-  invokeWithBytes<null>('plugin:fs|write_file', data, withOptions({ path }, options)).then(() => undefined);
-
-export const writeTextFile = (path: string, contents: string, options?: FsOptions) =>
-  invoke<null>('plugin:fs|write_text_file', withOptions({ path, contents }, options)).then(() => undefined);
-
-export const mkdir = (path: string, options?: RecursiveOptions) =>
-  invoke<null>('plugin:fs|mkdir', withOptions({ path }, options)).then(() => undefined);
-
-export const copyFile = (fromPath: string, toPath: string, options?: FsOptions) =>
-  invoke<null>('plugin:fs|copy_file', withOptions({ fromPath, toPath }, options)).then(() => undefined);
-
-export const remove = (path: string, options?: RecursiveOptions) =>
-  invoke<null>('plugin:fs|remove', withOptions({ path }, options)).then(() => undefined);
-
-export const rename = (oldPath: string, newPath: string, options?: FsOptions) =>
-  invoke<null>('plugin:fs|rename', withOptions({ oldPath, newPath }, options)).then(() => undefined);
+const withOptions = (args: Record<string, unknown>, options?: FsOptions) =>
+  options === undefined ? args : { ...args, options };
 
 const WATCH_DELAY_MS = 500;
 
-/** Watches one folder (not its subfolders); each quiet period of 500 ms after changes gives one event.
- *  Resolves with the function that stops the watch. */
-export async function watch(path: string, onEvent: (event: WatchEvent) => void): Promise<() => Promise<void>> {
+async function watch(path: string, onEvent: (event: WatchEvent) => void): Promise<() => Promise<void>> {
   const { rid, channel } = await invoke<{ rid: number; channel: number }>('plugin:fs|watch', {
     path,
     delayMs: WATCH_DELAY_MS,
@@ -106,3 +85,29 @@ export async function watch(path: string, onEvent: (event: WatchEvent) => void):
     await invoke<null>('plugin:fs|unwatch', { rid });
   };
 }
+
+const done = () => undefined;
+
+export const desktopFs: HostFs = {
+  exists: (path, options) => invoke('plugin:fs|exists', withOptions({ path }, options)),
+  readDir: (path, options) => invoke('plugin:fs|read_dir', withOptions({ path }, options)),
+  readDirChanges: (path, since) => invoke('plugin:fs|read_dir_changes', { path, since }),
+  readDirEntries: (path, names) => invoke('plugin:fs|read_dir_entries', { path, names }),
+  stat: (path, options) => invoke('plugin:fs|stat', withOptions({ path }, options)),
+  readTextFile: (path, options) => invoke('plugin:fs|read_text_file', withOptions({ path }, options)),
+  async readFile(path, options) {
+    const bytes = await invoke<ArrayBuffer | Uint8Array>('plugin:fs|read_file', withOptions({ path }, options));
+    return bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
+  },
+  writeFile: (path, data, options) =>
+    invokeWithBytes<null>('plugin:fs|write_file', data, withOptions({ path }, options)).then(done),
+  writeTextFile: (path, contents, options) =>
+    invoke<null>('plugin:fs|write_text_file', withOptions({ path, contents }, options)).then(done),
+  mkdir: (path, options) => invoke<null>('plugin:fs|mkdir', withOptions({ path }, options)).then(done),
+  copyFile: (fromPath, toPath, options) =>
+    invoke<null>('plugin:fs|copy_file', withOptions({ fromPath, toPath }, options)).then(done),
+  remove: (path, options) => invoke<null>('plugin:fs|remove', withOptions({ path }, options)).then(done),
+  rename: (oldPath, newPath, options) =>
+    invoke<null>('plugin:fs|rename', withOptions({ oldPath, newPath }, options)).then(done),
+  watch,
+};

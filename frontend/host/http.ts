@@ -14,10 +14,16 @@ export interface HttpResponse {
   body: string;
 }
 
-/** A request through the host, limited to the addresses its URL scope allows (checked on every redirect). */
-export const httpFetch = (url: string, request: HttpRequest = {}) =>
-  invoke<HttpResponse>('plugin:http|fetch', {
-    url,
-    ...(request.method === undefined ? {} : { method: request.method }),
-    ...(request.headers === undefined ? {} : { headers: Object.entries(request.headers) }),
-  });
+export interface HostHttp {
+  /** A request through the host, limited to the addresses its URL scope allows (checked on every redirect). */
+  fetch(url: string, request?: HttpRequest): Promise<HttpResponse>;
+}
+
+export const desktopHttp: HostHttp = {
+  fetch: (url, request = {}) =>
+    invoke('plugin:http|fetch', {
+      url,
+      ...(request.method === undefined ? {} : { method: request.method }),
+      ...(request.headers === undefined ? {} : { headers: Object.entries(request.headers) }),
+    }),
+};

@@ -1,17 +1,26 @@
 import { invoke } from './bridge';
 import type { BaseDirectory } from './fs';
 
-/** The absolute path of a known folder, optionally joined with `path`. */
-export const resolveDirectory = (directory: BaseDirectory, path?: string) =>
-  invoke<string>('plugin:path|resolve_directory', path === undefined ? { directory } : { directory, path });
+/** The host's path service: the known folders and the host's own path arithmetic. */
+export interface HostPath {
+  /** The absolute path of a known folder, optionally joined with `path`. */
+  resolveDirectory(directory: BaseDirectory, path?: string): Promise<string>;
+  join(...paths: string[]): Promise<string>;
+  dirname(path: string): Promise<string>;
+  basename(path: string): Promise<string>;
+  /** The extension without its dot; "" when there is none. */
+  extname(path: string): Promise<string>;
+  normalize(path: string): Promise<string>;
+  isAbsolute(path: string): Promise<boolean>;
+}
 
-export const appDataDir = () => resolveDirectory('AppData');
-export const appLocalDataDir = () => resolveDirectory('AppLocalData');
-export const documentDir = () => resolveDirectory('Document');
-
-export const join = (...paths: string[]) => invoke<string>('plugin:path|join', { paths });
-export const dirname = (path: string) => invoke<string>('plugin:path|dirname', { path });
-export const basename = (path: string) => invoke<string>('plugin:path|basename', { path });
-export const extname = (path: string) => invoke<string>('plugin:path|extname', { path });
-export const normalize = (path: string) => invoke<string>('plugin:path|normalize', { path });
-export const isAbsolute = (path: string) => invoke<boolean>('plugin:path|is_absolute', { path });
+export const desktopPath: HostPath = {
+  resolveDirectory: (directory, path) =>
+    invoke('plugin:path|resolve_directory', path === undefined ? { directory } : { directory, path }),
+  join: (...paths) => invoke('plugin:path|join', { paths }),
+  dirname: (path) => invoke('plugin:path|dirname', { path }),
+  basename: (path) => invoke('plugin:path|basename', { path }),
+  extname: (path) => invoke('plugin:path|extname', { path }),
+  normalize: (path) => invoke('plugin:path|normalize', { path }),
+  isAbsolute: (path) => invoke('plugin:path|is_absolute', { path }),
+};

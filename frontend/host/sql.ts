@@ -13,7 +13,7 @@ export interface SqlBackend {
   close(db?: string): Promise<boolean>;
 }
 
-export const hostSql: SqlBackend = {
+export const desktopSql: SqlBackend = {
   load: (db) => invoke('plugin:sql|load', { db }),
   execute: (db, query, values = []) => invoke('plugin:sql|execute', { db, query, values }),
   select: (db, query, values = []) => invoke('plugin:sql|select', { db, query, values }),

@@ -1,5 +1,6 @@
 // Each wrapper must send the command name and argument shape that the host's services read.
 import { beforeAll, describe, expect, it } from 'vitest';
+import type { Host } from './host';
 
 interface Call {
   cmd: string;
@@ -22,30 +23,20 @@ const fakeIpc = {
 };
 (globalThis as { window?: unknown }).window = { __TAVLO_IPC__: fakeIpc };
 
-let host: {
-  sql: typeof import('./sql');
-  fs: typeof import('./fs');
-  dialog: typeof import('./dialog');
-  path: typeof import('./path');
-  http: typeof import('./http');
+let host: Host & {
   process: typeof import('./process');
   window: typeof import('./window');
   app: typeof import('./app');
-  commands: typeof import('./commands');
   updater: typeof import('./updater');
 };
 
+// Loaded after the fake transport is in place, since the bridge reads it once.
 beforeAll(async () => {
   host = {
-    sql: await import('./sql'),
-    fs: await import('./fs'),
-    dialog: await import('./dialog'),
-    path: await import('./path'),
-    http: await import('./http'),
+    ...(await import('./desktopHost')).desktopHost,
     process: await import('./process'),
     window: await import('./window'),
     app: await import('./app'),
-    commands: await import('./commands'),
     updater: await import('./updater'),
   };
 });
@@ -54,12 +45,12 @@ const nextTick = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 describe('wrappers send the wire shapes', () => {
   const cases: Array<[string, () => Promise<unknown>, string, Record<string, unknown>]> = [
-    ['sql load', () => host.sql.hostSql.load('sqlite:tavlo.db'), 'plugin:sql|load', { db: 'sqlite:tavlo.db' }],
-    ['sql execute', () => host.sql.hostSql.execute('sqlite:a.db', 'DELETE FROM t WHERE k = $1', ['x']), 'plugin:sql|execute', { db: 'sqlite:a.db', query: 'DELETE FROM t WHERE k = $1', values: ['x'] }],
-    ['sql execute without values', () => host.sql.hostSql.execute('sqlite:a.db', 'VACUUM'), 'plugin:sql|execute', { db: 'sqlite:a.db', query: 'VACUUM', values: [] }],
-    ['sql select', () => host.sql.hostSql.select('sqlite:a.db', 'SELECT 1'), 'plugin:sql|select', { db: 'sqlite:a.db', query: 'SELECT 1', values: [] }],
-    ['sql close', () => host.sql.hostSql.close('sqlite:a.db'), 'plugin:sql|close', { db: 'sqlite:a.db' }],
-    ['sql close all', () => host.sql.hostSql.close(), 'plugin:sql|close', {}],
+    ['sql load', () => host.sql.load('sqlite:tavlo.db'), 'plugin:sql|load', { db: 'sqlite:tavlo.db' }],
+    ['sql execute', () => host.sql.execute('sqlite:a.db', 'DELETE FROM t WHERE k = $1', ['x']), 'plugin:sql|execute', { db: 'sqlite:a.db', query: 'DELETE FROM t WHERE k = $1', values: ['x'] }],
+    ['sql execute without values', () => host.sql.execute('sqlite:a.db', 'VACUUM'), 'plugin:sql|execute', { db: 'sqlite:a.db', query: 'VACUUM', values: [] }],
+    ['sql select', () => host.sql.select('sqlite:a.db', 'SELECT 1'), 'plugin:sql|select', { db: 'sqlite:a.db', query: 'SELECT 1', values: [] }],
+    ['sql close', () => host.sql.close('sqlite:a.db'), 'plugin:sql|close', { db: 'sqlite:a.db' }],
+    ['sql close all', () => host.sql.close(), 'plugin:sql|close', {}],
     ['fs exists', () => host.fs.exists('attachments', { baseDir: 'AppData' }), 'plugin:fs|exists', { path: 'attachments', options: { baseDir: 'AppData' } }],
     ['fs readDir', () => host.fs.readDir('/d'), 'plugin:fs|read_dir', { path: '/d' }],
     ['fs readDirChanges', () => host.fs.readDirChanges('/d', '7'), 'plugin:fs|read_dir_changes', { path: '/d', since: '7' }],
@@ -73,7 +64,7 @@ describe('wrappers send the wire shapes', () => {
     ['fs rename', () => host.fs.rename('/a', '/b'), 'plugin:fs|rename', { oldPath: '/a', newPath: '/b' }],
     ['dialog open', () => host.dialog.open({ title: 'T', directory: true, defaultPath: '/home' }), 'plugin:dialog|open', { title: 'T', directory: true, defaultPath: '/home' }],
     ['dialog save', () => host.dialog.save({ defaultPath: 'card.png', filters: [{ name: 'PNG', extensions: ['png'] }] }), 'plugin:dialog|save', { defaultPath: 'card.png', filters: [{ name: 'PNG', extensions: ['png'] }] }],
-    ['path resolve_directory', () => host.path.documentDir(), 'plugin:path|resolve_directory', { directory: 'Document' }],
+    ['path resolve_directory', () => host.path.resolveDirectory('Document'), 'plugin:path|resolve_directory', { directory: 'Document' }],
     ['path resolve_directory with path', () => host.path.resolveDirectory('AppData', 'backups'), 'plugin:path|resolve_directory', { directory: 'AppData', path: 'backups' }],
     ['path join', () => host.path.join('/a', 'b'), 'plugin:path|join', { paths: ['/a', 'b'] }],
     ['path dirname', () => host.path.dirname('/a/b'), 'plugin:path|dirname', { path: '/a/b' }],
@@ -81,8 +72,8 @@ describe('wrappers send the wire shapes', () => {
     ['path extname', () => host.path.extname('/a/b.c'), 'plugin:path|extname', { path: '/a/b.c' }],
     ['path normalize', () => host.path.normalize('/a/../b'), 'plugin:path|normalize', { path: '/a/../b' }],
     ['path is_absolute', () => host.path.isAbsolute('a'), 'plugin:path|is_absolute', { path: 'a' }],
-    ['http fetch', () => host.http.httpFetch('https://x.test/w.json', { headers: { Accept: 'application/json' } }), 'plugin:http|fetch', { url: 'https://x.test/w.json', headers: [['Accept', 'application/json']] }],
-    ['http fetch plain', () => host.http.httpFetch('https://x.test/', { method: 'GET' }), 'plugin:http|fetch', { url: 'https://x.test/', method: 'GET' }],
+    ['http fetch', () => host.http.fetch('https://x.test/w.json', { headers: { Accept: 'application/json' } }), 'plugin:http|fetch', { url: 'https://x.test/w.json', headers: [['Accept', 'application/json']] }],
+    ['http fetch plain', () => host.http.fetch('https://x.test/', { method: 'GET' }), 'plugin:http|fetch', { url: 'https://x.test/', method: 'GET' }],
     ['process exit', () => host.process.exit(0), 'plugin:process|exit', { code: 0 }],
     ['process restart', () => host.process.restart(), 'plugin:process|restart', {}],
     ['window is_maximized', () => host.window.isMaximized(), 'plugin:window|is_maximized', {}],

@@ -4,18 +4,15 @@ import type { Editor } from '@tiptap/core';
 import { File as NodeFile } from 'node:buffer';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../data/db/db';
-import { setSqlBackend } from '../data/db/db';
 import { freshAppData } from '../data/journal/appData.fixture';
 import type { Account } from '../data/tavlo';
 import { stubLayout } from '../screens/status/jsdomLayout';
 import { navigate } from '../shell/navigation';
-import { openNodeDb } from '../testing/nodeSqlDb';
+import { openNodeDb } from '../testing/testHost';
 import { JournalPage } from './JournalPage';
 import { Providers } from './widgets/journalHarness.fixture';
 import { trade } from './widgets/trades.fixture';
 
-vi.mock('../host/fs', async (original) => ({ ...(await original()), ...(await import('../data/journal/appData.fixture')).fsOnDisk }));
-vi.mock('../host/path', async (original) => ({ ...(await original()), ...(await import('../data/journal/appData.fixture')).pathOnDisk }));
 // The share buttons are tested on their own.
 
 const SATURDAY = new Date(2024, 2, 16, 14, 5);
@@ -51,7 +48,6 @@ beforeEach(async () => {
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
-  setSqlBackend(undefined);
 });
 
 async function showPage(trades = TRADES) {

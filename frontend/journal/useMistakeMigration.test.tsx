@@ -1,19 +1,16 @@
 // @vitest-environment jsdom
 import { act, cleanup, render, waitFor } from '@testing-library/react';
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../data/db/db';
-import { setSqlBackend } from '../data/db/db';
 import type { Trade } from '../data/deepcharts/types';
 import { freshAppData } from '../data/journal/appData.fixture';
 import { useJournal } from '../data/journal/useJournal';
 import { stubLayout } from '../screens/status/jsdomLayout';
-import { openNodeDb } from '../testing/nodeSqlDb';
+import { openNodeDb } from '../testing/testHost';
 import { useMistakeMigration } from './useMistakeMigration';
 import { Providers } from './widgets/journalHarness.fixture';
 import { trade } from './widgets/trades.fixture';
 
-vi.mock('../host/fs', async () => (await import('../data/journal/appData.fixture')).fsOnDisk);
-vi.mock('../host/path', async () => (await import('../data/journal/appData.fixture')).pathOnDisk);
 
 let db: Db;
 let loaded = false;
@@ -44,7 +41,6 @@ beforeEach(async () => {
 });
 afterEach(() => {
   cleanup();
-  setSqlBackend(undefined);
 });
 
 const tradeMistakes = () => db.select('SELECT ref, day, account, ideal_pnl FROM trade_mistakes ORDER BY day');

@@ -5,7 +5,7 @@ import { isDemo } from '../data/db/db';
 import { prefNames } from '../data/db/keys';
 import { usePref } from '../data/db/prefStore';
 import { useTavlo } from '../data/tavlo';
-import { isDesktop } from '../host/bridge';
+import { getHost } from '../host/host';
 import { MainArea } from './MainArea';
 import { NavBar } from './NavBar';
 import { useView } from './navigation';
@@ -23,6 +23,7 @@ import { ViewBoundary } from './ViewBoundary';
 import { viewPages } from './views';
 
 export function AppShell() {
+  const isDesktop = getHost().capabilities.desktop;
   const { ready, folder, trades } = useTavlo();
   const { view, seq } = useView();
   const { sidebarCollapsed } = prefNames;

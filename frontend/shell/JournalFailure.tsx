@@ -3,8 +3,7 @@ import { Alert, Button, Center, Code, Stack, Text } from '@mantine/core';
 import { IconAlertTriangle, IconFolderOpen } from '@tabler/icons-react';
 import { useState } from 'react';
 import { dbFileName, isDemo } from '../data/db/db';
-import { isDesktop } from '../host/bridge';
-import { openDataFolder } from '../host/commands';
+import { getHost } from '../host/host';
 import { failureText } from '../data/format/errorText';
 import { journalFailureTexts as texts } from './failureTexts';
 import { TitleBar } from './titlebar/TitleBar';
@@ -13,12 +12,12 @@ export function JournalFailure({ error }: { error: unknown }) {
   const [openError, setOpenError] = useState<string | null>(null);
   const openFolder = () => {
     setOpenError(null);
-    openDataFolder().catch((failure: unknown) => setOpenError(failureText(failure)));
+    getHost().commands.openDataFolder().catch((failure: unknown) => setOpenError(failureText(failure)));
   };
   // The window is frameless: its own title bar keeps it movable and closable.
   return (
     <>
-      {isDesktop && <TitleBar />}
+      {getHost().capabilities.desktop && <TitleBar />}
       <Center h="100vh" p="lg" data-testid="journal-failure">
         <Alert color="red" icon={<IconAlertTriangle size={20} />} title={texts.title} maw={620} w="100%">
           <Stack gap="sm">

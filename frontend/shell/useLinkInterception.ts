@@ -1,7 +1,7 @@
 import { useEffect } from 'react';
-import { openUrl } from './hostCommands';
+import { getHost } from '../host/host';
 import { interceptHttpsLinks } from './linkInterception';
 
 export function useLinkInterception(enabled: boolean): void {
-  useEffect(() => (enabled ? interceptHttpsLinks(document, openUrl) : undefined), [enabled]);
+  useEffect(() => (enabled ? interceptHttpsLinks(document, (url) => getHost().commands.openUrl(url)) : undefined), [enabled]);
 }

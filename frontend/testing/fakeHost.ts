@@ -1,10 +1,11 @@
 // A fake desktop host for browser tests of screens: the page gets a __TAVLO_IPC__ whose calls are answered in the
 // Node process (SQL on nodeSql, files in memory). Never imported by the app.
-import { posix } from 'node:path';
 import type { Page } from 'playwright-core';
+import type { BaseDirectory } from '../host/fs';
 import type { SqlValue } from '../host/sql';
 import { FAKE_FOLDERS, FakeFiles } from './fakeHostFiles';
 import { createNodeSql, type NodeSql } from './nodeSql';
+import { nodePath } from './nodePath';
 
 type Args = Record<string, unknown>;
 type Handler = (args: Args, bytes?: Uint8Array) => unknown;
@@ -74,6 +75,8 @@ const text = (value: unknown) => String(value);
 export function createFakeHost(options: FakeHostOptions): FakeHost {
   const sql = createNodeSql(options.sqlDir);
   const files = new FakeFiles();
+  // The host's own path arithmetic, as the contract table checks it.
+  const paths = nodePath({ ...FAKE_FOLDERS });
   const channels = new Channels();
   const watchChannels = new Map<number, number>();
   const secrets = new Map<string, string>();
@@ -122,13 +125,13 @@ export function createFakeHost(options: FakeHostOptions): FakeHost {
     'plugin:dialog|open': () => null,
     'plugin:dialog|save': () => null,
     'plugin:path|resolve_directory': (args) =>
-      posix.join(FAKE_FOLDERS[text(args.directory) as keyof typeof FAKE_FOLDERS], text(args.path ?? '')),
-    'plugin:path|join': (args) => posix.join(...(args.paths as string[])),
-    'plugin:path|dirname': (args) => posix.dirname(text(args.path)),
-    'plugin:path|basename': (args) => posix.basename(text(args.path)),
-    'plugin:path|extname': (args) => posix.extname(text(args.path)).slice(1),
-    'plugin:path|normalize': (args) => posix.normalize(text(args.path)),
-    'plugin:path|is_absolute': (args) => posix.isAbsolute(text(args.path)),
+      paths.resolveDirectory(text(args.directory) as BaseDirectory, args.path === undefined ? undefined : text(args.path)),
+    'plugin:path|join': (args) => paths.join(...(args.paths as string[])),
+    'plugin:path|dirname': (args) => paths.dirname(text(args.path)),
+    'plugin:path|basename': (args) => paths.basename(text(args.path)),
+    'plugin:path|extname': (args) => paths.extname(text(args.path)),
+    'plugin:path|normalize': (args) => paths.normalize(text(args.path)),
+    'plugin:path|is_absolute': (args) => paths.isAbsolute(text(args.path)),
     'plugin:http|fetch': (args) => {
       throw `url not allowed on the configured scope: ${text(args.url)}`;
     },

@@ -1,21 +1,22 @@
 import Database from 'better-sqlite3';
 import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../db/db';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb, type NodeHost } from '../../testing/testHost';
 import { NO_FOLDER_MESSAGE, backupBeforeUpdate, backupIfDue, runBackup } from './backup';
 import { loadBackupSettings, setBackupFolder } from './backupSettings';
 import { PICKER_TITLE, chooseBackupFolder } from './chooseBackupFolder';
 import { tempFolder, testBackupEnv, type TestBackupEnv } from './testBackupEnv.fixture';
 
-const secrets = vi.hoisted(() => ({ stored: new Map<string, string>(), refuse: false }));
-vi.mock('../../host/commands', () => ({
-  secretSet: async (name: string, value: string) => {
+const secrets = { stored: new Map<string, string>(), refuse: false };
+/** The credential store of the Node host in place, refusing every secret while `secrets.refuse`. */
+function watchSecrets(host: NodeHost) {
+  host.commands.secretSet = async (name, value) => {
     if (secrets.refuse) throw 'Element not found. (0x80070490)';
-    secrets.stored.set(name, value);
-  },
-}));
+    secrets.stored.set(name, value ?? '');
+  };
+}
 
 const HOUR = 3_600_000;
 // 00:30 on 10 March in Madrid, still the 9th in UTC.
@@ -26,7 +27,9 @@ let env: TestBackupEnv;
 let chosen: string;
 let target: string;
 beforeEach(async () => {
-  ({ db } = await openNodeDb());
+  let host: NodeHost;
+  ({ db, host } = await openNodeDb());
+  watchSecrets(host);
   env = testBackupEnv(START);
   chosen = tempFolder('nube');
   target = join(chosen, 'Tavlo Backup');
@@ -147,7 +150,7 @@ describe('a failed backup', () => {
     const blocker = join(chosen, 'un-fichero');
     writeFileSync(blocker, 'x');
     await setBackupFolder(join(blocker, 'dentro'));
-    await expect(runBackup(env)).rejects.toThrow(/ENOTDIR/);
+    await expect(runBackup(env)).rejects.toMatch('Not a directory (os error 20)');
     expect(await loadBackupSettings()).toMatchObject({ lastAt: null });
   });
 
@@ -241,7 +244,7 @@ describe('backupBeforeUpdate', () => {
     const blocker = join(chosen, 'un-fichero');
     writeFileSync(blocker, 'x');
     await setBackupFolder(join(blocker, 'dentro'));
-    await expect(backupBeforeUpdate('1.0.0', env)).rejects.toThrow(/ENOTDIR/);
+    await expect(backupBeforeUpdate('1.0.0', env)).rejects.toMatch('Not a directory (os error 20)');
     expect(files(backups())).toEqual(['tavlo-antes-de-1.0.0.db']);
   });
 

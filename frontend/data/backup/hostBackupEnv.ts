@@ -1,6 +1,4 @@
-import { open } from '../../host/dialog';
-import { copyFile, exists, mkdir, readDir, remove, rename } from '../../host/fs';
-import { join, resolveDirectory } from '../../host/path';
+import { getHost } from '../../host/host';
 import { isDemo } from '../db/db';
 import type { BackupEnv } from './backupEnv';
 
@@ -8,16 +6,16 @@ import type { BackupEnv } from './backupEnv';
 export const hostBackupEnv: BackupEnv = {
   demo: isDemo,
   now: Date.now,
-  appDataPath: (name) => resolveDirectory('AppData', name),
-  join,
-  exists,
-  mkdirAll: (path) => mkdir(path, { recursive: true }),
-  readDir,
-  copyFile,
-  rename,
-  remove,
+  appDataPath: (name) => getHost().path.resolveDirectory('AppData', name),
+  join: (...paths) => getHost().path.join(...paths),
+  exists: (path) => getHost().fs.exists(path),
+  mkdirAll: (path) => getHost().fs.mkdir(path, { recursive: true }),
+  readDir: (path) => getHost().fs.readDir(path),
+  copyFile: (from, to) => getHost().fs.copyFile(from, to),
+  rename: (from, to) => getHost().fs.rename(from, to),
+  remove: (path) => getHost().fs.remove(path),
   async pickFolder(title) {
-    const picked = await open({ directory: true, multiple: false, title });
+    const picked = await getHost().dialog.open({ directory: true, multiple: false, title });
     return Array.isArray(picked) ? (picked[0] ?? null) : picked;
   },
 };

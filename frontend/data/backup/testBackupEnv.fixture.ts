@@ -1,9 +1,11 @@
-// Test stand-in for the backups' surroundings: real files under a fresh temporary application data folder.
+// The backups' surroundings in tests: the app's own (hostBackupEnv) over the Node host in place, with a clock and a
+// folder picker that the test steers.
 import { mkdtempSync } from 'node:fs';
-import { access, copyFile, mkdir, readdir, rename, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { nodeHost } from '../../testing/testHost';
 import type { BackupEnv } from './backupEnv';
+import { hostBackupEnv } from './hostBackupEnv';
 
 export interface TestBackupEnv extends BackupEnv {
   appData: string;
@@ -14,37 +16,14 @@ export interface TestBackupEnv extends BackupEnv {
 
 export const tempFolder = (label: string) => mkdtempSync(join(tmpdir(), `tavlo ${label} ñ-`));
 
+/** Needs a Node host in place (openNodeDb). */
 export function testBackupEnv(now: number): TestBackupEnv {
-  const appData = tempFolder('datos');
+  const host = nodeHost();
   const clock = { now };
   const picker = { answer: null as string | null, titles: [] as string[] };
-  return {
-    appData,
-    clock,
-    picker,
-    demo: false,
-    now: () => clock.now,
-    appDataPath: async (name) => join(appData, name),
-    join: async (...paths) => join(...paths),
-    exists: (path) =>
-      access(path).then(
-        () => true,
-        () => false,
-      ),
-    mkdirAll: async (path) => void (await mkdir(path, { recursive: true })),
-    readDir: async (path) =>
-      (await readdir(path, { withFileTypes: true })).map((entry) => ({
-        name: entry.name,
-        isFile: entry.isFile(),
-        isDirectory: entry.isDirectory(),
-        isSymlink: entry.isSymbolicLink(),
-      })),
-    copyFile,
-    rename,
-    remove: (path) => rm(path),
-    async pickFolder(title) {
-      picker.titles.push(title);
-      return picker.answer;
-    },
+  host.dialog.open = async (options) => {
+    picker.titles.push(options?.title ?? '');
+    return picker.answer;
   };
+  return { ...hostBackupEnv, demo: false, now: () => clock.now, appData: host.folders.AppData, clock, picker };
 }

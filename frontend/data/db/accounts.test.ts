@@ -1,14 +1,12 @@
-import { afterEach, beforeEach, expect, it } from 'vitest';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { beforeEach, expect, it } from 'vitest';
+import { openNodeDb } from '../../testing/testHost';
 import { defaultRules } from '../rules/stored';
 import { listAccounts, upsertAccount, type AccountRow } from './accounts';
-import { getDb, setSqlBackend } from './db';
+import { getDb } from './db';
 
 beforeEach(async () => {
   await openNodeDb();
 });
-
-afterEach(() => setSqlBackend(undefined));
 
 const apex: AccountRow = {
   key: 'rithmic/apex-1',

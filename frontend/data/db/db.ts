@@ -1,6 +1,6 @@
 // The one shared handle of the journal database.
-import { isDesktop } from '../../host/bridge';
-import { hostSql, type SqlBackend, type SqlValue } from '../../host/sql';
+import { getHost, type Host } from '../../host/host';
+import type { SqlBackend, SqlValue } from '../../host/sql';
 import { DEMO_FLAG_KEY } from './keys';
 import { migrate } from './migrations';
 
@@ -48,21 +48,16 @@ export async function openDb(sql: SqlBackend, url = dbUrl(isDemo)): Promise<Db> 
   return db;
 }
 
-let backend: SqlBackend | undefined;
-let shared: Promise<Db> | undefined;
-
-/** Serves `getDb` from another SQL backend from now on (tests on nodeSql); undefined goes back to the host. */
-export function setSqlBackend(sql: SqlBackend | undefined): void {
-  backend = sql;
-  shared = undefined;
-}
+let shared: { host: Host; db: Promise<Db> } | undefined;
 
 /** Whether the page can reach a database at all (false in a plain browser). */
-export const hasDb = () => isDesktop || backend !== undefined;
+export const hasDb = () => getHost().capabilities.sql;
 
-/** The shared handle, opened and migrated once per page load; a failure stays until the page reloads. */
+/** The shared handle, opened and migrated once per page load (and again for another host); a failure stays until
+ *  the page reloads. */
 export function getDb(): Promise<Db> {
-  if (!hasDb()) return Promise.reject(new Error('no database outside the desktop host'));
-  shared ??= openDb(backend ?? hostSql);
-  return shared;
+  const host = getHost();
+  if (!host.capabilities.sql) return Promise.reject(new Error('no database outside the desktop host'));
+  if (shared?.host !== host) shared = { host, db: openDb(host.sql) };
+  return shared.db;
 }

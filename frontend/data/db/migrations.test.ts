@@ -2,10 +2,12 @@ import Database from 'better-sqlite3';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { afterEach, describe, expect, it } from 'vitest';
-import type { SqlBackend } from '../../host/sql';
+import { describe, expect, it } from 'vitest';
 import { createNodeSql } from '../../testing/nodeSql';
-import { getDb, openDb, setSqlBackend, type Db } from './db';
+import { setHost } from '../../host/host';
+import type { SqlBackend } from '../../host/sql';
+import { useNodeHost } from '../../testing/testHost';
+import { getDb, openDb, type Db } from './db';
 import { migrate, migrations, schemaVersion } from './migrations';
 
 const URL = 'sqlite:tavlo.db';
@@ -100,7 +102,6 @@ const rowCounts = (db: Db) =>
     Object.keys(schema).map(async (table) => [table, (await db.select<{ n: number }>(`SELECT count(*) AS n FROM ${table}`))[0].n]),
   ).then(Object.fromEntries);
 
-afterEach(() => setSqlBackend(undefined));
 
 describe('schema migrations', () => {
   it('bring a new file to version 13 with every table, column and index', async () => {
@@ -198,9 +199,11 @@ describe('schema migrations', () => {
 });
 
 describe('getDb', () => {
+  const useSql = (sql: SqlBackend) => setHost({ ...useNodeHost(), sql });
+
   it('opens and migrates once however many calls come before the first resolves', async () => {
     const { backend, calls } = recording(freshDir());
-    setSqlBackend(backend);
+    useSql(backend);
     const handles = await Promise.all([getDb(), getDb(), getDb()]);
     expect(new Set(handles).size).toBe(1);
     expect(calls.filter((call) => call.startsWith('load'))).toEqual([`load ${URL}`]);
@@ -210,7 +213,7 @@ describe('getDb', () => {
   it('keeps rejecting with the first failure until the page reloads', async () => {
     const { backend } = recording(freshDir());
     let loads = 0;
-    setSqlBackend({ ...backend, load: () => (loads++, Promise.reject('disk I/O error')) });
+    useSql({ ...backend, load: () => (loads++, Promise.reject('disk I/O error')) });
     await expect(getDb()).rejects.toBe('disk I/O error');
     await expect(getDb()).rejects.toBe('disk I/O error');
     expect(loads).toBe(1);

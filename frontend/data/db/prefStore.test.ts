@@ -1,8 +1,7 @@
 // @vitest-environment jsdom
 import { act, renderHook } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { openNodeDb, type NodeDb } from '../../testing/nodeSqlDb';
-import { setSqlBackend } from './db';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { openNodeDb, type NodeDb } from '../../testing/testHost';
 import { prefNames } from './keys';
 import { prefWritesSettled } from './prefs';
 import { prefStore, usePref } from './prefStore';
@@ -14,8 +13,6 @@ beforeEach(async () => {
   localStorage.clear();
   env = await openNodeDb();
 });
-
-afterEach(() => setSqlBackend(undefined));
 
 describe('usePref', () => {
   it('writes a new key’s default into storage and the mirror, and each change after', async () => {

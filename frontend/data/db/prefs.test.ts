@@ -1,7 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { openNodeDb, type NodeDb } from '../../testing/nodeSqlDb';
-import { setSqlBackend } from './db';
+import { openNodeDb, type NodeDb } from '../../testing/testHost';
 import { prefNames } from './keys';
 import { prefWritesSettled, removePref, restorePrefs, setPref } from './prefs';
 import { getSetting, setSetting } from './settings';
@@ -16,7 +15,6 @@ beforeEach(async () => {
 
 afterEach(() => {
   vi.restoreAllMocks();
-  setSqlBackend(undefined);
 });
 
 describe('settings', () => {
@@ -98,7 +96,7 @@ describe('preference mirror', () => {
 
     vi.resetModules();
     localStorage.clear();
-    const { openNodeDb: reopen } = await import('../../testing/nodeSqlDb');
+    const { openNodeDb: reopen } = await import('../../testing/testHost');
     const prefs = await import('./prefs');
     const { prefStore } = await import('./prefStore');
     await reopen(env.dir);

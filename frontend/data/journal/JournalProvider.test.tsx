@@ -1,14 +1,11 @@
 // @vitest-environment jsdom
 import { act, render, renderHook, screen, waitFor } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { setSqlBackend } from '../db/db';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { openNodeDb } from '../../testing/testHost';
 import { freshAppData } from './appData.fixture';
 import { JournalProvider } from './JournalProvider';
 import { useJournal } from './useJournal';
 
-vi.mock('../../host/fs', async () => (await import('./appData.fixture')).fsOnDisk);
-vi.mock('../../host/path', async () => (await import('./appData.fixture')).pathOnDisk);
 
 function TagList() {
   const { loaded, tags } = useJournal();
@@ -16,7 +13,6 @@ function TagList() {
 }
 
 describe('JournalProvider', () => {
-  afterEach(() => setSqlBackend(undefined));
 
   it('refuses a screen outside it', () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);

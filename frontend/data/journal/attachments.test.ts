@@ -1,8 +1,8 @@
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../db/db';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { appData, freshAppData } from './appData.fixture';
 import { attachmentsPath, fromAssetUrl, setAttachmentsPath, toAssetUrl } from './assetUrls';
 import {
@@ -15,8 +15,6 @@ import {
   updatePhotoTitle,
 } from './attachments';
 
-vi.mock('../../host/fs', async () => (await import('./appData.fixture')).fsOnDisk);
-vi.mock('../../host/path', async () => (await import('./appData.fixture')).pathOnDisk);
 
 let db: Db;
 beforeEach(async () => {

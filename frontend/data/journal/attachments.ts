@@ -1,6 +1,5 @@
 import { itemAt } from '../list/itemAt';
-import { mkdir, readFile, writeFile } from '../../host/fs';
-import { resolveDirectory } from '../../host/path';
+import { getHost } from '../../host/host';
 import { getDb } from '../db/db';
 import { ATTACHMENT_PREFIX, attachmentFileOf, setAttachmentsPath } from './assetUrls';
 import type { Photo } from './types';
@@ -15,15 +14,16 @@ const typeOf = (file: string) => (file.endsWith('.jpg') ? 'image/jpeg' : file.en
 
 /** Learns the folder's absolute path, then creates it with any missing parents. */
 export async function initAttachments(): Promise<void> {
-  setAttachmentsPath(await resolveDirectory('AppData', FOLDER));
-  await mkdir(FOLDER, { ...inAppData, recursive: true });
+  const { fs, path } = getHost();
+  setAttachmentsPath(await path.resolveDirectory('AppData', FOLDER));
+  await fs.mkdir(FOLDER, { ...inAppData, recursive: true });
 }
 
 /** Writes the picture under a fresh name and records it; resolves to its "attachment:" reference. */
 export async function saveAttachment(scope: AttachmentScope, ref: string, picture: Blob): Promise<string> {
   const id = crypto.randomUUID();
   const file = `${id}.${extensionOf(picture.type)}`;
-  await writeFile(`${FOLDER}/${file}`, new Uint8Array(await picture.arrayBuffer()), inAppData);
+  await getHost().fs.writeFile(`${FOLDER}/${file}`, new Uint8Array(await picture.arrayBuffer()), inAppData);
   const db = await getDb();
   await db.execute('INSERT INTO attachments (id, scope, ref, file, created_at) VALUES ($1, $2, $3, $4, $5)', [
     id,
@@ -75,7 +75,7 @@ export async function hidePhoto(id: string): Promise<void> {
 export async function attachmentDataUrl(source: string): Promise<string | null> {
   const file = attachmentFileOf(source);
   if (file === null) return null;
-  const bytes = await readFile(`${FOLDER}/${file}`, inAppData);
+  const bytes = await getHost().fs.readFile(`${FOLDER}/${file}`, inAppData);
   try {
     return `data:${typeOf(file)};base64,${toBase64(bytes)}`;
   } catch {

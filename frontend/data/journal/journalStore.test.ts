@@ -2,7 +2,7 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../db/db';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb, type NodeHost } from '../../testing/testHost';
 import { appData, freshAppData } from './appData.fixture';
 import { createJournalStore, failureTitles, type JournalStore } from './journalStore';
 import { noteLookup, photoLookup } from './lookups';
@@ -12,25 +12,26 @@ import { createTagGroup } from './tagGroups';
 import { ensureTodayNote } from './todayNote';
 import type { NoteScope } from './types';
 
-vi.mock('../../host/fs', async () => (await import('./appData.fixture')).fsOnDisk);
-vi.mock('../../host/path', async () => (await import('./appData.fixture')).pathOnDisk);
-const secrets = vi.hoisted(() => ({ stored: new Map<string, string>(), refuse: false }));
-vi.mock('../../host/commands', () => ({
-  secretSet: async (name: string, value: string) => {
+const secrets = { stored: new Map<string, string>(), refuse: false };
+/** The credential store of the Node host in place, refusing every secret while `secrets.refuse`. */
+function watchSecrets(host: NodeHost) {
+  host.commands.secretSet = async (name, value) => {
     if (secrets.refuse) throw 'Element not found. (0x80070490)';
-    secrets.stored.set(name, value);
-  },
-}));
+    secrets.stored.set(name, value ?? '');
+  };
+}
 
 const MONDAY = new Date(2024, 2, 4, 9, 30);
 const SATURDAY = new Date(2024, 2, 9, 9, 30);
 
 let db: Db;
+let host: NodeHost;
 let failures: Array<[string, unknown]>;
 let store: JournalStore;
 const getNote = (scope: NoteScope, ref: string) => noteLookup(store.getState().notes)(scope, ref);
 beforeEach(async () => {
-  ({ db } = await openNodeDb());
+  ({ db, host } = await openNodeDb());
+  watchSecrets(host);
   freshAppData();
   secrets.stored.clear();
   secrets.refuse = false;
@@ -71,8 +72,9 @@ describe('start', () => {
 
   it('reports a failed load once and still ends loaded', async () => {
     // A file where the app data folder should be: the attachments folder cannot be made.
-    appData.dir = join(appData.dir, 'file');
-    writeFileSync(appData.dir, '');
+    const file = join(appData.dir, 'file');
+    writeFileSync(file, '');
+    host.folders.AppData = file;
     await store.start();
     expect(store.getState().loaded).toBe(true);
     expect(failures.map(([title]) => title)).toEqual([failureTitles.load]);
@@ -82,8 +84,9 @@ describe('start', () => {
     const tag = await createTag('FOMO');
     await db.execute("INSERT INTO notes VALUES ('day', '2024-03-04', '{\"type\":\"doc\"}', 4, 1)");
     await db.execute("INSERT INTO note_tags VALUES ('day', '2024-03-04', $1, NULL)", [tag.id]);
-    appData.dir = join(appData.dir, 'file');
-    writeFileSync(appData.dir, '');
+    const file = join(appData.dir, 'file');
+    writeFileSync(file, '');
+    host.folders.AppData = file;
     await store.start();
 
     await store.ensureToday(MONDAY);

@@ -1,4 +1,4 @@
-import { secretSet } from '../../host/commands';
+import { getHost } from '../../host/host';
 import { getDb } from '../db/db';
 import { settingKeys } from '../db/keys';
 
@@ -15,7 +15,7 @@ export async function migrateApiKey(): Promise<void> {
   const [row] = await db.select<{ value: string }>('SELECT value FROM settings WHERE key = $1', [API_KEY_SETTING]);
   if (!row) return;
   const key = parseStored(row.value);
-  if (key != null && key !== '') await secretSet(API_KEY_SECRET, String(key));
+  if (key != null && key !== '') await getHost().commands.secretSet(API_KEY_SECRET, String(key));
   // One call, so the pragma applies on the connection that runs the delete; a call of two statements takes no
   // bound values, and the key is the program's own constant.
   await db.execute(`PRAGMA secure_delete = ON; DELETE FROM settings WHERE key = '${API_KEY_SETTING}'`);

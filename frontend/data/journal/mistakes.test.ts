@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../db/db';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { deleteMistake, loadMistakes, saveMistake } from './mistakes';
 import { dayMistakeKey, mistakeKey, tradeMistakeKey } from './refs';
 import type { Mistake } from './types';

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../db/db';
 import type { NodeSql } from '../../testing/nodeSql';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { emptyNote, loadNotes, saveNote } from './notes';
 import { normalizeRef } from './refs';
 import { createTag } from './tags';

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../db/db';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { createTagGroup, deleteTagGroup, groupsForScope, listTagGroups, reorderTagGroups, updateTagGroup } from './tagGroups';
 import { createTag, deleteTag, listTags, migrateNumberTags, tagLabel, updateTag } from './tags';
 import type { Tag, TagGroup } from './types';

@@ -1,14 +1,14 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { setSqlBackend, type Db } from '../db/db';
-import type { NodeSql } from '../../testing/nodeSql';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import type { Db } from '../db/db';
+import { setHost } from '../../host/host';
+import { openNodeDb, type NodeDb } from '../../testing/testHost';
 import { createTag } from './tags';
 import { migrateTradeRefs } from './tradeRefs';
 
 let db: Db;
-let sql: NodeSql;
+let host: NodeDb['host'];
 beforeEach(async () => {
-  ({ db, sql } = await openNodeDb());
+  ({ db, host } = await openNodeDb());
 });
 
 const doc = (text: string) => JSON.stringify({ type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text }] }] });
@@ -69,9 +69,10 @@ describe('migrateTradeRefs', () => {
     const tag = await createTag('a');
     await db.execute("INSERT INTO note_tags (scope, ref, tag_id) VALUES ('trade', 'rithmic/apex|MNQ|1', $1)", [tag.id]);
     let writes = 0;
-    setSqlBackend({ ...sql, execute: (name, query, values) => (++writes === 2 ? Promise.reject('disk I/O error') : sql.execute(name, query, values)) });
+    const { sql } = host;
+    setHost({ ...host, sql: { ...sql, execute: (name, query, values) => (++writes === 2 ? Promise.reject('disk I/O error') : sql.execute(name, query, values)) } });
     await expect(migrateTradeRefs()).rejects.toBe('disk I/O error');
-    setSqlBackend(sql);
+    setHost(host);
 
     await migrateTradeRefs();
 

@@ -3,34 +3,35 @@ import { act, cleanup, renderHook, waitFor } from '@testing-library/react';
 import type { ReactNode } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { HttpResponse } from '../../host/http';
+import { nodeHost } from '../../testing/testHost';
 import { importNewsHistory } from './importCalendar';
 import { freshDbPerTest } from './nodeDb.fixture';
 import { NewsProvider, newsRefreshIntervalMs } from './NewsProvider';
 import { useNews } from './useNews';
 
 // The host as the provider meets it: desktop or plain browser, and the calendar's answer to an HTTP fetch.
-const host = vi.hoisted(() => ({
+const host = {
   desktop: true,
   feed: (): Promise<Partial<HttpResponse>> => Promise.resolve({ status: 200, body: '[]' }),
   fetches: 0,
-}));
-vi.mock('../../host/bridge', async (importOriginal) => ({
-  ...(await importOriginal<object>()),
-  get isDesktop() {
-    return host.desktop;
-  },
-  invoke: (cmd: string) => {
-    if (cmd !== 'plugin:http|fetch') return Promise.reject(`Command ${cmd} not found`);
-    host.fetches++;
-    return host.feed();
-  },
-}));
+};
 
 freshDbPerTest();
 beforeEach(() => {
   localStorage.clear();
   host.desktop = true;
   host.fetches = 0;
+  const node = nodeHost();
+  node.capabilities = {
+    get desktop() {
+      return host.desktop;
+    },
+    sql: true,
+  };
+  node.http.fetch = () => {
+    host.fetches++;
+    return host.feed() as Promise<HttpResponse>;
+  };
 });
 afterEach(() => {
   cleanup();

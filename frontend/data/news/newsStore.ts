@@ -1,5 +1,5 @@
 // The stored economic calendar in memory, and the fetch that renews it. React only subscribes (NewsProvider).
-import { isDesktop } from '../../host/bridge';
+import { getHost } from '../../host/host';
 import { failureText } from '../format/errorText';
 import { createListeners } from '../store/listeners';
 import { fetchNewsFeed } from './feed';
@@ -34,7 +34,7 @@ export function createNewsStore() {
     /** Fetches the feed, then reloads what is stored: a failed fetch still shows the stored events, and a good
      * reload leaves the fetch's error in place. Nothing outside the desktop. */
     async refresh(): Promise<void> {
-      if (!isDesktop) return;
+      if (!getHost().capabilities.desktop) return;
       try {
         await fetchNewsFeed();
         publish({ lastFetch: Date.now(), error: null });

@@ -1,8 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, render, screen } from '@testing-library/react';
 import { afterEach, expect, it, vi } from 'vitest';
-import { openNodeDb } from '../../testing/nodeSqlDb';
-import { setSqlBackend } from '../db/db';
+import { openNodeDb } from '../../testing/testHost';
 import { setSetting } from '../db/settings';
 import { nodeFolderFs } from '../watcher/nodeFolderFs';
 import { makeDeepchartsFolder, roundTrips, writeFills } from '../watcher/testFolders';
@@ -12,7 +11,6 @@ import type { TavloEnv } from './tavloStore';
 
 afterEach(() => {
   cleanup();
-  setSqlBackend(undefined);
   vi.restoreAllMocks();
 });
 

@@ -2,9 +2,9 @@ import { appendFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { resetHost } from '../../host/host';
+import { openNodeDb } from '../../testing/testHost';
 import { listAccounts, upsertAccount } from '../db/accounts';
-import { setSqlBackend } from '../db/db';
 import { getSetting, setSetting } from '../db/settings';
 import { rulesWith } from '../rules/fixtures';
 import { nodeFolderFs } from '../watcher/nodeFolderFs';
@@ -28,7 +28,6 @@ beforeEach(async () => {
 
 afterEach(() => {
   for (const store of stores.splice(0)) store.dispose();
-  setSqlBackend(undefined);
   vi.restoreAllMocks();
 });
 
@@ -260,7 +259,7 @@ describe('TavloStore failures', () => {
   });
 
   it('shows why the first load failed and is ready all the same', async () => {
-    setSqlBackend(undefined);
+    resetHost();
     const { store, state } = storeWith();
     await store.start();
     expect(state().ready).toBe(true);

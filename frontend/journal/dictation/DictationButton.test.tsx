@@ -9,6 +9,7 @@ import { stubLayout } from '../../screens/status/jsdomLayout';
 import { noteExtensions } from '../editor/noteExtensions';
 import { DictationButton, INSTALL_HINT } from './DictationButton';
 import { VOICE_CHANGED_EVENT, type VoiceSettings } from './voiceSettings';
+import { useNodeHost } from '../../testing/testHost';
 
 /** Each host step waits for the test to settle it, so every phase can be looked at. */
 const deferred = <T,>() => {
@@ -52,7 +53,6 @@ vi.mock('./transcribe', () => ({
     return reply.promise;
   },
 }));
-vi.mock('../../host/commands', () => ({ voiceTyping: fakes.voiceTyping }));
 
 const SETTINGS: VoiceSettings = { model: 'small', language: 'es', glossary: [] };
 const WAV = new Uint8Array([1, 2]);
@@ -108,6 +108,7 @@ beforeAll(() => {
   Range.prototype.getBoundingClientRect = () => new DOMRect();
 });
 beforeEach(() => {
+  useNodeHost().commands.voiceTyping = fakes.voiceTyping;
   fakes.settings = [];
   fakes.microphone = [];
   fakes.transcriptions = [];

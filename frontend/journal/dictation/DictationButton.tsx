@@ -6,7 +6,7 @@ import { IconMicrophone, IconPlayerStopFilled } from '@tabler/icons-react';
 import type { Editor } from '@tiptap/react';
 import { useEffect, useRef, useState } from 'react';
 import { errorText } from '../../data/format/errorText';
-import { voiceTyping } from '../../host/commands';
+import { getHost } from '../../host/host';
 import './dictation.css';
 import { startRecording, type StopRecording } from './recorder';
 import { transcribe } from './transcribe';
@@ -68,7 +68,7 @@ export function DictationButton({ editor, onText }: DictationButtonProps) {
   const handOver = () => {
     latest.current.editor?.commands.focus();
     setTimeout(() => {
-      voiceTyping().catch(() => showFailure('No se pudo abrir el dictado', INSTALL_HINT));
+      getHost().commands.voiceTyping().catch(() => showFailure('No se pudo abrir el dictado', INSTALL_HINT));
     }, VOICE_TYPING_DELAY_MS);
   };
 

@@ -1,28 +1,24 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { useNodeHost } from '../../testing/testHost';
+import { transcribe } from './transcribe';
 
-const host = vi.hoisted(() => ({ log: [] as string[], replies: [] as ((text: string) => void)[] }));
-
-vi.mock('../../host/fs', () => ({
-  writeFile: async (path: string, data: Uint8Array, options: unknown) => {
-    host.log.push(`write ${path} ${data[0]} ${JSON.stringify(options)}`);
-  },
-}));
-vi.mock('../../host/commands', () => ({
-  whisperTranscribe: (model: string, language: string, prompt: string) => {
-    host.log.push(`transcribe ${model} ${language} ${prompt.includes('Zona Faro')}`);
-    return new Promise<string>((resolve, reject) =>
-      host.replies.push((text) => (text === 'fail' ? reject(new Error('no hay grabación')) : resolve(text))),
-    );
-  },
-}));
-
-const { transcribe } = await import('./transcribe');
+const host = { log: [] as string[], replies: [] as ((text: string) => void)[] };
 const settings = { model: 'small', language: 'es', glossary: ['Zona Faro'] };
 const until = (check: () => boolean) => vi.waitFor(() => expect(check()).toBe(true));
 
 beforeEach(() => {
   host.log = [];
   host.replies = [];
+  const { fs, commands } = useNodeHost();
+  fs.writeFile = async (path, data, options) => {
+    host.log.push(`write ${path} ${data[0]} ${JSON.stringify(options)}`);
+  };
+  commands.whisperTranscribe = (model, language, prompt) => {
+    host.log.push(`transcribe ${model} ${language} ${prompt.includes('Zona Faro')}`);
+    return new Promise<string>((resolve, reject) =>
+      host.replies.push((text) => (text === 'fail' ? reject(new Error('no hay grabación')) : resolve(text))),
+    );
+  };
 });
 
 describe('transcribe', () => {

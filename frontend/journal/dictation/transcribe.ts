@@ -1,7 +1,6 @@
 // One dictation's recording to text: the recording goes into the one file that the host reads, so
 // transcriptions run one after another, never two at once.
-import { writeFile } from '../../host/fs';
-import { whisperTranscribe } from '../../host/commands';
+import { getHost } from '../../host/host';
 import { cleanTranscript } from './cleanTranscript';
 import { buildPrompt } from './prompt';
 import type { VoiceSettings } from './voiceSettings';
@@ -18,7 +17,8 @@ export function transcribe(wav: Uint8Array, settings: VoiceSettings): Promise<st
 }
 
 async function transcribeNow(wav: Uint8Array, settings: VoiceSettings): Promise<string> {
-  await writeFile(RECORDING_PATH, wav, { baseDir: 'AppData' });
-  const text = await whisperTranscribe(settings.model, settings.language, buildPrompt(settings.glossary));
+  const host = getHost();
+  await host.fs.writeFile(RECORDING_PATH, wav, { baseDir: 'AppData' });
+  const text = await host.commands.whisperTranscribe(settings.model, settings.language, buildPrompt(settings.glossary));
   return cleanTranscript(text, settings.glossary);
 }

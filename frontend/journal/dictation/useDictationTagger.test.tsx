@@ -4,16 +4,13 @@ import { notifications } from '@mantine/notifications';
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import type { ReactElement } from 'react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { setSqlBackend } from '../../data/db/db';
 import { freshAppData } from '../../data/journal/appData.fixture';
 import { useJournal, type JournalContextValue } from '../../data/journal/useJournal';
 import { stubLayout } from '../../screens/status/jsdomLayout';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { Providers } from '../widgets/journalHarness.fixture';
 import { useDictationTagger, type DictationTagger } from './useDictationTagger';
 
-vi.mock('../../host/fs', async () => (await import('../../data/journal/appData.fixture')).fsOnDisk);
-vi.mock('../../host/path', async () => (await import('../../data/journal/appData.fixture')).pathOnDisk);
 
 const DAY = '2024-03-01';
 let journal: JournalContextValue;
@@ -39,7 +36,6 @@ beforeEach(async () => {
 afterEach(() => {
   cleanup();
   vi.restoreAllMocks();
-  setSqlBackend(undefined);
 });
 
 const tagNames = () => {

@@ -1,7 +1,7 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { setSqlBackend, type Db } from '../../data/db/db';
+import { beforeEach, describe, expect, it } from 'vitest';
+import type { Db } from '../../data/db/db';
 import type { WhisperStatus } from '../../host/commands';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { chooseVoiceSettings, defaultVoiceSettings, loadVoiceSettings, saveVoiceSettings, type VoiceSettings } from './voiceSettings';
 
 const settings: VoiceSettings = { model: 'turbo', language: 'auto', glossary: ['VWAP'] };
@@ -21,7 +21,6 @@ describe('chooseVoiceSettings', () => {
 describe('stored voice settings', () => {
   let db: Db;
   beforeEach(async () => ({ db } = await openNodeDb()));
-  afterEach(() => setSqlBackend(undefined));
 
   const store = (value: unknown) =>
     db.execute("INSERT INTO settings (key, value) VALUES ('voice.settings', $1)", [JSON.stringify(value)]);

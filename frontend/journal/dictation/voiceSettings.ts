@@ -1,7 +1,8 @@
 // The user's dictation settings, the engine's state as the host reports it, and the choice of what to dictate with.
 import { getSetting, setSetting } from '../../data/db/settings';
 import { settingKeys } from '../../data/db/keys';
-import { whisperInstall, whisperRemoveModel, whisperStatus, type WhisperStatus } from '../../host/commands';
+import type { WhisperStatus } from '../../host/commands';
+import { getHost } from '../../host/host';
 
 export interface VoiceSettings {
   /** A model id of the host's model table: "turbo" or "small". */
@@ -27,9 +28,9 @@ export const saveVoiceSettings = (settings: VoiceSettings) => setSetting(setting
 
 export const notifyVoiceChanged = () => window.dispatchEvent(new Event(VOICE_CHANGED_EVENT));
 
-export const voiceStatus = (): Promise<WhisperStatus> => whisperStatus();
-export const installVoiceModel = (modelId: string) => whisperInstall(modelId);
-export const removeVoiceModel = (modelId: string) => whisperRemoveModel(modelId);
+export const voiceStatus = (): Promise<WhisperStatus> => getHost().commands.whisperStatus();
+export const installVoiceModel = (modelId: string) => getHost().commands.whisperInstall(modelId);
+export const removeVoiceModel = (modelId: string) => getHost().commands.whisperRemoveModel(modelId);
 
 /**
  * The settings to dictate with: as stored when their model is installed, else with the first installed model

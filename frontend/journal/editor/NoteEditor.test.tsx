@@ -8,18 +8,15 @@ import { join } from 'node:path';
 import { useState } from 'react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../../data/db/db';
-import { setSqlBackend } from '../../data/db/db';
 import { appData, freshAppData } from '../../data/journal/appData.fixture';
 import { captureTitle } from '../gallery/photoFiles';
 import { useJournal } from '../../data/journal/useJournal';
 import { stubLayout } from '../../screens/status/jsdomLayout';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { Providers } from '../widgets/journalHarness.fixture';
 import { embedPictures } from './embedPictures';
 import { NoteEditor } from './NoteEditor';
 
-vi.mock('../../host/fs', async () => (await import('../../data/journal/appData.fixture')).fsOnDisk);
-vi.mock('../../host/path', async () => (await import('../../data/journal/appData.fixture')).pathOnDisk);
 
 const EMPTIED = '{"type":"doc","content":[{"type":"paragraph"}]}';
 const FILE = '0b6c2f5e-8a1d-4c3e-9f70-1d2e3f4a5b6c.png';
@@ -43,7 +40,6 @@ beforeEach(async () => {
 afterEach(() => {
   cleanup();
   vi.restoreAllMocks();
-  setSqlBackend(undefined);
 });
 
 /** A day's note as the journal page keeps it: stored through the provider, pictures to the day's gallery or not. */

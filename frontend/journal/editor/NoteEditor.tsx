@@ -4,7 +4,7 @@ import { RichTextEditor } from '@mantine/tiptap';
 import { useLayoutEffect, useRef } from 'react';
 import { saveAttachment } from '../../data/journal/attachments';
 import type { NoteScope } from '../../data/journal/types';
-import { isDesktop } from '../../host/bridge';
+import { getHost } from '../../host/host';
 import { DictationGroup } from '../dictation/DictationGroup';
 import { embedPictures, type PictureEmbedding } from './embedPictures';
 import { noteExtensions } from './noteExtensions';
@@ -75,7 +75,7 @@ function OneNoteEditor({ scope, refId, content, onSave, placeholder = 'Escribe a
           <ListControls />
           <RichTextEditor.Hr />
         </RichTextEditor.ControlsGroup>
-        {isDesktop && <DictationGroup editor={editor} scope={scope} refId={refId} />}
+        {getHost().capabilities.desktop && <DictationGroup editor={editor} scope={scope} refId={refId} />}
         <HistoryGroup />
       </RichTextEditor.Toolbar>
       <RichTextEditor.Content />

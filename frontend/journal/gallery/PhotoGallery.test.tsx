@@ -5,16 +5,13 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../../data/db/db';
-import { setSqlBackend } from '../../data/db/db';
 import { appData, freshAppData } from '../../data/journal/appData.fixture';
 import { useJournal } from '../../data/journal/useJournal';
 import { stubLayout } from '../../screens/status/jsdomLayout';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { Providers } from '../widgets/journalHarness.fixture';
 import { PhotoGallery } from './PhotoGallery';
 
-vi.mock('../../host/fs', async () => (await import('../../data/journal/appData.fixture')).fsOnDisk);
-vi.mock('../../host/path', async () => (await import('../../data/journal/appData.fixture')).pathOnDisk);
 
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
 const REF = 'acc01|NQH4|1710145800000';
@@ -32,7 +29,6 @@ afterEach(() => {
   cleanup();
   vi.useRealTimers();
   vi.restoreAllMocks();
-  setSqlBackend(undefined);
 });
 
 // jsdom's files cannot be read; the web view's can, like node's.

@@ -3,9 +3,9 @@ import { MantineProvider } from '@mantine/core';
 import { cleanup, render, screen } from '@testing-library/react';
 import { StrictMode } from 'react';
 import { afterEach, beforeEach, expect, it } from 'vitest';
-import { setSqlBackend, type Db } from '../../data/db/db';
+import type { Db } from '../../data/db/db';
 import { stubLayout } from '../../screens/status/jsdomLayout';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { NotebooksPage } from './NotebooksPage';
 
 let db: Db;
@@ -16,7 +16,6 @@ beforeEach(async () => {
 });
 afterEach(() => {
   cleanup();
-  setSqlBackend(undefined);
 });
 
 it('makes a single "General" on first use, even when mounted twice at once', async () => {

@@ -3,18 +3,15 @@ import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testi
 import { File as NodeFile } from 'node:buffer';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../../data/db/db';
-import { setSqlBackend } from '../../data/db/db';
 import type { Trade } from '../../data/deepcharts/types';
 import { freshAppData } from '../../data/journal/appData.fixture';
 import { useJournal } from '../../data/journal/useJournal';
 import { stubLayout } from '../../screens/status/jsdomLayout';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { Providers } from '../widgets/journalHarness.fixture';
 import { trade } from '../widgets/trades.fixture';
 import { TradeDrawer } from './TradeDrawer';
 
-vi.mock('../../host/fs', async () => (await import('../../data/journal/appData.fixture')).fsOnDisk);
-vi.mock('../../host/path', async () => (await import('../../data/journal/appData.fixture')).pathOnDisk);
 // The share button is tested on its own.
 
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
@@ -37,7 +34,6 @@ beforeEach(async () => {
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
-  setSqlBackend(undefined);
 });
 
 function Loaded({ children }: { children: React.ReactNode }) {

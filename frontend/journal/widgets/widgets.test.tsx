@@ -1,13 +1,12 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../../data/db/db';
-import { setSqlBackend } from '../../data/db/db';
 import { freshAppData } from '../../data/journal/appData.fixture';
 import type { NoteScope } from '../../data/journal/types';
 import { useJournal } from '../../data/journal/useJournal';
 import { stubLayout } from '../../screens/status/jsdomLayout';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { openNodeDb } from '../../testing/testHost';
 import { Providers } from './journalHarness.fixture';
 import { LegacyMistakeNotice } from './LegacyMistakeNotice';
 import { RatingPicker } from './RatingPicker';
@@ -15,8 +14,6 @@ import { TagFields } from './TagFields';
 import { TradeMistakeEditor } from './TradeMistakeEditor';
 import { trade } from './trades.fixture';
 
-vi.mock('../../host/fs', async () => (await import('../../data/journal/appData.fixture')).fsOnDisk);
-vi.mock('../../host/path', async () => (await import('../../data/journal/appData.fixture')).pathOnDisk);
 
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
 const REF = 'acc01|NQH4|1710145800000';
@@ -30,7 +27,6 @@ beforeEach(async () => {
 });
 afterEach(() => {
   cleanup();
-  setSqlBackend(undefined);
 });
 
 function Loaded({ children }: { children: React.ReactNode }) {

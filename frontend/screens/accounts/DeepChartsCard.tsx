@@ -1,6 +1,6 @@
 import { Button, Card, Group, Text } from '@mantine/core';
 import { IconFolderOpen, IconPlugConnectedX } from '@tabler/icons-react';
-import { isDesktop } from '../../host/bridge';
+import { getHost } from '../../host/host';
 import { formatDateTime } from '../../data/stats/format';
 
 interface Props {
@@ -28,7 +28,7 @@ export function DeepChartsCard({ folder, lastSync, onConnect, onDisconnect }: Pr
               Desconectar
             </Button>
           )}
-          <Button leftSection={<IconFolderOpen size={16} />} disabled={!isDesktop} onClick={onConnect}>
+          <Button leftSection={<IconFolderOpen size={16} />} disabled={!getHost().capabilities.desktop} onClick={onConnect}>
             {folder ? 'Cambiar carpeta' : 'Conectar carpeta'}
           </Button>
         </Group>

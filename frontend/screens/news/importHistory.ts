@@ -1,6 +1,5 @@
 import { notifications } from '@mantine/notifications';
-import { open } from '../../host/dialog';
-import { readTextFile } from '../../host/fs';
+import { getHost } from '../../host/host';
 import { failureText } from '../../data/format/errorText';
 import { importNewsHistory } from '../../data/news/importCalendar';
 
@@ -11,13 +10,13 @@ import { importNewsHistory } from '../../data/news/importCalendar';
 export async function importHistory(refresh: () => Promise<void>): Promise<void> {
   let count: number;
   try {
-    const path = await open({
+    const path = await getHost().dialog.open({
       title: 'Histórico de noticias (CSV o JSON)',
       multiple: false,
       filters: [{ name: 'Calendario', extensions: ['csv', 'json'] }],
     });
     if (typeof path !== 'string') return;
-    count = await importNewsHistory(path, await readTextFile(path));
+    count = await importNewsHistory(path, await getHost().fs.readTextFile(path));
   } catch (error) {
     notifications.show({ color: 'red', title: 'No se pudo importar', message: failureText(error) });
     return;

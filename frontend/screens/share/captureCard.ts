@@ -1,7 +1,6 @@
 // The card as a PNG and where it goes: the clipboard or a file the user picks.
 import { toBlob } from 'html-to-image';
-import { save } from '../../host/dialog';
-import { writeFile } from '../../host/fs';
+import { getHost } from '../../host/host';
 import { CARD_HEIGHT, CARD_WIDTH } from './CardFrame';
 
 /** The off-screen card as a 1080 x 1920 PNG at scale 1, whatever the screen's pixel ratio. */
@@ -23,9 +22,9 @@ export function copyCard(card: HTMLElement | null): Promise<void> {
 
 /** The chosen path, or null when the user cancels; the capture runs only once a path is chosen. */
 export async function saveCard(card: () => HTMLElement | null, fileName: string): Promise<string | null> {
-  const path = await save({ title: 'Guardar PNG', defaultPath: `${fileName}.png`, filters: [{ name: 'Imagen PNG', extensions: ['png'] }] });
+  const path = await getHost().dialog.save({ title: 'Guardar PNG', defaultPath: `${fileName}.png`, filters: [{ name: 'Imagen PNG', extensions: ['png'] }] });
   if (path == null) return null;
   const blob = await captureCard(card());
-  await writeFile(path, new Uint8Array(await blob.arrayBuffer()));
+  await getHost().fs.writeFile(path, new Uint8Array(await blob.arrayBuffer()));
   return path;
 }

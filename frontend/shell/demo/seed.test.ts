@@ -17,7 +17,7 @@ async function load(demo: boolean): Promise<Modules> {
   vi.resetModules();
   if (demo) localStorage.setItem('tavloDemo', '1');
   else localStorage.removeItem('tavloDemo');
-  const { openNodeDb } = await import('../../testing/nodeSqlDb');
+  const { openNodeDb } = await import('../../testing/testHost');
   const { db } = await openNodeDb();
   return {
     db,

@@ -6,34 +6,27 @@ import Database from 'better-sqlite3';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { setSqlBackend } from '../../data/db/db';
 import { migrations } from '../../data/db/migrations';
-import { createNodeSql } from '../../testing/nodeSql';
 import { setSetting } from '../../data/db/settings';
-import { openNodeDb } from '../../testing/nodeSqlDb';
+import { getDb } from '../../data/db/db';
+import { nodeHost, useNodeHost, type NodeHost } from '../../testing/testHost';
 import { LockGate } from './LockGate';
 import { defaultLockConfig, loadLockConfig, LOCK_CHANGED_EVENT, type LockConfig } from './lockConfig';
 import { deriveHash, normalizeRecoveryCode, toBase64, type RecoveryHash } from './lockCrypto';
 
-// The desktop bridge: Windows Hello and the data folder's file names; SQL goes to nodeSql through setSqlBackend.
-const host = vi.hoisted(() => {
-  const state = { helloAvailable: false, helloConfirms: false, files: new Set<string>(), calls: [] as string[] };
-  window.matchMedia = () => ({ matches: true, addEventListener: () => undefined, removeEventListener: () => undefined }) as unknown as MediaQueryList;
-  window.__TAVLO_IPC__ = {
-    invoke: async (cmd: string, args?: unknown) => {
-      state.calls.push(cmd);
-      const path = (args as { path?: string } | undefined)?.path ?? '';
-      if (cmd === 'hello_available') return state.helloAvailable;
-      if (cmd === 'hello_verify') return state.helloConfirms;
-      if (cmd === 'plugin:fs|exists') return state.files.has(path);
-      if (cmd === 'plugin:fs|remove') return state.files.delete(path) && null;
-      if (cmd === 'open_data_folder') return null;
-      throw `Command ${cmd} not found`;
-    },
-    onEvent: () => undefined,
-  };
-  return state;
-});
+// The desktop program's host on Node: Windows Hello answers as set here, and the commands asked for are noted.
+const host = { helloAvailable: false, helloConfirms: false, calls: [] as string[] };
+window.matchMedia = () => ({ matches: true, addEventListener: () => undefined, removeEventListener: () => undefined }) as unknown as MediaQueryList;
+
+function desktopOnNode(appData?: string): NodeHost {
+  const node = useNodeHost({ appData, desktop: true });
+  const noted = <T,>(command: string, answer: () => T) => async () => (host.calls.push(command), answer());
+  node.commands.helloAvailable = noted('hello_available', () => host.helloAvailable);
+  node.commands.helloVerify = noted('hello_verify', () => host.helloConfirms);
+  node.commands.openDataFolder = noted('open_data_folder', () => undefined);
+  return node;
+}
+const dataFiles = () => readdirSync(nodeHost().folders.AppData).filter((name) => name.startsWith('restablecer'));
 
 // Few iterations keep the tests quick; verification always uses the stored count.
 async function hashOf(secret: string): Promise<RecoveryHash> {
@@ -72,13 +65,13 @@ async function typePassword(text: string) {
 }
 
 beforeEach(async () => {
-  Object.assign(host, { helloAvailable: false, helloConfirms: false, files: new Set(), calls: [] });
-  await openNodeDb();
+  Object.assign(host, { helloAvailable: false, helloConfirms: false, calls: [] });
+  desktopOnNode();
+  await getDb();
 });
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
-  setSqlBackend(undefined);
 });
 
 describe('LockGate', () => {
@@ -139,10 +132,10 @@ describe('LockGate', () => {
     fireEvent.click(screen.getByText('Comprobar'));
     expect(await screen.findByText('No encuentro "restablecer-acceso.txt" en la carpeta de datos.')).toBeTruthy();
 
-    host.files.add('restablecer-acceso.txt.txt');
+    writeFileSync(join(nodeHost().folders.AppData, 'restablecer-acceso.txt.txt'), '');
     fireEvent.click(screen.getByText('Comprobar'));
     await waitFor(() => expect(appShown()).toBe(true));
-    expect(host.files.size).toBe(0);
+    expect(dataFiles()).toEqual([]);
     expect((await loadLockConfig()).code).toBeNull();
   });
 
@@ -212,7 +205,7 @@ describe('an unreadable journal', () => {
     const file = join(dir, 'tavlo.db');
     make(file);
     const before = snapshot(file);
-    setSqlBackend(createNodeSql(dir));
+    desktopOnNode(dir);
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
 
     renderGate();

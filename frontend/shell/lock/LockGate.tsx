@@ -1,6 +1,6 @@
 import { Center, Loader } from '@mantine/core';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
-import { isDesktop } from '../../host/bridge';
+import { getHost } from '../../host/host';
 import { TitleBar } from '../titlebar/TitleBar';
 import { JournalFailure } from '../JournalFailure';
 import { watchIdle } from './idle';
@@ -16,12 +16,12 @@ interface LockConfigState {
 /** Reads the lock configuration at start and at every announced change. A later read that fails keeps the
  *  configuration already known. */
 function useLockConfig(onCodeAdded: () => void): LockConfigState {
-  const [state, setState] = useState<LockConfigState>({ config: isDesktop ? null : defaultLockConfig, failure: null });
+  const [state, setState] = useState<LockConfigState>({ config: getHost().capabilities.desktop ? null : defaultLockConfig, failure: null });
   const addedRef = useRef(onCodeAdded);
   addedRef.current = onCodeAdded;
 
   useEffect(() => {
-    if (!isDesktop) return;
+    if (!getHost().capabilities.desktop) return;
     let latest = 0;
     let previous: LockConfig | null = null;
     const load = async () => {

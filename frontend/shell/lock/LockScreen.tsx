@@ -2,7 +2,7 @@ import { Button, Center, Image, Stack, Text, Title } from '@mantine/core';
 import { notifications } from '@mantine/notifications';
 import { IconFingerprint } from '@tabler/icons-react';
 import { useEffect, useState } from 'react';
-import { openDataFolder } from '../../host/commands';
+import { getHost } from '../../host/host';
 import { failureText } from '../../data/format/errorText';
 import { markDataUrl } from '../mark';
 import { CodeEntry } from './CodeEntry';
@@ -92,7 +92,7 @@ export function LockScreen({ config, onUnlock }: { config: LockConfig & { code: 
     });
   };
 
-  const openFolder = () => void openDataFolder().catch((failure) => setError({ source: 'reset', text: failureText(failure) }));
+  const openFolder = () => void getHost().commands.openDataFolder().catch((failure) => setError({ source: 'reset', text: failureText(failure) }));
 
   useEffect(() => {
     let shown = true;

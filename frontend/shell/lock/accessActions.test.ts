@@ -1,13 +1,11 @@
 // @vitest-environment jsdom
-import { afterEach, describe, expect, it, vi } from 'vitest';
-import { openNodeDb } from '../../testing/nodeSqlDb';
-import { setSqlBackend } from '../../data/db/db';
+import { describe, expect, it, vi } from 'vitest';
+import { openNodeDb } from '../../testing/testHost';
 import { setSetting } from '../../data/db/settings';
 import { currentCodeError, newCodeError, withIdleMinutes, withNewCode, withNewRecoveryCode } from './accessActions';
 import { applyLockConfig, defaultLockConfig, LOCK_CHANGED_EVENT, loadLockConfig, withoutLock, type LockConfig } from './lockConfig';
 import { verifyLockCode, verifyRecoveryCode } from './lockCrypto';
 
-afterEach(() => setSqlBackend(undefined));
 
 describe('newCodeError', () => {
   it.each([

@@ -1,9 +1,9 @@
 // Windows Hello for the lock; a host without it (or without the commands at all) simply never confirms.
-import { helloAvailable as askAvailable, helloVerify as askVerify } from '../../host/commands';
+import { getHost } from '../../host/host';
 
 const HELLO_REASON = 'Desbloquear Tavlo';
 
 const falseOnFailure = (reply: Promise<boolean>) => reply.then((ok) => ok === true).catch(() => false);
 
-export const helloAvailable = () => falseOnFailure(askAvailable());
-export const helloVerify = () => falseOnFailure(askVerify(HELLO_REASON));
+export const helloAvailable = () => falseOnFailure(getHost().commands.helloAvailable());
+export const helloVerify = () => falseOnFailure(getHost().commands.helloVerify(HELLO_REASON));

@@ -6,7 +6,7 @@ import { runBackup } from '../../data/backup/backup';
 import { loadBackupSettings, type BackupSettings } from '../../data/backup/backupSettings';
 import { chooseBackupFolder } from '../../data/backup/chooseBackupFolder';
 import { formatDateTime } from '../../data/stats/format';
-import { isDesktop } from '../../host/bridge';
+import { getHost } from '../../host/host';
 import { errorText } from '../../data/format/errorText';
 import { backupTexts as texts, copiedMessage } from './texts';
 
@@ -18,7 +18,7 @@ export function BackupSection() {
   const [copying, setCopying] = useState(false);
 
   useEffect(() => {
-    if (!isDesktop) return;
+    if (!getHost().capabilities.desktop) return;
     loadBackupSettings()
       .then(setSettings)
       .catch((failure: unknown) => console.error('backup settings not read', failure));
@@ -76,7 +76,7 @@ export function BackupSection() {
               {texts.copyNow}
             </Button>
           )}
-          <Button leftSection={<IconFolder size={16} />} disabled={!isDesktop} onClick={() => void chooseFolder()}>
+          <Button leftSection={<IconFolder size={16} />} disabled={!getHost().capabilities.desktop} onClick={() => void chooseFolder()}>
             {folder ? texts.change : texts.choose}
           </Button>
         </Group>

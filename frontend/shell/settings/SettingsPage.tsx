@@ -1,5 +1,5 @@
 import { Stack, Title } from '@mantine/core';
-import { isDesktop } from '../../host/bridge';
+import { getHost } from '../../host/host';
 import { VoiceSection } from '../../journal/dictation/DictationSection';
 import { UpdatesSection } from '../update/UpdatesSection';
 import { AccessSection } from './AccessSection';
@@ -18,7 +18,7 @@ export function SettingsPage() {
       <BackupSection />
       <ColorsSection />
       <TagsSection />
-      {isDesktop && <VoiceSection />}
+      {getHost().capabilities.desktop && <VoiceSection />}
     </Stack>
   );
 }

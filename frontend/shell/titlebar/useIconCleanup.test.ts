@@ -1,15 +1,16 @@
 // @vitest-environment jsdom
 import { renderHook } from '@testing-library/react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { useNodeHost } from '../../testing/testHost';
 import { useIconCleanup } from './useIconCleanup';
 
-const host = vi.hoisted(() => ({ resetShortcutIcon: vi.fn() }));
-vi.mock('../../host/commands', () => host);
+const host = { resetShortcutIcon: vi.fn() };
 
 describe('icon preference clean-up', () => {
   beforeEach(() => {
     localStorage.clear();
     host.resetShortcutIcon.mockReset().mockResolvedValue(undefined);
+    useNodeHost().commands.resetShortcutIcon = host.resetShortcutIcon;
   });
 
   it.each([

@@ -1,7 +1,7 @@
 import { useEffect } from 'react';
 import { legacyPrefNames, PREF_PREFIX } from '../../data/db/keys';
 import { removePref } from '../../data/db/prefs';
-import { resetShortcutIcon } from '../../host/commands';
+import { getHost } from '../../host/host';
 
 const DEFAULT_ICON_STYLE = 'white-black';
 
@@ -12,7 +12,7 @@ export function cleanUpIconPrefs(): void {
   removePref(PREF_PREFIX + legacyPrefNames.iconStyle);
   removePref(shortcutKey);
   if (shortcutStyle !== null && shortcutStyle !== DEFAULT_ICON_STYLE) {
-    resetShortcutIcon().catch((error: unknown) => console.error('shortcut icon', error));
+    getHost().commands.resetShortcutIcon().catch((error: unknown) => console.error('shortcut icon', error));
   }
 }
 

@@ -1,7 +1,7 @@
 import { Card, Group, SimpleGrid, Stack, Table, Text } from '@mantine/core';
 import { IconNews } from '@tabler/icons-react';
 import { useEffect, useMemo, useState } from 'react';
-import { isDesktop } from '../../../host/bridge';
+import { getHost } from '../../../host/host';
 import { listNews } from '../../../data/news/store';
 import type { NewsEvent } from '../../../data/news/types';
 import { pnlColor } from '../../../data/stats/format';
@@ -22,7 +22,7 @@ export interface NewsImpactPanelProps {
 function useStoredNews(): NewsEvent[] {
   const [events, setEvents] = useState<NewsEvent[]>([]);
   useEffect(() => {
-    if (!isDesktop) return;
+    if (!getHost().capabilities.desktop) return;
     let live = true;
     listNews().then(
       (loaded) => live && setEvents(loaded),

@@ -1,2 +1,0 @@
-// The two host commands that start-up and the shell call.
-export { launchMode as fetchLaunchMode, openUrl } from '../host/commands';
