@@ -109,10 +109,10 @@ describe('wrappers send the wire shapes', () => {
     reply = () => null;
     await call();
     expect(calls).toHaveLength(1);
-    expect(calls[0].cmd).toBe(cmd);
+    expect(calls[0]!.cmd).toBe(cmd);
     // Compare the JSON that goes on the wire, so a stray undefined key cannot hide.
-    expect(JSON.parse(JSON.stringify(calls[0].payload))).toStrictEqual(args);
-    expect(Object.values(calls[0].payload as object)).not.toContain(undefined);
+    expect(JSON.parse(JSON.stringify(calls[0]!.payload))).toStrictEqual(args);
+    expect(Object.values(calls[0]!.payload as object)).not.toContain(undefined);
   });
 
   it('sends writeFile as a bytes body with its arguments beside it', async () => {

@@ -19,7 +19,7 @@ const apex: AccountRow = {
 };
 
 const storedRules = async (key: string) =>
-  (await (await getDb()).select<{ rules: string | null }>('SELECT rules FROM accounts WHERE key = $1', [key]))[0].rules;
+  (await (await getDb()).select<{ rules: string | null }>('SELECT rules FROM accounts WHERE key = $1', [key]))[0]!.rules;
 
 it('stores a row without rules as NULL and replaces every column but the key on a second upsert', async () => {
   await upsertAccount(apex);
@@ -45,7 +45,7 @@ it.each([
   ['a readable record', '{"profitTarget":3000}', null],
 ])('writing a row without rules over %s leaves %j', async (_, text, expected) => {
   await (await getDb()).execute("INSERT INTO accounts (key, hidden, rules) VALUES ('live/a', 0, $1)", [text]);
-  const [row] = await listAccounts();
+  const row = (await listAccounts())[0]!;
   await upsertAccount({ ...row, commission_rt: 1.5, rules: null });
   expect(await storedRules('live/a')).toBe(expected);
   expect((await listAccounts())[0]).toMatchObject({ commission_rt: 1.5, rules: null });

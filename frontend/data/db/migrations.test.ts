@@ -99,7 +99,7 @@ const fixtureRows: Record<string, [number, number]> = {
 
 const rowCounts = (db: Db) =>
   Promise.all(
-    Object.keys(schema).map(async (table) => [table, (await db.select<{ n: number }>(`SELECT count(*) AS n FROM ${table}`))[0].n]),
+    Object.keys(schema).map(async (table) => [table, (await db.select<{ n: number }>(`SELECT count(*) AS n FROM ${table}`))[0]!.n]),
   ).then(Object.fromEntries);
 
 
@@ -137,7 +137,7 @@ describe('schema migrations', () => {
 
   it('give later columns their defaults on rows that existed before them', async () => {
     const { dir, db: old } = await databaseAt(4);
-    for (const version of [1, 2]) for (const statement of rowsByVersion[version]) await old.execute(statement);
+    for (const version of [1, 2]) for (const statement of rowsByVersion[version]!) await old.execute(statement);
     const db = await openDb(createNodeSql(dir), URL);
     expect(await db.select('SELECT name, group_id, kind, color_to, aliases FROM tags ORDER BY id')).toEqual([
       { name: 'FOMO', group_id: null, kind: 'text', color_to: null, aliases: null },
@@ -152,7 +152,7 @@ describe('schema migrations', () => {
 
   it('enforce the unique names, cascades and refusals of the current schema on a migrated database', async () => {
     const { dir, db: old } = await databaseAt(6);
-    for (const version of [1, 2, 3, 4, 5, 6]) for (const statement of rowsByVersion[version]) await old.execute(statement);
+    for (const version of [1, 2, 3, 4, 5, 6]) for (const statement of rowsByVersion[version]!) await old.execute(statement);
     const db = await openDb(createNodeSql(dir), URL);
 
     await expect(db.execute("INSERT INTO tags (name, color) VALUES ('fomo', 'blue')")).rejects.toMatch(/UNIQUE constraint failed: tags.name/);

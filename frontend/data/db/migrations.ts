@@ -1,4 +1,5 @@
 // The schema, as the ordered list of its migrations. Migration i brings PRAGMA user_version from i - 1 to i.
+import { itemAt } from '../list/itemAt';
 import type { Db } from './db';
 
 export const migrations: readonly string[] = [
@@ -83,13 +84,12 @@ export const migrationCall = (version: number, script: string) =>
   `BEGIN;\n${script};\nPRAGMA user_version = ${version};\nCOMMIT;`;
 
 export async function schemaVersion(db: Db): Promise<number> {
-  const [row] = await db.select<{ user_version: number }>('PRAGMA user_version');
-  return row.user_version;
+  return itemAt(await db.select<{ user_version: number }>('PRAGMA user_version'), 0).user_version;
 }
 
 /** Applies the migrations that the database lacks, strictly one after another. */
 export async function migrate(db: Db, list: readonly string[] = migrations): Promise<void> {
   for (let version = (await schemaVersion(db)) + 1; version <= list.length; version++) {
-    await db.execute(migrationCall(version, list[version - 1]));
+    await db.execute(migrationCall(version, itemAt(list, version - 1)));
   }
 }

@@ -6,7 +6,8 @@ export const UPSERT_SETTING =
 /** The stored JSON value (a stored null stays null), or `fallback` when the key has no row. */
 export async function getSetting<T>(key: string, fallback: T): Promise<T> {
   const rows = await (await getDb()).select<{ value: string }>('SELECT value FROM settings WHERE key = $1', [key]);
-  return rows.length > 0 ? (JSON.parse(rows[0].value) as T) : fallback;
+  const [row] = rows;
+  return row ? (JSON.parse(row.value) as T) : fallback;
 }
 
 export async function setSetting(key: string, value: unknown): Promise<void> {

@@ -27,7 +27,7 @@ describe('colour scales', () => {
   });
 
   it('builds the theme from the user’s colours: accent as primary, teal and red as profit and loss', () => {
-    const theme = buildTheme(colorPresets[2].colors);
+    const theme = buildTheme(colorPresets[2]!.colors);
     expect(theme.primaryColor).toBe('gold');
     expect(theme.primaryShade).toEqual({ light: 7, dark: 6 });
     expect(theme.colors?.gold?.[6]).toBe('#748ffc');
@@ -51,7 +51,7 @@ describe('colour store', () => {
   it('gives the same object until the stored text changes, and re-renders subscribers on a change', () => {
     expect(getColorPrefs()).toBe(getColorPrefs());
     const { result } = renderHook(() => useColorPrefs());
-    const mono = colorPresets[4].colors;
+    const mono = colorPresets[4]!.colors;
     act(() => setColorPrefs(mono));
     expect(result.current).toEqual(mono);
     expect(localStorage.getItem('tavlo.colors')).toBe(JSON.stringify(mono));
@@ -60,7 +60,7 @@ describe('colour store', () => {
   it('shows the defaults in demo mode whatever is stored', async () => {
     vi.resetModules();
     localStorage.setItem('tavloDemo', '1');
-    localStorage.setItem('tavlo.colors', JSON.stringify(colorPresets[3].colors));
+    localStorage.setItem('tavlo.colors', JSON.stringify(colorPresets[3]!.colors));
     const theme = await import('./theme');
     expect(theme.getColorPrefs()).toEqual(defaultColors);
   });

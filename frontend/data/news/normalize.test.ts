@@ -31,11 +31,11 @@ describe('normalizeNews', () => {
     ['2024-03-12', Date.UTC(2024, 2, 12)],
     ['2024-02-29', Date.UTC(2024, 1, 29)],
   ])('reads %s as an instant', (date, time) => {
-    expect(normalizeNews([item({ date })])[0].time).toBe(time);
+    expect(normalizeNews([item({ date })])[0]!.time).toBe(time);
   });
 
   it('reads a date-time without an offset as local time', () => {
-    expect(normalizeNews([item({ date: '2024-03-12T08:30:00' })])[0].time).toBe(
+    expect(normalizeNews([item({ date: '2024-03-12T08:30:00' })])[0]!.time).toBe(
       new Date(2024, 2, 12, 8, 30).getTime(),
     );
   });
@@ -64,7 +64,7 @@ describe('normalizeNews', () => {
     ['high', 'Non-Economic'],
     [undefined, 'Non-Economic'],
   ])('maps impact %j to %s', (impact, stored) => {
-    expect(normalizeNews([item({ impact })])[0].impact).toBe(stored);
+    expect(normalizeNews([item({ impact })])[0]!.impact).toBe(stored);
   });
 
   it.each([
@@ -73,11 +73,11 @@ describe('normalizeNews', () => {
     ['a High item at 08:30', { impact: 'High' }, 0],
     ['a High date alone', { impact: 'High', date: '2024-03-12' }, 0],
   ])('flags %s as all-day = %i', (_, over, allDay) => {
-    expect(normalizeNews([item(over)])[0].all_day).toBe(allDay);
+    expect(normalizeNews([item(over)])[0]!.all_day).toBe(allDay);
   });
 
   it('stores empty or absent figures as null and numeric ones as text', () => {
     const [event] = normalizeNews([item({ forecast: '', previous: 0.5, actual: undefined })]);
-    expect([event.forecast, event.previous, event.actual]).toEqual([null, '0.5', null]);
+    expect([event!.forecast, event!.previous, event!.actual]).toEqual([null, '0.5', null]);
   });
 });

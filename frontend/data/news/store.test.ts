@@ -25,15 +25,15 @@ describe('upsertNews and listNews', () => {
 
   it('keeps a known actual when the feed drops it, clears a figure sent empty, keeps title and currency', async () => {
     const [stored] = normalizeNews([cpi({ actual: '0.5%' })]);
-    await upsertNews([stored]);
+    await upsertNews([stored!]);
     const [refetched] = normalizeNews([cpi({ impact: 'Low', forecast: '', previous: '0.2%', actual: '' })]);
-    await upsertNews([{ ...refetched, title: 'Renamed', currency: 'EUR' }]);
+    await upsertNews([{ ...refetched!, title: 'Renamed', currency: 'EUR' }]);
     expect(await listNews()).toEqual([
       { ...stored, impact: 'Low', forecast: null, previous: '0.2%', actual: '0.5%' },
     ]);
 
     await upsertNews(normalizeNews([cpi({ actual: '0.6%' })]));
-    expect((await listNews())[0].actual).toBe('0.6%');
+    expect((await listNews())[0]!.actual).toBe('0.6%');
   });
 
   it('lets a later copy of an id in the same list win, as if stored one after the other', async () => {
@@ -46,7 +46,7 @@ describe('upsertNews and listNews', () => {
     await upsertNews(normalizeNews(items));
     const stored = await listNews();
     expect(stored).toHaveLength(2500);
-    expect(stored[2499].title).toBe('Event 2499');
+    expect(stored[2499]!.title).toBe('Event 2499');
   });
 
   it('does nothing for an empty list', async () => {

@@ -198,7 +198,7 @@ describe('daily loss limit, contracts and today', () => {
   });
 
   it('sorts the rows it is given by exit time, without changing the list', () => {
-    const shuffled = [rows[3], rows[0], rows[6], rows[1], rows[5], rows[2], rows[4]];
+    const shuffled = [3, 0, 6, 1, 5, 2, 4].map((i) => rows[i]!);
     const copy = structuredClone(shuffled);
     expect(state({ maxDrawdown: 500, dailyLossLimit: 100 }, shuffled)).toEqual(
       state({ maxDrawdown: 500, dailyLossLimit: 100 }, rows),

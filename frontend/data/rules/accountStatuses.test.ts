@@ -34,7 +34,7 @@ describe('accountStatuses', () => {
   });
 
   it('replays the ideal results in perfect mode', () => {
-    expect(accountStatuses(accounts, trades, ideal, true, TODAY)[0].state.balance).toBe(51_000);
+    expect(accountStatuses(accounts, trades, ideal, true, TODAY)[0]!.state.balance).toBe(51_000);
   });
 
   it.each([
@@ -42,6 +42,6 @@ describe('accountStatuses', () => {
     ['the mistakes', accounts, new Map([['trade|one|MNQ|1', { ...ideal.get('trade|one|MNQ|1')!, ideal_pnl: 700 }]]), 50_800],
   ])('replays the same trades again when only %s change', (_, edited, mistakes, balance) => {
     accountStatuses(accounts, trades, ideal, true, TODAY);
-    expect(accountStatuses(edited, trades, mistakes, true, TODAY)[0].state.balance).toBe(balance);
+    expect(accountStatuses(edited, trades, mistakes, true, TODAY)[0]!.state.balance).toBe(balance);
   });
 });

@@ -20,7 +20,7 @@ export function inactivityStatus(
     .filter((row) => minResult == null || row.netPnl >= minResult)
     .map((row) => row.day)
     .sort();
-  const deadline = addDays(qualifying.length >= needed ? qualifying[qualifying.length - needed] : startDay, days);
+  const deadline = addDays(qualifying[qualifying.length - needed] ?? startDay, days);
   const windowStart = addDays(today, -days);
   return {
     recent: qualifying.filter((day) => day > windowStart).length,

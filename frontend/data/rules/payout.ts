@@ -19,10 +19,10 @@ export function payoutState(
   if (!atOrBelow(target, balance) && payouts.length === 0) return null;
 
   const n = payouts.length + 1;
-  const cap = caps.length > 0 ? caps[Math.min(n, caps.length) - 1] : Infinity;
+  const cap = caps[Math.min(n, caps.length) - 1] ?? Infinity;
   const available = Math.max(0, Math.min(cap, balance - target));
   const min = rules.payoutMin ?? 0;
-  const since = payouts.length > 0 ? payouts[payouts.length - 1].date : null;
+  const since = payouts.at(-1)?.date ?? null;
   const consistency = consistencyState(rules.consistencyPct, dayNets, since);
   const capped = Number.isFinite(cap);
   const whole = (capped ? cap : Math.max(min, available)) || 1;

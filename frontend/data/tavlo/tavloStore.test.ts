@@ -95,15 +95,15 @@ describe('TavloStore with a connected folder', () => {
     const { store, state } = storeWith();
     await store.start();
     const { trades } = state();
-    const account = state().accounts[0];
+    const account = state().accounts[0]!;
 
     const rules = rulesWith({ profitTarget: 3000, payouts: [{ date: '2025-03-20', amount: 500 }] });
     await store.updateAccount({ ...account, rules });
     expect(state().trades).toBe(trades);
-    expect(state().accounts[0].rules).toBe(rules);
-    expect((await listAccounts())[0].rules).toEqual(rules);
+    expect(state().accounts[0]!.rules).toBe(rules);
+    expect((await listAccounts())[0]!.rules).toEqual(rules);
 
-    await store.updateAccount({ ...state().accounts[0], commission_rt: 1 });
+    await store.updateAccount({ ...state().accounts[0]!, commission_rt: 1 });
     expect(state().trades).not.toBe(trades);
     expect(state().trades.map((t) => t.netPnl)).toEqual([3, 3]);
   });

@@ -12,9 +12,9 @@ const demo = generateDemo('2026-06-01');
 const scan: ScanRecords = { fills: demo.fills, excursions: demo.excursions, covered: demo.covered };
 const accountKeys = [...new Set(demo.fills.map((f) => f.account))];
 const rows: AccountRow[] = [
-  { ...emptyAccount(accountKeys[0]), commission_rt: 1.04 },
-  { ...emptyAccount(accountKeys[1]), merged_into: accountKeys[0] },
-  { ...emptyAccount(accountKeys[2]), hidden: 2 },
+  { ...emptyAccount(accountKeys[0]!), commission_rt: 1.04 },
+  { ...emptyAccount(accountKeys[1]!), merged_into: accountKeys[0]! },
+  { ...emptyAccount(accountKeys[2]!), hidden: 2 },
 ];
 
 const byId = (trades: readonly Trade[]) => [...trades].sort((a, b) => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0));
@@ -34,7 +34,7 @@ describe('TradeRebuilder', () => {
     const { trades, accounts } = new TradeRebuilder().rebuild(scan, rows);
     const raw = buildRawTrades(scan);
     expect(byId(trades)).toEqual(byId(assembleTrades(raw, scan.excursions, rows)));
-    expect(trades.every((t, i) => i === 0 || trades[i - 1].entryTime <= t.entryTime)).toBe(true);
+    expect(trades.every((t, i) => i === 0 || trades[i - 1]!.entryTime <= t.entryTime)).toBe(true);
     expect(accounts).toEqual(buildAccountList(raw, rows, defaultAccountLabel));
   });
 
@@ -42,7 +42,7 @@ describe('TradeRebuilder', () => {
     const kept = rows.slice(0, 2);
     const rebuilder = new TradeRebuilder();
     const before = rebuilder.rebuild(scan, kept).trades;
-    const changed = withAppendedTrip(scan, accountKeys[2]);
+    const changed = withAppendedTrip(scan, accountKeys[2]!);
     const after = rebuilder.rebuild(changed, kept).trades;
 
     expect(after).toEqual(new TradeRebuilder().rebuild(changed, kept).trades);
@@ -72,7 +72,7 @@ describe('TradeRebuilder', () => {
   ])('an edit of the %s keeps the same trades array: %s', (_, kept, change) => {
     const rebuilder = new TradeRebuilder();
     const before = rebuilder.rebuild(scan, rows);
-    const edited = [...rows.slice(1), { ...rows[0], ...change }];
+    const edited = [...rows.slice(1), { ...rows[0]!, ...change }];
     const after = rebuilder.rebuild(scan, edited);
     const fresh = new TradeRebuilder().rebuild(scan, edited);
 

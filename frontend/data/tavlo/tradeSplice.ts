@@ -17,13 +17,18 @@ export function mergeByEntry<T extends Ranked>(lists: readonly T[][]): T[] {
   const next = lists.map(() => 0);
   for (;;) {
     let best = -1;
+    let bestTrade: T | undefined;
     for (let i = 0; i < lists.length; i++) {
-      const candidate = lists[i][next[i]];
+      const candidate = lists[i]![next[i]!];
       if (candidate === undefined) continue;
-      if (best < 0 || comesBefore(candidate, lists[best][next[best]])) best = i;
+      if (bestTrade === undefined || comesBefore(candidate, bestTrade)) {
+        best = i;
+        bestTrade = candidate;
+      }
     }
-    if (best < 0) return merged;
-    merged.push(lists[best][next[best]++]);
+    if (bestTrade === undefined) return merged;
+    merged.push(bestTrade);
+    next[best] = next[best]! + 1;
   }
 }
 
@@ -33,8 +38,8 @@ function mergeTwo<T extends Ranked>(a: readonly T[], b: readonly T[], rank: (tra
   let i = 0;
   let j = 0;
   while (i < a.length && j < b.length) {
-    const x = a[i];
-    const y = b[j];
+    const x = a[i]!;
+    const y = b[j]!;
     let yFirst: boolean;
     if (x.entryTime !== y.entryTime) yFirst = y.entryTime < x.entryTime;
     else if (x.source !== y.source) yFirst = y.source === 'fills';
@@ -47,8 +52,8 @@ function mergeTwo<T extends Ranked>(a: readonly T[], b: readonly T[], rank: (tra
       i += 1;
     }
   }
-  for (; i < a.length; i++) merged.push(a[i]);
-  for (; j < b.length; j++) merged.push(b[j]);
+  for (; i < a.length; i++) merged.push(a[i]!);
+  for (; j < b.length; j++) merged.push(b[j]!);
   return merged;
 }
 

@@ -76,8 +76,8 @@ describe('FillsWatcher change detection', () => {
 
     await watcher.start();
     expect(reads).toEqual([A]); // the empty file is not read
-    expect(last().fills).toHaveLength(4);
-    expect([...last().covered]).toEqual(['rithmic/acc01|2025-03-14', 'rithmic/acc02|2025-03-14']);
+    expect(last()!.fills).toHaveLength(4);
+    expect([...last()!.covered]).toEqual(['rithmic/acc01|2025-03-14', 'rithmic/acc02|2025-03-14']);
 
     reads.length = 0;
     await watcher.refresh();
@@ -95,13 +95,13 @@ describe('FillsWatcher change detection', () => {
     writeFills(fillsDir, B, roundTrips(DAY2, 1));
     await watcher.refresh();
     expect(reads).toEqual([A, B]);
-    expect(last().fills.map((f) => f.day)).toEqual([...Array(6).fill('2025-03-14'), '2025-03-17', '2025-03-17']);
-    expect(last().fills[0].price).toBe(22000);
+    expect(last()!.fills.map((f) => f.day)).toEqual([...Array(6).fill('2025-03-14'), '2025-03-17', '2025-03-17']);
+    expect(last()!.fills[0]!.price).toBe(22000);
 
     rmSync(a);
     await watcher.refresh();
-    expect(last().fills.map((f) => f.day)).toEqual(['2025-03-17', '2025-03-17']);
-    expect(last().covered.has('rithmic/acc01|2025-03-14')).toBe(false);
+    expect(last()!.fills.map((f) => f.day)).toEqual(['2025-03-17', '2025-03-17']);
+    expect(last()!.covered.has('rithmic/acc01|2025-03-14')).toBe(false);
     expect(reports).toHaveLength(3);
   });
 
@@ -126,7 +126,7 @@ describe('FillsWatcher change detection', () => {
     await polled.watcher.start();
     expect(polled.errors).toEqual(['inotify limit reached']);
     writeFills(fillsDir, B, roundTrips(DAY2, 1));
-    await vi.waitFor(() => expect(polled.last().fills).toHaveLength(4), { timeout: 2000 });
+    await vi.waitFor(() => expect(polled.last()!.fills).toHaveLength(4), { timeout: 2000 });
     expect(polled.errors).toHaveLength(1);
   });
 });
@@ -147,19 +147,19 @@ describe('FillsWatcher reads only what changed', () => {
     await watcher.refresh([b]);
     expect(reads).toEqual([B]);
     expect(readDir).not.toHaveBeenCalled();
-    expect(last().fills.map((f) => f.day)).toEqual(['2025-03-14', '2025-03-14', ...Array(4).fill('2025-03-17')]);
+    expect(last()!.fills.map((f) => f.day)).toEqual(['2025-03-14', '2025-03-14', ...Array(4).fill('2025-03-17')]);
 
     rmSync(b);
     await watcher.refresh([b]);
-    expect(last().fills).toHaveLength(2);
-    expect([...last().covered]).toEqual(['rithmic/acc01|2025-03-14']);
+    expect(last()!.fills).toHaveLength(2);
+    expect([...last()!.covered]).toEqual(['rithmic/acc01|2025-03-14']);
     expect(readDir).not.toHaveBeenCalled();
 
     // A path that names no execution file (the folder itself, when the watch lost track) looks at everything.
     writeFills(fillsDir, B, roundTrips(DAY2, 1));
     await watcher.refresh([fillsDir]);
     expect(readDir.mock.calls.map(([path]) => path)).toContain(fillsDir);
-    expect(last().fills).toHaveLength(4);
+    expect(last()!.fills).toHaveLength(4);
   });
 
   it('answers a poll with only what the host says changed, and reads nothing when nothing did', async () => {
@@ -201,10 +201,10 @@ describe('FillsWatcher reads only what changed', () => {
     await watcher.refresh([other]);
 
     const [before, after] = reports.map((report) => report.accounts!);
-    expect([...after.keys()]).toEqual(['rithmic/acc01', 'rithmic/acc02']);
-    expect(after.get('rithmic/acc01')).toBe(before.get('rithmic/acc01'));
-    expect(after.get('rithmic/acc02')!.fills).toHaveLength(4);
-    expect(last().fills).toHaveLength(6);
+    expect([...after!.keys()]).toEqual(['rithmic/acc01', 'rithmic/acc02']);
+    expect(after!.get('rithmic/acc01')).toBe(before!.get('rithmic/acc01'));
+    expect(after!.get('rithmic/acc02')!.fills).toHaveLength(4);
+    expect(last()!.fills).toHaveLength(6);
   });
 
   it('reads a large folder several files at a time and keeps the order of the listing', async () => {
@@ -229,7 +229,7 @@ describe('FillsWatcher reads only what changed', () => {
     await watcher.start();
     expect(most).toBeGreaterThan(1);
     const listed = (await fs.readDir(fillsDir)).map((entry) => entry.name);
-    expect([...new Set(last().fills.map((f) => f.account))]).toEqual(listed.map((name) => `rithmic/${name.split('_')[1].toLowerCase()}`));
+    expect([...new Set(last()!.fills.map((f) => f.account))]).toEqual(listed.map((name) => `rithmic/${name.split('_')[1]!.toLowerCase()}`));
   });
 });
 
@@ -254,9 +254,9 @@ describe('FillsWatcher history folder', () => {
     const { watcher, last, errors } = watcherOn(fillsDir, nodeFolderFs({ scope }));
     await watcher.start();
     expect(errors).toEqual([]);
-    expect(last().history).toBe(state);
-    expect(last().excursions).toHaveLength(excursions);
-    expect(last().fills).toHaveLength(2);
+    expect(last()!.history).toBe(state);
+    expect(last()!.excursions).toHaveLength(excursions);
+    expect(last()!.fills).toHaveLength(2);
     expect(warn.mock.calls.map(([label]) => label)).toEqual(state === 'denied' ? ['DeepCharts history'] : []);
   });
 
@@ -268,13 +268,13 @@ describe('FillsWatcher history folder', () => {
     const readDir = vi.spyOn(fs, 'readDir');
     const { watcher, reports, last } = watcherOn(fillsDir, fs);
     await watcher.start();
-    expect(last().history).toBe('ok');
+    expect(last()!.history).toBe('ok');
 
     rmSync(historyDir, { recursive: true });
     await watcher.refresh();
     expect(reports).toHaveLength(2);
-    expect(last().history).toBe('denied');
-    expect(last().excursions).toHaveLength(1);
+    expect(last()!.history).toBe('denied');
+    expect(last()!.excursions).toHaveLength(1);
     expect(warn).toHaveBeenCalledWith('perf3', expect.any(Error));
 
     readDir.mockClear();
@@ -330,7 +330,7 @@ describe('FillsWatcher failures', () => {
     stat.mockRestore();
     await watcher.refresh();
     expect(reports).toHaveLength(2);
-    expect(last().fills).toHaveLength(6);
+    expect(last()!.fills).toHaveLength(6);
   });
 });
 

@@ -46,7 +46,7 @@ async function inFlight<I, R>(items: readonly I[], limit: number, work: (item: I
     while (failure === null && next < items.length) {
       const at = next++;
       try {
-        results[at] = await work(items[at]);
+        results[at] = await work(items[at]!);
       } catch (error) {
         failure ??= { error };
       }

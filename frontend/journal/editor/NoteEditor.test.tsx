@@ -162,7 +162,7 @@ describe('NoteEditor', () => {
     expect(sources).toHaveLength(2);
     for (const source of sources) {
       const file = source.match(/^"src":"attachment:([0-9a-f-]{36}\.png)"$/)![1];
-      expect(existsSync(join(appData.dir, 'attachments', file))).toBe(true);
+      expect(existsSync(join(appData.dir, 'attachments', file!))).toBe(true);
     }
     const rows = await db.select<{ gallery: number; scope: string; ref: string }>('SELECT gallery, scope, ref FROM attachments');
     expect(rows).toEqual([

@@ -11,7 +11,7 @@ describe('stored document', () => {
   it('shows attachments by their asset address and stores them back as "attachment:", other sources untouched', () => {
     setAttachmentsPath('/home/ana/datos ñ/attachments');
     const opened = openStoredDoc(JSON.stringify(picture(`attachment:${FILE}`)))!;
-    const src = opened.content![0].attrs!.src as string;
+    const src = opened.content![0]!.attrs!.src as string;
     expect(src).toMatch(/^asset:\/\/localhost\//);
     expect(JSON.parse(storedDocJson(opened))).toEqual(picture(`attachment:${FILE}`));
 

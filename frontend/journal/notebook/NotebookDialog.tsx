@@ -1,4 +1,5 @@
 // The pop-over in which a notebook is made, renamed, recoloured or deleted. What was typed stays between openings.
+import { itemAt } from '../../data/list/itemAt';
 import { ActionIcon, Box, Button, CheckIcon, ColorPicker, ColorSwatch, Group, Popover, SimpleGrid, Stack, TextInput } from '@mantine/core';
 import { IconTrash } from '@tabler/icons-react';
 import { useState, type ReactElement } from 'react';
@@ -15,7 +16,7 @@ export interface NotebookDialogProps {
 export function NotebookDialog({ initial, onSave, onDelete, children }: NotebookDialogProps) {
   const [opened, setOpened] = useState(false);
   const [name, setName] = useState(initial?.name ?? '');
-  const [color, setColor] = useState(initial?.color ?? notebookColors[0]);
+  const [color, setColor] = useState(initial?.color ?? itemAt(notebookColors, 0));
   const trimmed = name.trim();
 
   const save = () => {

@@ -111,7 +111,7 @@ describe('PageEditor autosave', () => {
     act(() => editor().commands.setNodeSelection(0));
     act(() => editor().commands.updateAttributes('image', { width: null }));
     act(() => vi.advanceTimersByTime(800));
-    const saved = JSON.parse(saves[0]).content[0];
+    const saved = JSON.parse(saves[0]!).content[0];
     expect(saved).toMatchObject({ type: 'image', attrs: { src: `attachment:${FILE}`, width: null } });
   });
 
@@ -129,6 +129,6 @@ describe('PageEditor autosave', () => {
     const { editor } = mount('a', doc('borrar'), (text) => saves.push(text));
     act(() => editor().commands.clearContent(true));
     act(() => vi.advanceTimersByTime(800));
-    expect(JSON.parse(saves[0])).toEqual({ type: 'doc', content: [{ type: 'paragraph' }] });
+    expect(JSON.parse(saves[0]!)).toEqual({ type: 'doc', content: [{ type: 'paragraph' }] });
   });
 });

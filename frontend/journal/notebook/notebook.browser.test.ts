@@ -86,9 +86,9 @@ describe('the notebook view', () => {
       'SELECT title, name, color, content FROM notebook_pages JOIN notebooks ON notebooks.id = notebook_id',
     );
     expect(stored).toMatchObject({ title: 'Plan semanal', name: 'Ideas', color: '#5B9BD5' });
-    const blocks = JSON.parse(stored.content).content as Array<{ type: string; attrs?: object }>;
+    const blocks = JSON.parse(stored!.content).content as Array<{ type: string; attrs?: object }>;
     expect(blocks.map((block) => block.type)).toEqual(['paragraph', 'codeBlock', 'table', 'paragraph']);
-    expect(blocks[1].attrs).toEqual({ language: 'js' });
+    expect(blocks[1]!.attrs).toEqual({ language: 'js' });
     await shot(page, 'page');
 
     await page.reload();
@@ -117,11 +117,11 @@ describe('the notebook view', () => {
     });
 
     const db = await openDb(host.sql, 'sqlite:tavlo.db');
-    const [{ id, content }] = await db.select<{ id: string; content: string }>('SELECT id, content FROM notebook_pages');
+    const { id, content } = (await db.select<{ id: string; content: string }>('SELECT id, content FROM notebook_pages'))[0]!;
     await expect
-      .poll(async () => (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0].content, { timeout: 5000 })
+      .poll(async () => (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0]!.content, { timeout: 5000 })
       .toMatch(/"attachment:[0-9a-f-]{36}\.png"/);
-    const stored = (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0].content;
+    const stored = (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0]!.content;
     expect(stored).toContain('function f() {\\n  return 1;\\n}');
     expect(stored).not.toContain('no debe pegarse');
     expect(stored).not.toContain('asset://');
@@ -181,7 +181,7 @@ describe('pages stored before the view opens', () => {
   const paragraph = (text: string) => ({ type: 'paragraph', content: [{ type: 'text', text }] });
   const storedContent = async (id: string) => {
     const db = await openDb(host.sql, 'sqlite:tavlo.db');
-    return (await db.select<{ content: string }>('SELECT content FROM notebook_pages WHERE id = $1', [id]))[0].content;
+    return (await db.select<{ content: string }>('SELECT content FROM notebook_pages WHERE id = $1', [id]))[0]!.content;
   };
 
   beforeAll(async () => {

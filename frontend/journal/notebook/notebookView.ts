@@ -29,7 +29,7 @@ export function swapped<T>(list: T[], index: number, step: -1 | 1): T[] {
   const other = index + step;
   if (other < 0 || other >= list.length) return list;
   const next = [...list];
-  [next[index], next[other]] = [next[other], next[index]];
+  [next[index], next[other]] = [next[other]!, next[index]!];
   return next;
 }
 

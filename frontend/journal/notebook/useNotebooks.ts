@@ -1,5 +1,6 @@
 // The notebook view's lists and actions. The lists change first and are stored afterwards (opening and creating
 // a page excepted, which wait for the store); a failed store shows a red notification and the list stays changed.
+import { itemAt } from '../../data/list/itemAt';
 import { useEffect, useState } from 'react';
 import { prefNames } from '../../data/db/keys';
 import { usePref } from '../../data/db/prefStore';
@@ -17,7 +18,7 @@ function notebooksOrFirst(): Promise<Notebook[]> {
   loadingNotebooks ??= (async () => {
     const list = await store.listNotebooks();
     if (list.length > 0) return list;
-    const first = { id: crypto.randomUUID(), name: 'General', color: notebookColors[0], created_at: Date.now() };
+    const first = { id: crypto.randomUUID(), name: 'General', color: itemAt(notebookColors, 0), created_at: Date.now() };
     await store.saveNotebook(first);
     return [first];
   })().finally(() => {

@@ -8,7 +8,7 @@ export function thinRows<T>(rows: T[], max = MAX_CHART_POINTS): T[] {
   if (rows.length <= max) return rows;
   const step = Math.ceil(rows.length / max);
   const kept = rows.filter((_, index) => index % step === 0);
-  if ((rows.length - 1) % step !== 0) kept.push(rows[rows.length - 1]);
+  if ((rows.length - 1) % step !== 0) kept.push(rows[rows.length - 1]!);
   return kept;
 }
 

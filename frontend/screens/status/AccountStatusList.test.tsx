@@ -122,7 +122,7 @@ describe('AccountStatusList', () => {
     expect(screen.getAllByText('Fondeada 1: has llegado al colchón')).toHaveLength(2);
     expect(screen.queryByText(/Eval 1: has llegado/)).toBeNull();
 
-    const notice = screen.getAllByText('Fondeada 1: ya puedes pedir el payout 1')[0].closest<HTMLElement>('.mantine-Alert-root')!;
+    const notice = screen.getAllByText('Fondeada 1: ya puedes pedir el payout 1')[0]!.closest<HTMLElement>('.mantine-Alert-root')!;
     fireEvent.click(within(notice).getByRole('button', { name: 'Entendido' }));
     expect(screen.queryByText('Fondeada 1: ya puedes pedir el payout 1')).toBeNull();
     expect(screen.getAllByText('Fondeada 1: has llegado al colchón')).toHaveLength(2);
@@ -172,7 +172,7 @@ describe('AccountStatusList', () => {
   });
 
   it('shows only the empty content without an account with rules, and counts nothing', () => {
-    const accounts = [data.accounts[2], data.accounts[4], statusAccount('r/cost', { rules: rulesWith({ cost: 100, payoutMin: 500 }) })];
+    const accounts = [data.accounts[2]!, data.accounts[4]!, statusAccount('r/cost', { rules: rulesWith({ cost: 100, payoutMin: 500 }) })];
     render(tree({ accounts, trades: data.trades }, <AccountStatusList empty={<p>Aún no has puesto reglas</p>} />));
     expect(screen.getByText('Aún no has puesto reglas')).toBeTruthy();
     expect(screen.queryByText('Estado de las cuentas')).toBeNull();

@@ -35,7 +35,7 @@ describe('simulatePayouts', () => {
   ])('$case', ({ running, caps, expected }) => {
     const days = daysOf(running.length);
     const payouts = simulatePayouts(days, running, { ...params, payoutCaps: caps ?? params.payoutCaps });
-    expect(payouts).toEqual(expected.map(({ day, amount }) => ({ date: addDays(days[day], 1), amount })));
+    expect(payouts).toEqual(expected.map(({ day, amount }) => ({ date: addDays(days[day]!, 1), amount })));
   });
 });
 
@@ -45,10 +45,10 @@ describe('demoAccountRows', () => {
     (anchor) => {
       const payouts = demoAccountRows(generateDemo(anchor)).map((row) => row.rules!.payouts);
       const [first, second, evaluation] = payouts;
-      expect(first.length).toBeLessThanOrEqual(2);
-      expect(second.length).toBeLessThanOrEqual(1);
+      expect(first!.length).toBeLessThanOrEqual(2);
+      expect(second!.length).toBeLessThanOrEqual(1);
       expect(evaluation).toEqual([]);
-      for (const { date, amount } of [...first, ...second]) {
+      for (const { date, amount } of [...first!, ...second!]) {
         expect(amount).toBeGreaterThanOrEqual(500);
         expect(amount % 100).toBe(0);
         expect(date < anchor || date === anchor).toBe(true);
@@ -58,6 +58,6 @@ describe('demoAccountRows', () => {
 
   it('gives the funded accounts payouts in a generated history', () => {
     const [first] = demoAccountRows(generateDemo('2026-03-11')).map((row) => row.rules!.payouts);
-    expect(first.length).toBeGreaterThan(0);
+    expect(first!.length).toBeGreaterThan(0);
   });
 });

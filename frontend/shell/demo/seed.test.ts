@@ -190,13 +190,13 @@ describe('the seeded journal', () => {
       ['demo/pa-50k-02', 'Fondeada 50K', 'funded', 50_000, 1.04, null, 0],
       ['demo/eval-50k-03', 'Evaluación 50K', 'evaluation', 50_000, 1.04, null, 0],
     ]);
-    const [stored] = await db.select<{ rules: string }>('SELECT rules FROM accounts WHERE key = $1', [rows[0].key]);
-    expect(Object.keys(JSON.parse(stored.rules))).toEqual([
+    const [stored] = await db.select<{ rules: string }>('SELECT rules FROM accounts WHERE key = $1', [rows[0]!.key]);
+    expect(Object.keys(JSON.parse(stored!.rules))).toEqual([
       'startBalance', 'startDate', 'profitTarget', 'maxDrawdown', 'drawdownType', 'trailLockAt', 'dailyLossLimit',
       'maxContracts', 'inactivityTrades', 'inactivityDays', 'inactivityMinResult', 'payoutCaps', 'payouts', 'payoutMin',
       'consistencyPct', 'cost',
     ]);
-    expect(rows[2].rules).toMatchObject({
+    expect(rows[2]!.rules).toMatchObject({
       profitTarget: 3_000,
       maxDrawdown: 2_500,
       drawdownType: 'intraday',
@@ -209,7 +209,7 @@ describe('the seeded journal', () => {
       consistencyPct: null,
       cost: 167,
     });
-    expect(rows[0].rules).toMatchObject({
+    expect(rows[0]!.rules).toMatchObject({
       maxContracts: 10,
       payoutMin: 500,
       consistencyPct: 50,

@@ -45,8 +45,8 @@ describe('saving the rules', () => {
       { payoutCaps: [1000, 2000] },
     ],
     ['stores no caps when the caps are off', form({ capsOn: false, rules: rules({ payoutCaps: [1000] }) }), { payoutCaps: [] }],
-    ['drops a recorded payout that stayed 0', form({ rules: rules({ payouts }) }), { payouts: [payouts[0]] }],
-    ['stores the payouts of a live account', form({ kind: 'live', rules: rules({ payouts }) }), { payouts: [payouts[0]] }],
+    ['drops a recorded payout that stayed 0', form({ rules: rules({ payouts }) }), { payouts: [payouts[0]!] }],
+    ['stores the payouts of a live account', form({ kind: 'live', rules: rules({ payouts }) }), { payouts: [payouts[0]!] }],
     [
       'stores no caps and no payouts for an evaluation, but keeps the other payout fields',
       form({ kind: 'evaluation', capsOn: true, rules: rules({ payoutCaps: [1000], payouts, payoutMin: 500, consistencyPct: 40 }) }),
@@ -102,7 +102,7 @@ describe('opening the editor', () => {
     const record = stored();
     const opened = formOf(account({ rules: record }));
     opened.rules.payoutCaps.push(2);
-    opened.rules.payouts[0].amount = 9;
+    opened.rules.payouts[0]!.amount = 9;
     expect(record).toEqual(stored());
   });
 });
