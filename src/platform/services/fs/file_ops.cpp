@@ -125,18 +125,18 @@ Result<Json> read_dir(const Path& path) {
 }
 
 Result<Json> read_dir_entries(const Path& dir, const std::vector<std::string>& names) {
-  Descriptor folder{open_without_links(dir, O_RDONLY | O_DIRECTORY)};
-  if (folder.fd < 0) return last_os_error();
+  os::Fd folder(open_without_links(dir, O_RDONLY | O_DIRECTORY));
+  if (folder.get() < 0) return last_os_error();
   Json entries = Json::array();
   Json removed = Json::array();
   for (const std::string& name : names) {
     struct stat info{};
-    if (::fstatat(folder.fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT) return last_os_error();
       removed.push_back(valid_utf8(name));
       continue;
     }
-    entries.push_back(describe_entry(folder.fd, name.c_str(), DT_UNKNOWN));
+    entries.push_back(describe_entry(folder.get(), name.c_str(), DT_UNKNOWN));
   }
   return Json{{"entries", std::move(entries)}, {"removed", std::move(removed)}};
 }
