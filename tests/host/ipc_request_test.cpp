@@ -76,5 +76,56 @@ TEST(IpcRequest, AnswersPreflightAndRejectsMalformedBodies) {
   EXPECT_EQ(refused.error, "invalid command name");
 }
 
+MessageRequestIn honest_message() {
+  return {.page_origin = "tavlo://localhost", .key = kKey, .command = "plugin:sql|select",
+          .args = R"({"db":"sqlite:tavlo.db"})"};
+}
+
+TEST(MessageRequest, DropsWrongKeysAndForeignPages) {
+  const struct {
+    const char* what;
+    void (*change)(MessageRequestIn&);
+  } cases[] = {
+      {"wrong key", [](MessageRequestIn& in) { in.key = std::string(64, 'b'); }},
+      {"short key", [](MessageRequestIn& in) { in.key = kKey.substr(0, 63); }},
+      {"no key", [](MessageRequestIn& in) { in.key.clear(); }},
+      {"foreign page", [](MessageRequestIn& in) { in.page_origin = "https://example.com"; }},
+      {"no page", [](MessageRequestIn& in) { in.page_origin.clear(); }},
+  };
+  for (const auto& c : cases) {
+    MessageRequestIn in = honest_message();
+    c.change(in);
+    EXPECT_EQ(read_message_request(in, kKey).disposition, Disposition::kDrop) << c.what;
+  }
+}
+
+TEST(MessageRequest, ReadsTheCommandAndRejectsWhatIpcRejects) {
+  const IpcRequestOut out = read_message_request(honest_message(), kKey);
+  ASSERT_EQ(out.disposition, Disposition::kInvoke);
+  EXPECT_EQ(out.command, "plugin:sql|select");
+  EXPECT_EQ(std::get<Json>(out.body), Json({{"db", "sqlite:tavlo.db"}}));
+
+  MessageRequestIn no_args = honest_message();
+  no_args.args.clear();
+  EXPECT_EQ(std::get<Json>(read_message_request(no_args, kKey).body), Json::object());
+
+  const struct {
+    const char* what;
+    void (*change)(MessageRequestIn&);
+    const char* error;
+  } rejected[] = {
+      {"broken args", [](MessageRequestIn& in) { in.args = "{x"; }, "invalid IPC body: not JSON"},
+      {"no name", [](MessageRequestIn& in) { in.command.clear(); }, "invalid command name"},
+      {"name not UTF-8", [](MessageRequestIn& in) { in.command = "\xff"; }, "invalid command name"},
+  };
+  for (const auto& c : rejected) {
+    MessageRequestIn in = honest_message();
+    c.change(in);
+    const IpcRequestOut refused = read_message_request(in, kKey);
+    EXPECT_EQ(refused.disposition, Disposition::kReject) << c.what;
+    EXPECT_EQ(refused.error, c.error) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tavlo::ipc

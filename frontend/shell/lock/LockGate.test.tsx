@@ -30,6 +30,9 @@ const host = vi.hoisted(() => {
       if (cmd === 'open_data_folder') return null;
       throw `Command ${cmd} not found`;
     },
+    invokeJson(cmd, args) {
+      return this.invoke(cmd, args);
+    },
     onEvent: () => undefined,
   };
   return state;

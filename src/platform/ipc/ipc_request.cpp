@@ -23,6 +23,27 @@ Result<Json> parse_json(std::string_view text, std::string_view what) {
   return value;
 }
 
+// What both transports do once the sender is trusted: the command's name, then its JSON arguments (`what` names
+// where they travelled, for the error text).
+IpcRequestOut read_json_command(std::string name, std::string_view args_text, std::string_view what) {
+  IpcRequestOut out;
+  out.disposition = Disposition::kReject;
+  // A name that is not UTF-8 could not even be quoted back in a JSON error text.
+  if (name.empty() || !g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr)) {
+    out.error = "invalid command name";
+    return out;
+  }
+  out.command = std::move(name);
+  auto args = parse_json(args_text, what);
+  if (!args) {
+    out.error = args.error();
+    return out;
+  }
+  out.body = std::move(*args);
+  out.disposition = Disposition::kInvoke;
+  return out;
+}
+
 }  // namespace
 
 IpcRequestOut read_ipc_request(IpcRequestIn in, std::string_view invoke_key) {
@@ -34,34 +55,39 @@ IpcRequestOut read_ipc_request(IpcRequestIn in, std::string_view invoke_key) {
   }
   if (in.method != "POST" || !same_key(in.key, invoke_key)) return out;
 
-  out.disposition = Disposition::kReject;
   const auto command = unescape(in.path.starts_with('/') ? in.path.substr(1) : in.path);
-  // A name that is not UTF-8 could not even be quoted back in a JSON error text.
-  if (!command || !*command || !g_utf8_validate(command.get(), -1, nullptr)) {
-    out.error = "invalid command name";
-    return out;
+  std::string name = command ? command.get() : "";
+  if (!in.content_type.starts_with("application/octet-stream")) {
+    return read_json_command(std::move(name),
+                             std::string_view(reinterpret_cast<const char*>(in.body.data()), in.body.size()),
+                             "IPC body");
   }
-  out.command = command.get();
-  if (in.content_type.starts_with("application/octet-stream")) {
-    const auto args_text = unescape(in.tavlo_args);
-    auto args = parse_json(args_text ? args_text.get() : "", "Tavlo-Args header");
-    if (!args) {
-      out.error = args.error();
-      return out;
-    }
-    out.bytes_args = std::move(*args);
+  // A bytes body: the JSON arguments travelled in Tavlo-Args and the body goes on as it is.
+  const auto args_text = unescape(in.tavlo_args);
+  out = read_json_command(std::move(name), args_text ? args_text.get() : "", "Tavlo-Args header");
+  if (out.disposition == Disposition::kInvoke) {
+    out.bytes_args = std::move(std::get<Json>(out.body));
     out.body = std::move(in.body);
-  } else {
-    auto args = parse_json(std::string_view(reinterpret_cast<const char*>(in.body.data()), in.body.size()),
-                           "IPC body");
-    if (!args) {
-      out.error = args.error();
-      return out;
-    }
-    out.body = std::move(*args);
   }
-  out.disposition = Disposition::kInvoke;
   return out;
+}
+
+IpcRequestOut read_message_request(MessageRequestIn in, std::string_view invoke_key) {
+  if (in.page_origin != kAppOrigin || !same_key(in.key, invoke_key)) return {};
+  return read_json_command(std::move(in.command), in.args, "IPC body");
+}
+
+std::string origin_of(const char* uri) {
+  if (!uri) return {};
+  // Our own pages (every honest request comes from one) need no parse.
+  constexpr std::string_view kAppPrefix = "tavlo://localhost/";
+  if (std::string_view(uri).starts_with(kAppPrefix)) return std::string(kAppOrigin);
+  GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr);
+  if (!parsed) return {};
+  std::string origin = std::string(g_uri_get_scheme(parsed)) + "://" + (g_uri_get_host(parsed) ? g_uri_get_host(parsed) : "");
+  if (g_uri_get_port(parsed) > 0) origin += ":" + std::to_string(g_uri_get_port(parsed));
+  g_uri_unref(parsed);
+  return origin;
 }
 
 }  // namespace tavlo::ipc
