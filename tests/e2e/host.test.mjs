@@ -105,7 +105,7 @@ test('a message to the handler without the invoke key is never answered', async 
     const done = arguments[arguments.length - 1];
     const handler = window.webkit.messageHandlers.tavlo;
     let keyless = "pending";
-    handler.postMessage({ cmd: "launch_mode", args: "{}" }).then(() => { keyless = "answered"; }, () => { keyless = "failed"; });
+    handler.postMessage(JSON.stringify({ cmd: "launch_mode", args: {} })).then(() => { keyless = "answered"; }, () => { keyless = "failed"; });
     // Replies reach the page in the order the host sent them: an answer to the first would come before this one.
     window.__TAVLO_IPC__.invokeJson("launch_mode", {}).then((value) => done({ value, keyless }));`);
   assert.deepEqual(outcome, { value: 'normal', keyless: 'pending' });

@@ -133,15 +133,15 @@ TEST_F(CommandMessagesTest, AnswersWithTheValuesAndErrorTextsOfIpc) {
   ])")) << outcomes;
 }
 
-TEST_F(CommandMessagesTest, APageThatReplacesTheHandlerNeverSeesTheKey) {
+TEST_F(CommandMessagesTest, APageThatReplacesPostMessageOrAddsToJsonNeverSeesTheKey) {
   load("tavlo://localhost");
   EXPECT_EQ(run(R"js(
-    const handler = window.webkit.messageHandlers.tavlo;
     const seen = [];
-    handler.postMessage = (message) => { seen.push(message); return Promise.resolve('null'); };
-    const value = await window.__TAVLO_IPC__.invokeJson("echo", {});
-    return JSON.stringify({ window: value.window, seen });)js"),
-            R"({"window":"main","seen":[]})");
+    window.webkit.messageHandlers.tavlo.postMessage = (message) => { seen.push(message); return Promise.resolve("null"); };
+    Object.prototype.toJSON = function () { if (this.key !== undefined) seen.push(this.key); return this.valueOf(); };
+    const value = await window.__TAVLO_IPC__.invokeJson("echo", { a: 1 }).finally(() => delete Object.prototype.toJSON);
+    return JSON.stringify({ value, seen });)js"),
+            R"({"value":{"args":{"a":1},"window":"main"},"seen":[]})");
 }
 
 TEST_F(CommandMessagesTest, NeverAnswersAMessageWithoutTheKeyOrFromAnotherOrigin) {
@@ -150,12 +150,14 @@ TEST_F(CommandMessagesTest, NeverAnswersAMessageWithoutTheKeyOrFromAnotherOrigin
     const char* origin;
     const char* send;
   } cases[] = {
-      {"no key", "tavlo://localhost", R"(window.webkit.messageHandlers.tavlo.postMessage({ cmd: "echo", args: "{}" }))"},
+      {"no key", "tavlo://localhost", R"(window.webkit.messageHandlers.tavlo.postMessage('{"cmd":"echo","args":{}}'))"},
       {"wrong key", "tavlo://localhost",
-       R"(window.webkit.messageHandlers.tavlo.postMessage({ key: "b".repeat(64), cmd: "echo", args: "{}" }))"},
+       R"(window.webkit.messageHandlers.tavlo.postMessage(JSON.stringify({ key: "b".repeat(64), cmd: "echo" })))"},
       {"key of another type", "tavlo://localhost",
-       R"(window.webkit.messageHandlers.tavlo.postMessage({ key: 7, cmd: "echo", args: "{}" }))"},
-      {"no object", "tavlo://localhost", R"(window.webkit.messageHandlers.tavlo.postMessage("echo"))"},
+       R"(window.webkit.messageHandlers.tavlo.postMessage('{"key":7,"cmd":"echo"}'))"},
+      {"not JSON", "tavlo://localhost", R"(window.webkit.messageHandlers.tavlo.postMessage("echo"))"},
+      {"no string", "tavlo://localhost",
+       R"(window.webkit.messageHandlers.tavlo.postMessage({ key: "a".repeat(64), cmd: "echo" }))"},
       {"another origin", "https://example.com", R"(window.__TAVLO_IPC__.invokeJson("echo", {}))"},
   };
   for (const auto& c : cases) {

@@ -76,54 +76,42 @@ TEST(IpcRequest, AnswersPreflightAndRejectsMalformedBodies) {
   EXPECT_EQ(refused.error, "invalid command name");
 }
 
-MessageRequestIn honest_message() {
-  return {.page_origin = "tavlo://localhost", .key = kKey, .command = "plugin:sql|select",
-          .args = R"({"db":"sqlite:tavlo.db"})"};
+MessageRequestIn message(const Json& fields) {
+  return {.page_origin = "tavlo://localhost", .text = fields.dump()};
 }
 
-TEST(MessageRequest, DropsWrongKeysAndForeignPages) {
+const Json kHonest = {{"key", kKey}, {"cmd", "plugin:sql|select"}, {"args", {{"db", "sqlite:tavlo.db"}}}};
+
+TEST(MessageRequest, DropsWrongKeysForeignPagesAndOtherShapes) {
   const struct {
     const char* what;
-    void (*change)(MessageRequestIn&);
+    MessageRequestIn in;
   } cases[] = {
-      {"wrong key", [](MessageRequestIn& in) { in.key = std::string(64, 'b'); }},
-      {"short key", [](MessageRequestIn& in) { in.key = kKey.substr(0, 63); }},
-      {"no key", [](MessageRequestIn& in) { in.key.clear(); }},
-      {"foreign page", [](MessageRequestIn& in) { in.page_origin = "https://example.com"; }},
-      {"no page", [](MessageRequestIn& in) { in.page_origin.clear(); }},
+      {"wrong key", message({{"key", std::string(64, 'b')}, {"cmd", "launch_mode"}})},
+      {"short key", message({{"key", kKey.substr(0, 63)}, {"cmd", "launch_mode"}})},
+      {"no key", message({{"cmd", "launch_mode"}})},
+      {"key of another type", message({{"key", 7}, {"cmd", "launch_mode"}})},
+      {"not an object", message(Json::array({kKey, "launch_mode"}))},
+      {"not JSON", {.page_origin = "tavlo://localhost", .text = "{\"key\":"}},
+      {"no text", {.page_origin = "tavlo://localhost", .text = ""}},
+      {"foreign page", {.page_origin = "https://example.com", .text = kHonest.dump()}},
+      {"no page", {.page_origin = "", .text = kHonest.dump()}},
   };
-  for (const auto& c : cases) {
-    MessageRequestIn in = honest_message();
-    c.change(in);
-    EXPECT_EQ(read_message_request(in, kKey).disposition, Disposition::kDrop) << c.what;
-  }
+  for (const auto& c : cases) EXPECT_EQ(read_message_request(c.in, kKey).disposition, Disposition::kDrop) << c.what;
 }
 
-TEST(MessageRequest, ReadsTheCommandAndRejectsWhatIpcRejects) {
-  const IpcRequestOut out = read_message_request(honest_message(), kKey);
+TEST(MessageRequest, ReadsTheCommandAndRefusesABadName) {
+  const IpcRequestOut out = read_message_request(message(kHonest), kKey);
   ASSERT_EQ(out.disposition, Disposition::kInvoke);
   EXPECT_EQ(out.command, "plugin:sql|select");
   EXPECT_EQ(std::get<Json>(out.body), Json({{"db", "sqlite:tavlo.db"}}));
+  EXPECT_EQ(std::get<Json>(read_message_request(message({{"key", kKey}, {"cmd", "launch_mode"}}), kKey).body),
+            Json::object());
 
-  MessageRequestIn no_args = honest_message();
-  no_args.args.clear();
-  EXPECT_EQ(std::get<Json>(read_message_request(no_args, kKey).body), Json::object());
-
-  const struct {
-    const char* what;
-    void (*change)(MessageRequestIn&);
-    const char* error;
-  } rejected[] = {
-      {"broken args", [](MessageRequestIn& in) { in.args = "{x"; }, "invalid IPC body: not JSON"},
-      {"no name", [](MessageRequestIn& in) { in.command.clear(); }, "invalid command name"},
-      {"name not UTF-8", [](MessageRequestIn& in) { in.command = "\xff"; }, "invalid command name"},
-  };
-  for (const auto& c : rejected) {
-    MessageRequestIn in = honest_message();
-    c.change(in);
-    const IpcRequestOut refused = read_message_request(in, kKey);
-    EXPECT_EQ(refused.disposition, Disposition::kReject) << c.what;
-    EXPECT_EQ(refused.error, c.error) << c.what;
+  for (const Json& name : {Json(""), Json(7), Json()}) {
+    const IpcRequestOut refused = read_message_request(message({{"key", kKey}, {"cmd", name}}), kKey);
+    EXPECT_EQ(refused.disposition, Disposition::kReject) << name;
+    EXPECT_EQ(refused.error, "invalid command name") << name;
   }
 }
 

@@ -18,14 +18,8 @@ struct Attachment {
   WebKitWebView* view;
 };
 
-// A string field of the message object; "" when the message is no object or the field no string.
-std::string text_field(JSCValue* message, const char* name) {
-  if (!jsc_value_is_object(message)) return {};
-  JSCValue* field = jsc_value_object_get_property(message, name);
-  std::string text;
-  if (jsc_value_is_string(field)) text = GText(jsc_value_to_string(field)).get();
-  g_object_unref(field);
-  return text;
+std::string message_text(JSCValue* message) {
+  return jsc_value_is_string(message) ? GText(jsc_value_to_string(message)).get() : "";
 }
 
 // Main thread only. Replies carry JSON text, which the injected script parses: the page then gets the same values
@@ -63,9 +57,7 @@ void CommandMessages::attach(WebKitWebView* view) {
 
 void CommandMessages::serve(WebKitWebView* view, JSCValue* message, WebKitScriptMessageReply* reply) {
   ipc::IpcRequestOut out = ipc::read_message_request(
-      {ipc::origin_of(webkit_web_view_get_uri(view)), text_field(message, "key"), text_field(message, "cmd"),
-       text_field(message, "args")},
-      routing_.invoke_key);
+      {ipc::origin_of(webkit_web_view_get_uri(view)), message_text(message)}, routing_.invoke_key);
   if (out.disposition == ipc::Disposition::kDrop) {
     leave_unanswered(reply);
     return;

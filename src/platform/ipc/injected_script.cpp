@@ -37,7 +37,9 @@ constexpr std::string_view kTemplate = R"js((function () {
     return value;
   }
   async function invokeJson(cmd, args) {
-    const message = { key, cmd: String(cmd), args: JSON.stringify(args === undefined ? {} : args) };
+    // Built as text around the key: JSON.stringify of an object holding it would let a page's toJSON see it.
+    const message = '{"key":"' + key + '","cmd":' + JSON.stringify(String(cmd)) + ',"args":' +
+      JSON.stringify(args === undefined ? {} : args) + "}";
     let reply;
     try {
       reply = await postMessage(message);

@@ -21,13 +21,11 @@ struct IpcRequestIn {
   Bytes body;
 };
 
-// A message to the script message handler: `{key, cmd, args}`, each a string ("" when absent or not a string).
+// A message to the script message handler: the JSON text of `{key, cmd, args}`, `cmd` not percent-encoded.
 // WebKit does not say which frame sent it; the key lives only in the script injected into the top frame.
 struct MessageRequestIn {
   std::string page_origin;  // origin of the page loaded in the sending web view
-  std::string key;
-  std::string command;      // as the page wrote it, not percent-encoded
-  std::string args;         // JSON text of the arguments object
+  std::string text;         // "" when the message was no string
 };
 
 enum class Disposition {
@@ -47,7 +45,7 @@ struct IpcRequestOut {
 
 // Takes the request so that a bytes body moves on to the command instead of being copied.
 IpcRequestOut read_ipc_request(IpcRequestIn in, std::string_view invoke_key);
-IpcRequestOut read_message_request(MessageRequestIn in, std::string_view invoke_key);
+IpcRequestOut read_message_request(const MessageRequestIn& in, std::string_view invoke_key);
 
 // "scheme://host[:port]" of a URI, "" when it has none.
 std::string origin_of(const char* uri);
