@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace tavlo::gui {
 namespace {
@@ -19,11 +20,11 @@ class PendingReply {
     if (done_.exchange(true)) return;
     // A command answered in place replies at once; one answered on a worker thread hops to the main loop.
     if (g_main_context_is_owner(g_main_context_default())) {
-      SendReply send = std::move(send_);
+      SendReply send = std::exchange(send_, nullptr);
       send(std::move(outcome));
       return;
     }
-    g_main_context_invoke(nullptr, &PendingReply::finish, new Job{std::move(send_), std::move(outcome)});
+    g_main_context_invoke(nullptr, &PendingReply::finish, new Job{std::exchange(send_, nullptr), std::move(outcome)});
   }
 
  private:
