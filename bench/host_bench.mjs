@@ -1,5 +1,5 @@
-// Host figures: the median IPC round trip from the page, and the time from process start to the first painted
-// page. Run through scripts/bench (needs the built program and a display).
+// Host figures: the time from process start to the first painted page (the command round trip is
+// transport_bench.mjs). Run through scripts/bench (needs the built program and a display).
 import { Session, tempEnv } from '../tests/e2e/harness.mjs';
 
 const median = (values) => {
@@ -21,32 +21,9 @@ async function coldStart() {
   return { total: page.painted - started, toNavigation: page.origin - started, toPaint: page.painted - page.origin };
 }
 
-async function ipcRoundTrips(count) {
-  const temp = tempEnv();
-  const session = await Session.start(temp.env);
-  await session.waitFor('return !!window.__TAVLO_IPC__');
-  // The page's clock ticks in whole milliseconds, so each sample is the mean of a batch of sequential calls.
-  const times = await session.executeAsync(`
-    const [count, done] = arguments;
-    (async () => {
-      const times = [];
-      for (let batch = 0; batch < count / 50; batch++) {
-        const start = performance.now();
-        for (let i = 0; i < 50; i++) await window.__TAVLO_IPC__.invoke("launch_mode", {});
-        times.push((performance.now() - start) / 50);
-      }
-      return times;
-    })().then(done);`, [count]);
-  await session.stop();
-  await temp.cleanup();
-  return times;
-}
-
 const starts = [];
 for (let i = 0; i < 5; i++) starts.push(await coldStart());
 const pick = (key) => median(starts.map((s) => s[key])).toFixed(0);
 console.log(`cold start to first paint: median ${pick('total')} ms ` +
   `(to navigation start ${pick('toNavigation')} ms, navigation to paint ${pick('toPaint')} ms; ` +
   `runs ${starts.map((s) => s.total.toFixed(0)).join(', ')})`);
-const trips = await ipcRoundTrips(5000);
-console.log(`IPC round trip (launch_mode, ${trips.length} batches of 50): median ${median(trips).toFixed(3)} ms`);

@@ -1,10 +1,13 @@
 // The only module that touches the host transport (window.__TAVLO_IPC__, injected by the host before any page
 // script). Every other module goes through the typed wrappers beside this file.
 
-/** What the host's injected script defines. A bytes payload goes as the second argument with its JSON arguments
- *  as the third (the host sends them in the Tavlo-Args header). */
+/** What the host's injected script defines. `invoke` posts to ipc://: a bytes payload goes as the second argument
+ *  with its JSON arguments as the third (the host sends them in the Tavlo-Args header), and a bytes reply arrives
+ *  as a Uint8Array. `invokeJson` makes the same call through the host's script message handler, about twice as
+ *  fast, but carries JSON only, both ways. */
 export interface TavloIpc {
   invoke(cmd: string, payload?: unknown, args?: Record<string, unknown>): Promise<unknown>;
+  invokeJson(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
   onEvent(name: string, payload: unknown): void;
 }
 
@@ -21,10 +24,13 @@ export const isDesktop: boolean = ipc !== undefined;
 
 const notDesktop = () => Promise.reject(new Error('not running in the desktop host'));
 
+// Commands whose reply is raw bytes: the message handler would lose them, so they go over ipc://.
+const bytesReplies: ReadonlySet<string> = new Set(['plugin:fs|read_file']);
+
 /** Calls a host command; resolves with its JSON reply (or raw bytes) and rejects with the host's error text. */
 export function invoke<T>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {
   if (!ipc) return notDesktop();
-  return ipc.invoke(cmd, args) as Promise<T>;
+  return (bytesReplies.has(cmd) ? ipc.invoke(cmd, args) : ipc.invokeJson(cmd, args)) as Promise<T>;
 }
 
 /** Calls a host command whose payload is raw bytes; `args` travel beside them. */

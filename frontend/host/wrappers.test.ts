@@ -9,15 +9,25 @@ interface Call {
 }
 
 const calls: Call[] = [];
+// The transport of each call, in order: "ipc" for ipc://, "message" for the script message handler.
+const transports: string[] = [];
 let reply: (cmd: string, payload: unknown) => unknown = () => null;
+function answer(cmd: string, payload: unknown, args?: Record<string, unknown>) {
+  calls.push(args === undefined ? { cmd, payload } : { cmd, payload, args });
+  try {
+    return Promise.resolve(reply(cmd, payload));
+  } catch (error) {
+    return Promise.reject(error);
+  }
+}
 const fakeIpc = {
   invoke(cmd: string, payload?: unknown, args?: Record<string, unknown>) {
-    calls.push(args === undefined ? { cmd, payload } : { cmd, payload, args });
-    try {
-      return Promise.resolve(reply(cmd, payload));
-    } catch (error) {
-      return Promise.reject(error);
-    }
+    transports.push('ipc');
+    return answer(cmd, payload, args);
+  },
+  invokeJson(cmd: string, args?: Record<string, unknown>) {
+    transports.push('message');
+    return answer(cmd, args);
   },
   onEvent(_name: string, _payload: unknown) {},
 };
@@ -128,6 +138,21 @@ describe('wrappers send the wire shapes', () => {
     for (const raw of [new Uint8Array([9, 8]).buffer, new Uint8Array([9, 8])]) {
       reply = () => raw;
       expect(Array.from(await host.fs.readFile('/f'))).toEqual([9, 8]);
+    }
+  });
+
+  it('sends JSON commands through the message handler and keeps ipc:// for bytes either way', async () => {
+    reply = (cmd) => (cmd === 'plugin:fs|read_file' ? new Uint8Array([1]) : null);
+    const cases: Array<[string, () => Promise<unknown>, string]> = [
+      ['a JSON command', () => host.fs.readTextFile('/f'), 'message'],
+      ['an own command', () => host.commands.launchMode(), 'message'],
+      ['a bytes reply', () => host.fs.readFile('/f'), 'ipc'],
+      ['a bytes payload', () => host.fs.writeFile('/f', new Uint8Array([1])), 'ipc'],
+    ];
+    for (const [label, call, transport] of cases) {
+      transports.length = 0;
+      await call();
+      expect(transports, label).toEqual([transport]);
     }
   });
 

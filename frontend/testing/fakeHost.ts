@@ -220,6 +220,9 @@ export async function installFakeHost(page: Page, host: FakeHost): Promise<void>
         if ('error' in reply) throw reply.error;
         return 'bytes' in reply ? decode(reply.bytes) : reply.ok;
       },
+      invokeJson(cmd, args) {
+        return this.invoke(cmd, args);
+      },
       onEvent() {},
     };
   });

@@ -63,6 +63,54 @@ test('commands answer from the page', async () => {
   assert.deepEqual(await invoke('Launch_mode', {}), { error: 'Command Launch_mode not found' });
 });
 
+const invokeJson = (cmd, args) => session.executeAsync(`
+  const [cmd, args, done] = arguments;
+  window.__TAVLO_IPC__.invokeJson(cmd, args).then((value) => done({ value }), (error) => done({ error }));`, [cmd, args]);
+
+test('the message handler answers JSON commands as ipc:// does', async () => {
+  const calls = [
+    ['launch_mode', {}],
+    ['plugin:app|version', {}],
+    ['plugin:path|join', { paths: ['/a', 'b', '..', 'c'] }],
+    ['plugin:log|log', {}],
+    ['Launch_mode', {}],
+    ['secret_get', { name: 7 }],
+    ['plugin:fs|read_text_file', { path: '/etc/passwd' }],
+  ];
+  for (const [cmd, args] of calls) {
+    const viaIpc = await invoke(cmd, args);
+    assert.deepEqual(await invokeJson(cmd, args), viaIpc, cmd);
+  }
+});
+
+test('bytes travel over ipc:// only', async () => {
+  const outcome = await session.executeAsync(`
+    const done = arguments[arguments.length - 1];
+    const ipc = window.__TAVLO_IPC__;
+    const file = { path: "bytes.bin", options: { baseDir: "AppData" } };
+    (async () => {
+      await ipc.invoke("plugin:fs|write_file", new Uint8Array([0, 255, 10]), file);
+      const read = await ipc.invoke("plugin:fs|read_file", file);
+      const overHandler = await ipc.invokeJson("plugin:fs|read_file", file).catch((error) => ({ error }));
+      return { read: [...read], overHandler };
+    })().then(done);`);
+  assert.deepEqual(outcome, {
+    read: [0, 255, 10],
+    overHandler: { error: 'command plugin:fs|read_file replies with bytes, which travel over ipc:// only' },
+  });
+});
+
+test('a message to the handler without the invoke key is never answered', async () => {
+  const outcome = await session.executeAsync(`
+    const done = arguments[arguments.length - 1];
+    const handler = window.webkit.messageHandlers.tavlo;
+    let keyless = "pending";
+    handler.postMessage(JSON.stringify({ cmd: "launch_mode", args: {} })).then(() => { keyless = "answered"; }, () => { keyless = "failed"; });
+    // Replies reach the page in the order the host sent them: an answer to the first would come before this one.
+    window.__TAVLO_IPC__.invokeJson("launch_mode", {}).then((value) => done({ value, keyless }));`);
+  assert.deepEqual(outcome, { value: 'normal', keyless: 'pending' });
+});
+
 test('a request with a wrong invoke key is never answered', async () => {
   const outcome = await session.executeAsync(`
     const done = arguments[arguments.length - 1];

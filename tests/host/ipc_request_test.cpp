@@ -76,5 +76,44 @@ TEST(IpcRequest, AnswersPreflightAndRejectsMalformedBodies) {
   EXPECT_EQ(refused.error, "invalid command name");
 }
 
+MessageRequestIn message(const Json& fields) {
+  return {.page_origin = "tavlo://localhost", .text = fields.dump()};
+}
+
+const Json kHonest = {{"key", kKey}, {"cmd", "plugin:sql|select"}, {"args", {{"db", "sqlite:tavlo.db"}}}};
+
+TEST(MessageRequest, DropsWrongKeysForeignPagesAndOtherShapes) {
+  const struct {
+    const char* what;
+    MessageRequestIn in;
+  } cases[] = {
+      {"wrong key", message({{"key", std::string(64, 'b')}, {"cmd", "launch_mode"}})},
+      {"short key", message({{"key", kKey.substr(0, 63)}, {"cmd", "launch_mode"}})},
+      {"no key", message({{"cmd", "launch_mode"}})},
+      {"key of another type", message({{"key", 7}, {"cmd", "launch_mode"}})},
+      {"not an object", message(Json::array({kKey, "launch_mode"}))},
+      {"not JSON", {.page_origin = "tavlo://localhost", .text = "{\"key\":"}},
+      {"no text", {.page_origin = "tavlo://localhost", .text = ""}},
+      {"foreign page", {.page_origin = "https://example.com", .text = kHonest.dump()}},
+      {"no page", {.page_origin = "", .text = kHonest.dump()}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_message_request(c.in, kKey).disposition, Disposition::kDrop) << c.what;
+}
+
+TEST(MessageRequest, ReadsTheCommandAndRefusesABadName) {
+  const IpcRequestOut out = read_message_request(message(kHonest), kKey);
+  ASSERT_EQ(out.disposition, Disposition::kInvoke);
+  EXPECT_EQ(out.command, "plugin:sql|select");
+  EXPECT_EQ(std::get<Json>(out.body), Json({{"db", "sqlite:tavlo.db"}}));
+  EXPECT_EQ(std::get<Json>(read_message_request(message({{"key", kKey}, {"cmd", "launch_mode"}}), kKey).body),
+            Json::object());
+
+  for (const Json& name : {Json(""), Json(7), Json()}) {
+    const IpcRequestOut refused = read_message_request(message({{"key", kKey}, {"cmd", name}}), kKey);
+    EXPECT_EQ(refused.disposition, Disposition::kReject) << name;
+    EXPECT_EQ(refused.error, "invalid command name") << name;
+  }
+}
+
 }  // namespace
 }  // namespace tavlo::ipc

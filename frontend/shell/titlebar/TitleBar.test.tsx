@@ -17,6 +17,9 @@ const windowState = vi.hoisted(() => {
       if (cmd === 'plugin:event|listen') return 7;
       return null;
     },
+    invokeJson(cmd, args) {
+      return this.invoke(cmd, args);
+    },
     onEvent: () => undefined,
   };
   return state;

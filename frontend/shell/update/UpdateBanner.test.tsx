@@ -40,6 +40,9 @@ const host = vi.hoisted(() => {
       }
       return null;
     },
+    invokeJson(cmd, args) {
+      return this.invoke(cmd, args);
+    },
     onEvent: () => undefined,
   };
   return state;

@@ -16,6 +16,9 @@ const host = vi.hoisted(() => {
       if (cmd === 'plugin:updater|check') return state.check();
       return null;
     },
+    invokeJson(cmd, args) {
+      return this.invoke(cmd, args);
+    },
     onEvent: () => undefined,
   };
   return state;

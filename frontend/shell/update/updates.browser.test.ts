@@ -45,6 +45,9 @@ function installUpdater(page: Page, download: 'fails' | 'runs') {
         }
         return null;
       },
+      invokeJson(cmd, args) {
+        return this.invoke(cmd, args);
+      },
       onEvent: () => undefined,
     };
   }, download);

@@ -18,6 +18,7 @@
 #include "platform/app/fatal_exit.hpp"
 #include "platform/app/task_runtime.hpp"
 #include "platform/assets/csp.hpp"
+#include "platform/gui/command_messages.hpp"
 #include "platform/gui/main_window.hpp"
 #include "platform/gui/scheme_server.hpp"
 #include "platform/ipc/channel_hub.hpp"
@@ -142,14 +143,15 @@ class Application : public AppHandle {
     config.csp = context_.manifest.csp;
     config.script_hashes = {assets::script_hash(injected_script_)};
     if (context_.manifest.asset_protocol_enabled) config.asset_scope = scope_from(context_.manifest.asset_scope, {});
-    config.invoke_key = invoke_key_;
-    config.window_label = [this](WebKitWebView* view) {
+    config.commands.invoke_key = invoke_key_;
+    config.commands.window_label = [this](WebKitWebView* view) {
       for (const auto& w : windows_) {
         if (w->web_view() == view) return w->label();
       }
       return std::string();
     };
-    config.route = [this](ipc::Invocation& call) { router_.route(call); };
+    config.commands.route = [this](ipc::Invocation& call) { router_.route(call); };
+    messages_ = std::make_unique<gui::CommandMessages>(config.commands);
     schemes_ = std::make_unique<gui::SchemeServer>(std::move(config));
     schemes_->install(web_context_.get());
 
@@ -166,8 +168,8 @@ class Application : public AppHandle {
       callbacks.closed = [this] { exit(0); };
       callbacks.resized = [this](const ipc::Json& size) { events_.emit("window:resized", size); };
       callbacks.page_loading = [this] { events_.clear(); };
-      windows_.push_back(std::make_unique<gui::MainWindow>(config, web_context_.get(), injected_script_, automation_,
-                                                           std::move(callbacks)));
+      windows_.push_back(std::make_unique<gui::MainWindow>(config, web_context_.get(), injected_script_, *messages_,
+                                                           automation_, std::move(callbacks)));
       if (config.visible) gtk_widget_show(GTK_WIDGET(windows_.back()->window()));
     }
     if (!windows_.empty()) {
@@ -220,6 +222,7 @@ class Application : public AppHandle {
   std::string injected_script_;
   GObjectPtr<WebKitWebContext> web_context_;
   std::unique_ptr<gui::SchemeServer> schemes_;
+  std::unique_ptr<gui::CommandMessages> messages_;
   std::vector<std::unique_ptr<gui::MainWindow>> windows_;
   GMainLoopPtr loop_;
   bool exiting_ = false;

@@ -14,7 +14,7 @@ bool is_app_uri(const char* uri) {
 }  // namespace
 
 MainWindow::MainWindow(const app::WindowConfig& config, WebKitWebContext* context, const std::string& injected_script,
-                       bool automation, WindowCallbacks callbacks)
+                       CommandMessages& commands, bool automation, WindowCallbacks callbacks)
     : label_(config.label), callbacks_(std::move(callbacks)) {
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_window_set_title(window_, config.title.c_str());
@@ -35,6 +35,7 @@ MainWindow::MainWindow(const app::WindowConfig& config, WebKitWebContext* contex
   web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                            content, "is-controlled-by-automation", automation, nullptr));
   g_object_unref(content);
+  commands.attach(web_view_);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
   gtk_widget_show(GTK_WIDGET(web_view_));
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/app/manifest.hpp"
+#include "platform/gui/command_messages.hpp"
 #include "platform/ipc/invocation.hpp"
 
 namespace tavlo::gui {
@@ -19,9 +20,10 @@ struct WindowCallbacks {
 
 class MainWindow {
  public:
-  // `automation`: the web view may be driven by a WebDriver session (test runs only).
+  // `automation`: the web view may be driven by a WebDriver session (test runs only). `commands` must outlive
+  // the window.
   MainWindow(const app::WindowConfig& config, WebKitWebContext* context, const std::string& injected_script,
-             bool automation, WindowCallbacks callbacks);
+             CommandMessages& commands, bool automation, WindowCallbacks callbacks);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;

@@ -2,7 +2,6 @@
 
 #include <libsoup/soup.h>
 
-#include <atomic>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -10,6 +9,7 @@
 
 #include "platform/assets/asset_lookup.hpp"
 #include "platform/assets/asset_protocol.hpp"
+#include "platform/gui/main_thread_reply.hpp"
 #include "platform/gui/scheme_response.hpp"
 #include "platform/ipc/ipc_request.hpp"
 
@@ -17,19 +17,6 @@ namespace tavlo::gui {
 namespace {
 
 const HeaderList kIpcHeaders = {{"Access-Control-Allow-Origin", std::string(ipc::kAppOrigin)}};
-
-std::string origin_of(const char* uri) {
-  if (!uri) return {};
-  // Our own pages (every ipc request comes from one) need no parse.
-  constexpr std::string_view kAppPrefix = "tavlo://localhost/";
-  if (std::string_view(uri).starts_with(kAppPrefix)) return std::string(ipc::kAppOrigin);
-  GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr);
-  if (!parsed) return {};
-  std::string origin = std::string(g_uri_get_scheme(parsed)) + "://" + (g_uri_get_host(parsed) ? g_uri_get_host(parsed) : "");
-  if (g_uri_get_port(parsed) > 0) origin += ":" + std::to_string(g_uri_get_port(parsed));
-  g_uri_unref(parsed);
-  return origin;
-}
 
 std::string header(SoupMessageHeaders* headers, const char* name) {
   const char* value = headers ? soup_message_headers_get_one(headers, name) : nullptr;
@@ -55,51 +42,13 @@ bool read_into(GInputStream* stream, ipc::Bytes& body, std::size_t limit) {
 // Main thread only.
 void send_outcome(WebKitURISchemeRequest* request, Result<ipc::Value> outcome) {
   if (!outcome) {
-    finish_request(request, 400, "application/json", ipc::Json(outcome.error()).dump(-1, ' ', false, ipc::Json::error_handler_t::replace), kIpcHeaders);
+    finish_request(request, 400, "application/json", ipc::reply_text(outcome.error()), kIpcHeaders);
   } else if (auto* bytes = std::get_if<ipc::Bytes>(&*outcome)) {
     finish_request(request, 200, "application/octet-stream", std::move(*bytes), kIpcHeaders);
   } else {
-    finish_request(request, 200, "application/json",
-                   std::get<ipc::Json>(*outcome).dump(-1, ' ', false, ipc::Json::error_handler_t::replace),
-                   kIpcHeaders);
+    finish_request(request, 200, "application/json", ipc::reply_text(std::get<ipc::Json>(*outcome)), kIpcHeaders);
   }
 }
-
-// Sends a command's outcome to the page; callable once from any thread. A responder that is dropped unused
-// still answers, so no request of our own page is left hanging.
-class PendingReply {
- public:
-  explicit PendingReply(WebKitURISchemeRequest* request) : request_(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request))) {}
-  ~PendingReply() {
-    if (!done_.load()) deliver(fail("the command ended without a reply"));
-    g_object_unref(request_);
-  }
-  void deliver(Result<ipc::Value> outcome) {
-    if (done_.exchange(true)) return;
-    // A command answered in place replies at once; one answered on a worker thread hops to the main loop.
-    if (g_main_context_is_owner(g_main_context_default())) {
-      send_outcome(request_, std::move(outcome));
-      return;
-    }
-    auto* job = new Job{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request_)), std::move(outcome)};
-    g_main_context_invoke(nullptr, &PendingReply::finish, job);
-  }
-
- private:
-  struct Job {
-    WebKitURISchemeRequest* request;
-    Result<ipc::Value> outcome;
-  };
-  static gboolean finish(gpointer data) {
-    std::unique_ptr<Job> job(static_cast<Job*>(data));
-    send_outcome(job->request, std::move(job->outcome));
-    g_object_unref(job->request);
-    return G_SOURCE_REMOVE;
-  }
-
-  WebKitURISchemeRequest* request_;
-  std::atomic<bool> done_{false};
-};
 
 void finish_error(WebKitURISchemeRequest* request, int status, const std::string& text) {
   finish_request(request, status, "text/plain", text, {});
@@ -145,7 +94,7 @@ void SchemeServer::on_asset(WebKitURISchemeRequest* request, gpointer self) {
 }
 
 void SchemeServer::serve_app(WebKitURISchemeRequest* request) {
-  if (origin_of(webkit_uri_scheme_request_get_uri(request)) != ipc::kAppOrigin) {
+  if (ipc::origin_of(webkit_uri_scheme_request_get_uri(request)) != ipc::kAppOrigin) {
     finish_error(request, 404, "not found");
     return;
   }
@@ -176,13 +125,13 @@ void SchemeServer::serve_ipc(WebKitURISchemeRequest* request) {
   in.method = method ? method : "";
   in.path = webkit_uri_scheme_request_get_path(request);
   in.origin = header(headers, "Origin");
-  in.page_origin = view ? origin_of(webkit_web_view_get_uri(view)) : "";
+  in.page_origin = view ? ipc::origin_of(webkit_web_view_get_uri(view)) : "";
   in.key = header(headers, "Tavlo-Invoke-Key");
   in.content_type = header(headers, "Content-Type");
   in.tavlo_args = header(headers, "Tavlo-Args");
 
   // The headers decide first, so a request that is dropped or refused never has its body read.
-  ipc::IpcRequestOut head = ipc::read_ipc_request(in, config_.invoke_key);
+  ipc::IpcRequestOut head = ipc::read_ipc_request(in, config_.commands.invoke_key);
   switch (head.disposition) {
     case ipc::Disposition::kDrop:
       leave_unanswered(request);
@@ -243,18 +192,18 @@ void SchemeServer::serve_ipc(WebKitURISchemeRequest* request) {
 }
 
 void SchemeServer::invoke(WebKitURISchemeRequest* request, ipc::IpcRequestIn in) {
-  ipc::IpcRequestOut out = ipc::read_ipc_request(std::move(in), config_.invoke_key);
+  ipc::IpcRequestOut out = ipc::read_ipc_request(std::move(in), config_.commands.invoke_key);
   if (out.disposition == ipc::Disposition::kReject) {
-    finish_request(request, 400, "application/json",
-                   ipc::Json(out.error).dump(-1, ' ', false, ipc::Json::error_handler_t::replace), kIpcHeaders);
+    send_outcome(request, fail(out.error));
     return;
   }
-  WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
-  auto reply = std::make_shared<PendingReply>(request);
+  std::shared_ptr<WebKitURISchemeRequest> held(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), g_object_unref);
   ipc::Invocation call{std::move(out.command), std::move(out.body), std::move(out.bytes_args),
-                       config_.window_label(view),
-                       [reply](Result<ipc::Value> outcome) { reply->deliver(std::move(outcome)); }};
-  config_.route(call);
+                       config_.commands.window_label(webkit_uri_scheme_request_get_web_view(request)),
+                       main_thread_responder([held](Result<ipc::Value> outcome) {
+                         send_outcome(held.get(), std::move(outcome));
+                       })};
+  config_.commands.route(call);
 }
 
 void SchemeServer::serve_asset(WebKitURISchemeRequest* request) {

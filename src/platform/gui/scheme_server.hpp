@@ -14,6 +14,7 @@
 #include "platform/acl/scope.hpp"
 #include "platform/assets/asset_table.hpp"
 #include "platform/assets/csp.hpp"
+#include "platform/gui/command_routing.hpp"
 #include "platform/ipc/invocation.hpp"
 #include "platform/ipc/ipc_request.hpp"
 
@@ -24,9 +25,7 @@ struct SchemeConfig {
   assets::CspDirectives csp;
   std::vector<std::string> script_hashes;  // of the scripts injected into every page
   acl::PathScope asset_scope;
-  std::string invoke_key;
-  std::function<std::string(WebKitWebView*)> window_label;  // label of the window holding a web view
-  std::function<void(ipc::Invocation&)> route;
+  CommandRouting commands;
 };
 
 class SchemeServer {

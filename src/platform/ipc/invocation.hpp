@@ -24,6 +24,9 @@ using Value = std::variant<Json, Bytes>;
 // Called exactly once per request, from any thread; the transport marshals the answer back to the page.
 using Responder = std::function<void(Result<Value>)>;
 
+// The JSON text of a reply or an error value; text that is not UTF-8 shows U+FFFD instead of failing the reply.
+inline std::string reply_text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 struct Invocation {
   std::string command;       // full name as received, e.g. "launch_mode" or "plugin:sql|select"
   Body body;

@@ -1,5 +1,6 @@
 #pragma once
-// Reading one ipc://localhost/<cmd> request: who may send it, and what it carries.
+// Reading one command request from the page, from either transport (an ipc://localhost/<cmd> request or a message
+// to the script message handler): who may send it, and what it carries.
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ struct IpcRequestIn {
   Bytes body;
 };
 
+// A message to the script message handler: the JSON text of `{key, cmd, args}`, `cmd` not percent-encoded.
+// WebKit does not say which frame sent it; the key lives only in the script injected into the top frame.
+struct MessageRequestIn {
+  std::string page_origin;  // origin of the page loaded in the sending web view
+  std::string text;         // "" when the message was no string
+};
+
 enum class Disposition {
   kDrop,       // wrong key or foreign sender: never answered
   kPreflight,  // CORS preflight from our own page
@@ -37,5 +45,9 @@ struct IpcRequestOut {
 
 // Takes the request so that a bytes body moves on to the command instead of being copied.
 IpcRequestOut read_ipc_request(IpcRequestIn in, std::string_view invoke_key);
+IpcRequestOut read_message_request(const MessageRequestIn& in, std::string_view invoke_key);
+
+// "scheme://host[:port]" of a URI, "" when it has none.
+std::string origin_of(const char* uri);
 
 }  // namespace tavlo::ipc
