@@ -26,9 +26,12 @@ for (const name of ['unit.json', 'browser.json']) {
   failed += (report.testResults ?? []).filter((f) => f.status === 'failed' && f.assertionResults.length === 0).length;
 }
 
-const typecheck = join(dir, 'typecheck.rc');
-if (existsSync(typecheck) && readFileSync(typecheck, 'utf8').trim() === '0') passed += 1;
-else failed += 1;
+// Each static gate left its exit status in "<name>.gate".
+for (const name of ['typecheck', 'format-host', 'format-front', 'lint']) {
+  const file = join(dir, `${name}.gate`);
+  if (existsSync(file) && readFileSync(file, 'utf8').trim() === '0') passed += 1;
+  else failed += 1;
+}
 
 console.log(`total: ${passed} passed, ${failed} failed`);
 process.exit(failed > 0 ? 1 : 0);
