@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "service_call.hpp"
 #include "platform/services/sql/sql_service.hpp"
+#include "service_call.hpp"
 
 namespace {
 
@@ -45,7 +45,8 @@ double timed_run(const fs::path& folder, Insert insert) {
   insert(service);
   const double elapsed = milliseconds_since(start);
   const Json count = call(service, "select", query("SELECT count(*) AS n FROM fills"));
-  if (count[0]["n"] != kRows) std::exit(1);
+  if (count[0]["n"] != kRows)
+    std::exit(1);
   return elapsed;
 }
 
@@ -54,7 +55,9 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-Json row_values(int i) { return Json::array({"2024-05-" + std::to_string(10 + i % 20), "live/acc01", i * 0.25}); }
+Json row_values(int i) {
+  return Json::array({"2024-05-" + std::to_string(10 + i % 20), "live/acc01", i * 0.25});
+}
 
 }  // namespace
 
@@ -67,9 +70,10 @@ int main() {
       Json values = Json::array();
       for (int i = 0; i < kRows; ++i) {
         const int n = 3 * i;
-        sql += (i ? ", " : "") + ("($" + std::to_string(n + 1) + ", $" + std::to_string(n + 2) + ", $" +
-                                  std::to_string(n + 3) + ")");
-        for (auto& value : row_values(i)) values.push_back(std::move(value));
+        sql += (i ? ", " : "") +
+               ("($" + std::to_string(n + 1) + ", $" + std::to_string(n + 2) + ", $" + std::to_string(n + 3) + ")");
+        for (auto& value : row_values(i))
+          values.push_back(std::move(value));
       }
       call(service, "execute", query(sql, std::move(values)));
     }));

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "service_call.hpp"
 #include "platform/services/fs/fs_service.hpp"
+#include "service_call.hpp"
 
 namespace {
 
@@ -58,7 +58,8 @@ int main() {
   const Json listing_args = {{"path", folder.string()}};
 
   const double listing = median_ms([&] {
-    if (call(service, "read_dir", listing_args).size() != kFiles) std::exit(1);
+    if (call(service, "read_dir", listing_args).size() != kFiles)
+      std::exit(1);
   });
   const double with_stats = median_ms([&] {
     for (const Json& entry : call(service, "read_dir", listing_args)) {

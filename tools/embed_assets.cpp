@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, fs::path>> files;
   if (fs::is_directory(root)) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      if (!entry.is_regular_file()) continue;
+      if (!entry.is_regular_file())
+        continue;
       files.emplace_back("/" + fs::relative(entry.path(), root).generic_string(), entry.path());
     }
   }
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
     const std::string packed = compress(raw);
     src << "const unsigned char a" << i << "[] = {";
     for (size_t j = 0; j < packed.size(); ++j) {
-      if (j % 32 == 0) src << "\n";
+      if (j % 32 == 0)
+        src << "\n";
       src << static_cast<unsigned>(static_cast<unsigned char>(packed[j])) << ",";
     }
     src << "0};\n";
@@ -59,14 +61,17 @@ int main(int argc, char** argv) {
     std::ostringstream size;
     src << "  {\"" << files[i].first << "\", a" << i << ", sizeof(a" << i << ") - 1},\n";
   }
-  if (files.empty()) src << "  {\"\", nullptr, 0},\n";
+  if (files.empty())
+    src << "  {\"\", nullptr, 0},\n";
   src << "};\n}  // namespace\n\nstd::span<const EmbeddedAsset> asset_table() {\n"
-      << "  return std::span<const EmbeddedAsset>(kTable, " << files.size() << ");\n}\n\n}  // namespace tavlo::assets\n";
+      << "  return std::span<const EmbeddedAsset>(kTable, " << files.size()
+      << ");\n}\n\n}  // namespace tavlo::assets\n";
 
   fs::create_directories(fs::path(argv[2]).parent_path());
   const std::string text = src.str();
   std::ifstream old(argv[2], std::ios::binary);
   std::string previous((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
-  if (previous != text) std::ofstream(argv[2], std::ios::binary) << text;
+  if (previous != text)
+    std::ofstream(argv[2], std::ios::binary) << text;
   return 0;
 }

@@ -56,40 +56,120 @@ const nextTick = () => new Promise((resolve) => setTimeout(resolve, 0));
 describe('wrappers send the wire shapes', () => {
   const cases: Array<[string, () => Promise<unknown>, string, Record<string, unknown>]> = [
     ['sql load', () => host.sql.load('sqlite:tavlo.db'), 'plugin:sql|load', { db: 'sqlite:tavlo.db' }],
-    ['sql execute', () => host.sql.execute('sqlite:a.db', 'DELETE FROM t WHERE k = $1', ['x']), 'plugin:sql|execute', { db: 'sqlite:a.db', query: 'DELETE FROM t WHERE k = $1', values: ['x'] }],
-    ['sql execute without values', () => host.sql.execute('sqlite:a.db', 'VACUUM'), 'plugin:sql|execute', { db: 'sqlite:a.db', query: 'VACUUM', values: [] }],
-    ['sql select', () => host.sql.select('sqlite:a.db', 'SELECT 1'), 'plugin:sql|select', { db: 'sqlite:a.db', query: 'SELECT 1', values: [] }],
+    [
+      'sql execute',
+      () => host.sql.execute('sqlite:a.db', 'DELETE FROM t WHERE k = $1', ['x']),
+      'plugin:sql|execute',
+      { db: 'sqlite:a.db', query: 'DELETE FROM t WHERE k = $1', values: ['x'] },
+    ],
+    [
+      'sql execute without values',
+      () => host.sql.execute('sqlite:a.db', 'VACUUM'),
+      'plugin:sql|execute',
+      { db: 'sqlite:a.db', query: 'VACUUM', values: [] },
+    ],
+    [
+      'sql select',
+      () => host.sql.select('sqlite:a.db', 'SELECT 1'),
+      'plugin:sql|select',
+      { db: 'sqlite:a.db', query: 'SELECT 1', values: [] },
+    ],
     ['sql close', () => host.sql.close('sqlite:a.db'), 'plugin:sql|close', { db: 'sqlite:a.db' }],
     ['sql close all', () => host.sql.close(), 'plugin:sql|close', {}],
-    ['fs exists', () => host.fs.exists('attachments', { baseDir: 'AppData' }), 'plugin:fs|exists', { path: 'attachments', options: { baseDir: 'AppData' } }],
+    [
+      'fs exists',
+      () => host.fs.exists('attachments', { baseDir: 'AppData' }),
+      'plugin:fs|exists',
+      { path: 'attachments', options: { baseDir: 'AppData' } },
+    ],
     ['fs readDir', () => host.fs.readDir('/d'), 'plugin:fs|read_dir', { path: '/d' }],
-    ['fs readDirChanges', () => host.fs.readDirChanges('/d', '7'), 'plugin:fs|read_dir_changes', { path: '/d', since: '7' }],
-    ['fs readDirEntries', () => host.fs.readDirEntries('/d', ['a.fills']), 'plugin:fs|read_dir_entries', { path: '/d', names: ['a.fills'] }],
+    [
+      'fs readDirChanges',
+      () => host.fs.readDirChanges('/d', '7'),
+      'plugin:fs|read_dir_changes',
+      { path: '/d', since: '7' },
+    ],
+    [
+      'fs readDirEntries',
+      () => host.fs.readDirEntries('/d', ['a.fills']),
+      'plugin:fs|read_dir_entries',
+      { path: '/d', names: ['a.fills'] },
+    ],
     ['fs stat', () => host.fs.stat('/d/f'), 'plugin:fs|stat', { path: '/d/f' }],
     ['fs readTextFile', () => host.fs.readTextFile('/d/f'), 'plugin:fs|read_text_file', { path: '/d/f' }],
-    ['fs writeTextFile', () => host.fs.writeTextFile('x.json', '{}', { baseDir: 'AppData' }), 'plugin:fs|write_text_file', { path: 'x.json', contents: '{}', options: { baseDir: 'AppData' } }],
-    ['fs mkdir', () => host.fs.mkdir('a/b', { baseDir: 'AppData', recursive: true }), 'plugin:fs|mkdir', { path: 'a/b', options: { baseDir: 'AppData', recursive: true } }],
+    [
+      'fs writeTextFile',
+      () => host.fs.writeTextFile('x.json', '{}', { baseDir: 'AppData' }),
+      'plugin:fs|write_text_file',
+      { path: 'x.json', contents: '{}', options: { baseDir: 'AppData' } },
+    ],
+    [
+      'fs mkdir',
+      () => host.fs.mkdir('a/b', { baseDir: 'AppData', recursive: true }),
+      'plugin:fs|mkdir',
+      { path: 'a/b', options: { baseDir: 'AppData', recursive: true } },
+    ],
     ['fs copyFile', () => host.fs.copyFile('/a', '/b'), 'plugin:fs|copy_file', { fromPath: '/a', toPath: '/b' }],
-    ['fs remove', () => host.fs.remove('/a', { recursive: true }), 'plugin:fs|remove', { path: '/a', options: { recursive: true } }],
+    [
+      'fs remove',
+      () => host.fs.remove('/a', { recursive: true }),
+      'plugin:fs|remove',
+      { path: '/a', options: { recursive: true } },
+    ],
     ['fs rename', () => host.fs.rename('/a', '/b'), 'plugin:fs|rename', { oldPath: '/a', newPath: '/b' }],
-    ['dialog open', () => host.dialog.open({ title: 'T', directory: true, defaultPath: '/home' }), 'plugin:dialog|open', { title: 'T', directory: true, defaultPath: '/home' }],
-    ['dialog save', () => host.dialog.save({ defaultPath: 'card.png', filters: [{ name: 'PNG', extensions: ['png'] }] }), 'plugin:dialog|save', { defaultPath: 'card.png', filters: [{ name: 'PNG', extensions: ['png'] }] }],
-    ['path resolve_directory', () => host.path.resolveDirectory('Document'), 'plugin:path|resolve_directory', { directory: 'Document' }],
-    ['path resolve_directory with path', () => host.path.resolveDirectory('AppData', 'backups'), 'plugin:path|resolve_directory', { directory: 'AppData', path: 'backups' }],
+    [
+      'dialog open',
+      () => host.dialog.open({ title: 'T', directory: true, defaultPath: '/home' }),
+      'plugin:dialog|open',
+      { title: 'T', directory: true, defaultPath: '/home' },
+    ],
+    [
+      'dialog save',
+      () => host.dialog.save({ defaultPath: 'card.png', filters: [{ name: 'PNG', extensions: ['png'] }] }),
+      'plugin:dialog|save',
+      { defaultPath: 'card.png', filters: [{ name: 'PNG', extensions: ['png'] }] },
+    ],
+    [
+      'path resolve_directory',
+      () => host.path.resolveDirectory('Document'),
+      'plugin:path|resolve_directory',
+      { directory: 'Document' },
+    ],
+    [
+      'path resolve_directory with path',
+      () => host.path.resolveDirectory('AppData', 'backups'),
+      'plugin:path|resolve_directory',
+      { directory: 'AppData', path: 'backups' },
+    ],
     ['path join', () => host.path.join('/a', 'b'), 'plugin:path|join', { paths: ['/a', 'b'] }],
     ['path dirname', () => host.path.dirname('/a/b'), 'plugin:path|dirname', { path: '/a/b' }],
     ['path basename', () => host.path.basename('/a/b'), 'plugin:path|basename', { path: '/a/b' }],
     ['path extname', () => host.path.extname('/a/b.c'), 'plugin:path|extname', { path: '/a/b.c' }],
     ['path normalize', () => host.path.normalize('/a/../b'), 'plugin:path|normalize', { path: '/a/../b' }],
     ['path is_absolute', () => host.path.isAbsolute('a'), 'plugin:path|is_absolute', { path: 'a' }],
-    ['http fetch', () => host.http.fetch('https://x.test/w.json', { headers: { Accept: 'application/json' } }), 'plugin:http|fetch', { url: 'https://x.test/w.json', headers: [['Accept', 'application/json']] }],
-    ['http fetch plain', () => host.http.fetch('https://x.test/', { method: 'GET' }), 'plugin:http|fetch', { url: 'https://x.test/', method: 'GET' }],
+    [
+      'http fetch',
+      () => host.http.fetch('https://x.test/w.json', { headers: { Accept: 'application/json' } }),
+      'plugin:http|fetch',
+      { url: 'https://x.test/w.json', headers: [['Accept', 'application/json']] },
+    ],
+    [
+      'http fetch plain',
+      () => host.http.fetch('https://x.test/', { method: 'GET' }),
+      'plugin:http|fetch',
+      { url: 'https://x.test/', method: 'GET' },
+    ],
     ['process exit', () => host.process.exit(0), 'plugin:process|exit', { code: 0 }],
     ['process restart', () => host.process.restart(), 'plugin:process|restart', {}],
     ['window is_maximized', () => host.window.isMaximized(), 'plugin:window|is_maximized', {}],
     ['window minimize', () => host.window.minimize(), 'plugin:window|minimize', {}],
     ['window toggle_maximize', () => host.window.toggleMaximize(), 'plugin:window|toggle_maximize', {}],
-    ['window internal_toggle_maximize', () => host.window.internalToggleMaximize(), 'plugin:window|internal_toggle_maximize', {}],
+    [
+      'window internal_toggle_maximize',
+      () => host.window.internalToggleMaximize(),
+      'plugin:window|internal_toggle_maximize',
+      {},
+    ],
     ['window close', () => host.window.closeWindow(), 'plugin:window|close', {}],
     ['window start_dragging', () => host.window.startDragging(), 'plugin:window|start_dragging', {}],
     ['app version', () => host.app.getVersion(), 'plugin:app|version', {}],
@@ -99,18 +179,48 @@ describe('wrappers send the wire shapes', () => {
     ['launch_mode', () => host.commands.launchMode(), 'launch_mode', {}],
     ['open_url', () => host.commands.openUrl('https://x.test/'), 'open_url', { url: 'https://x.test/' }],
     ['secret_get', () => host.commands.secretGet('anthropic-api-key'), 'secret_get', { name: 'anthropic-api-key' }],
-    ['secret_set', () => host.commands.secretSet('anthropic-api-key', 'k'), 'secret_set', { name: 'anthropic-api-key', value: 'k' }],
-    ['secret_set deleting', () => host.commands.secretSet('anthropic-api-key'), 'secret_set', { name: 'anthropic-api-key' }],
+    [
+      'secret_set',
+      () => host.commands.secretSet('anthropic-api-key', 'k'),
+      'secret_set',
+      { name: 'anthropic-api-key', value: 'k' },
+    ],
+    [
+      'secret_set deleting',
+      () => host.commands.secretSet('anthropic-api-key'),
+      'secret_set',
+      { name: 'anthropic-api-key' },
+    ],
     ['secret_exists', () => host.commands.secretExists('smtp-password'), 'secret_exists', { name: 'smtp-password' }],
-    ['allow_deepcharts_history', () => host.commands.allowDeepchartsHistory('/dc/Hist Fills'), 'allow_deepcharts_history', { fillsDir: '/dc/Hist Fills' }],
+    [
+      'allow_deepcharts_history',
+      () => host.commands.allowDeepchartsHistory('/dc/Hist Fills'),
+      'allow_deepcharts_history',
+      { fillsDir: '/dc/Hist Fills' },
+    ],
     ['open_data_folder', () => host.commands.openDataFolder(), 'open_data_folder', {}],
     ['reset_shortcut_icon', () => host.commands.resetShortcutIcon(), 'reset_shortcut_icon', {}],
     ['hello_available', () => host.commands.helloAvailable(), 'hello_available', {}],
-    ['hello_verify', () => host.commands.helloVerify('Desbloquear Tavlo'), 'hello_verify', { reason: 'Desbloquear Tavlo' }],
+    [
+      'hello_verify',
+      () => host.commands.helloVerify('Desbloquear Tavlo'),
+      'hello_verify',
+      { reason: 'Desbloquear Tavlo' },
+    ],
     ['whisper_status', () => host.commands.whisperStatus(), 'whisper_status', {}],
     ['whisper_install', () => host.commands.whisperInstall('turbo'), 'whisper_install', { modelId: 'turbo' }],
-    ['whisper_transcribe', () => host.commands.whisperTranscribe('turbo', 'es', 'p'), 'whisper_transcribe', { modelId: 'turbo', language: 'es', prompt: 'p' }],
-    ['whisper_remove_model', () => host.commands.whisperRemoveModel('turbo'), 'whisper_remove_model', { modelId: 'turbo' }],
+    [
+      'whisper_transcribe',
+      () => host.commands.whisperTranscribe('turbo', 'es', 'p'),
+      'whisper_transcribe',
+      { modelId: 'turbo', language: 'es', prompt: 'p' },
+    ],
+    [
+      'whisper_remove_model',
+      () => host.commands.whisperRemoveModel('turbo'),
+      'whisper_remove_model',
+      { modelId: 'turbo' },
+    ],
     ['voice_typing', () => host.commands.voiceTyping(), 'voice_typing', {}],
   ];
 
@@ -130,7 +240,11 @@ describe('wrappers send the wire shapes', () => {
     const bytes = new Uint8Array([1, 2, 3]);
     await host.fs.writeFile('attachments/a.png', bytes, { baseDir: 'AppData' });
     expect(calls).toEqual([
-      { cmd: 'plugin:fs|write_file', payload: bytes, args: { path: 'attachments/a.png', options: { baseDir: 'AppData' } } },
+      {
+        cmd: 'plugin:fs|write_file',
+        payload: bytes,
+        args: { path: 'attachments/a.png', options: { baseDir: 'AppData' } },
+      },
     ]);
   });
 
@@ -168,11 +282,15 @@ describe('channels and events', () => {
   it('watch pulls its channel until closed and unwatch stops the watch', async () => {
     const batches: Array<unknown[] | null> = [
       [{ kind: 'modify', paths: ['/f/a.fills'] }],
-      [{ kind: 'create', paths: ['/f/b.fills'] }, { kind: 'remove', paths: ['/f/c.fills'] }],
+      [
+        { kind: 'create', paths: ['/f/b.fills'] },
+        { kind: 'remove', paths: ['/f/c.fills'] },
+      ],
       null,
     ];
     calls.length = 0;
-    reply = (cmd) => (cmd === 'plugin:fs|watch' ? { rid: 4, channel: 9 } : cmd === 'plugin:__channel|fetch' ? batches.shift() : null);
+    reply = (cmd) =>
+      cmd === 'plugin:fs|watch' ? { rid: 4, channel: 9 } : cmd === 'plugin:__channel|fetch' ? batches.shift() : null;
     const events: unknown[] = [];
     const unwatch = await host.fs.watch('/f', (event) => events.push(event));
     for (let i = 0; i < 5; i++) await nextTick();
@@ -200,7 +318,8 @@ describe('channels and events', () => {
     const batches: Array<unknown[] | null> = [progress, outcome];
     calls.length = 0;
     reply = (cmd) => {
-      if (cmd === 'plugin:updater|check') return { rid: 3, currentVersion: '0.5.1', version: '0.6.0', date: null, body: null, rawJson: {} };
+      if (cmd === 'plugin:updater|check')
+        return { rid: 3, currentVersion: '0.5.1', version: '0.6.0', date: null, body: null, rawJson: {} };
       if (cmd === 'plugin:updater|download_and_install') return { channel: 5 };
       return batches.shift() ?? null;
     };

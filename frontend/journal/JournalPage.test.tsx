@@ -21,8 +21,22 @@ const account = (key: string, label: string) => ({ key, label, hidden: 0, merged
 const ACCOUNTS = [account('rithmic/acc01', 'Evaluación 50K'), account('rithmic/acc02', 'Fondeada 1')];
 const TRADES = [
   trade(FRIDAY, { day: '2024-03-08', entryTime: new Date(2024, 2, 8, 9, 30).getTime(), netPnl: 150 }),
-  trade('rithmic/acc02|ESH4|1710149400000', { day: '2024-03-11', account: 'rithmic/acc02', root: 'ES', symbol: 'ESH4', entryTime: new Date(2024, 2, 11, 10, 30).getTime(), netPnl: -60 }),
-  trade('rithmic/acc02|ESH4|1710145800000', { day: '2024-03-11', account: 'rithmic/acc02', root: 'ES', symbol: 'ESH4', entryTime: new Date(2024, 2, 11, 9, 30).getTime(), netPnl: 90 }),
+  trade('rithmic/acc02|ESH4|1710149400000', {
+    day: '2024-03-11',
+    account: 'rithmic/acc02',
+    root: 'ES',
+    symbol: 'ESH4',
+    entryTime: new Date(2024, 2, 11, 10, 30).getTime(),
+    netPnl: -60,
+  }),
+  trade('rithmic/acc02|ESH4|1710145800000', {
+    day: '2024-03-11',
+    account: 'rithmic/acc02',
+    root: 'ES',
+    symbol: 'ESH4',
+    entryTime: new Date(2024, 2, 11, 9, 30).getTime(),
+    netPnl: 90,
+  }),
 ];
 
 let db: Db;
@@ -64,7 +78,8 @@ const dayButton = (date: string) => screen.getByRole('button', { name: (name) =>
 const activeTab = () => screen.getByRole('tab', { selected: true }).textContent;
 const currentEditor = () => (document.querySelector('.ProseMirror') as HTMLElement & { editor: Editor }).editor;
 const storedDayNote = async (day: string) =>
-  (await db.select<{ content: string | null }>("SELECT content FROM notes WHERE scope = 'day' AND ref = $1", [day]))[0]?.content;
+  (await db.select<{ content: string | null }>("SELECT content FROM notes WHERE scope = 'day' AND ref = $1", [day]))[0]
+    ?.content;
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 describe('JournalPage', () => {
@@ -73,12 +88,10 @@ describe('JournalPage', () => {
     expect(screen.getByText('Aún no hay días con trades.')).toBeTruthy();
     expect(screen.getByTestId('journal-count').textContent).toBe('0 días · 0 trades');
     expect(shownTitle()).toBe('sábado 16 de marzo 2024');
-    const figures = [...document.querySelectorAll('p')].map((p) => p.textContent).filter((text) => /^(Trades|Win rate|P&L neto) /.test(text));
-    expect(figures).toEqual([
-      'Trades 0',
-      'Win rate 0%',
-      'P&L neto $0,00',
-    ]);
+    const figures = [...document.querySelectorAll('p')]
+      .map((p) => p.textContent)
+      .filter((text) => /^(Trades|Win rate|P&L neto) /.test(text));
+    expect(figures).toEqual(['Trades 0', 'Win rate 0%', 'P&L neto $0,00']);
     expect(screen.queryByRole('table')).toBeNull();
     expect(screen.getAllByRole('tab').map((tab) => tab.textContent)).toEqual(['Resumen del día']);
   });
@@ -113,7 +126,10 @@ describe('JournalPage', () => {
   it("opens a trade's tab from its row, the day's own tab on another day, and the trade again on coming back", async () => {
     await showPage();
     const rows = within(screen.getByRole('table')).getAllByRole('row');
-    expect(rows.map((row) => row.textContent)).toEqual(['09:30:00ESLong1 @ 18.000$90,00', '10:30:00ESLong1 @ 18.000-$60,00']);
+    expect(rows.map((row) => row.textContent)).toEqual([
+      '09:30:00ESLong1 @ 18.000$90,00',
+      '10:30:00ESLong1 @ 18.000-$60,00',
+    ]);
     expect(activeTab()).toBe('Resumen del día');
 
     fireEvent.click(rows[1]!);
@@ -128,7 +144,9 @@ describe('JournalPage', () => {
   });
 
   it('stores text typed just before picking another day into the day being left', async () => {
-    await db.execute("INSERT INTO notes (scope, ref, content, updated_at) VALUES ('day', '2024-03-08', $1, 1)", ['{"type":"doc","content":[{"type":"paragraph","content":[{"type":"text","text":"viernes"}]}]}']);
+    await db.execute("INSERT INTO notes (scope, ref, content, updated_at) VALUES ('day', '2024-03-08', $1, 1)", [
+      '{"type":"doc","content":[{"type":"paragraph","content":[{"type":"text","text":"viernes"}]}]}',
+    ]);
     await showPage();
     act(() => void currentEditor().chain().focus('end').insertContent('lunes tranquilo').run());
     await act(() => sleep(300));
@@ -142,8 +160,12 @@ describe('JournalPage', () => {
 
   it('puts a picture pasted into the day note among the photos of the day, not in the note', async () => {
     await showPage();
-    const picture = new NodeFile([new Uint8Array([137, 80, 78, 71])], 'a.png', { type: 'image/png' }) as unknown as File;
-    fireEvent.paste(document.querySelector('.ProseMirror')!, { clipboardData: { files: [picture], types: ['Files'], getData: () => '' } });
+    const picture = new NodeFile([new Uint8Array([137, 80, 78, 71])], 'a.png', {
+      type: 'image/png',
+    }) as unknown as File;
+    fireEvent.paste(document.querySelector('.ProseMirror')!, {
+      clipboardData: { files: [picture], types: ['Files'], getData: () => '' },
+    });
     const photos = screen.getByText('Fotos del día').parentElement!;
     await waitFor(() => expect(within(photos).getByAltText('Captura 14:05')).toBeTruthy());
     expect(currentEditor().isEmpty).toBe(true);

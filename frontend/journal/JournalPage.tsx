@@ -13,7 +13,15 @@ import { DayCard } from './page/DayCard';
 import { DayList } from './page/DayList';
 import { DayTabs } from './page/DayTabs';
 import { listCountText } from './page/dayTexts';
-import { accountsInForce, activeTab, journalDays, mistakeDays, NO_TAB_CHOICE, shownDay, type TabChoice } from './page/journalDays';
+import {
+  accountsInForce,
+  activeTab,
+  journalDays,
+  mistakeDays,
+  NO_TAB_CHOICE,
+  shownDay,
+  type TabChoice,
+} from './page/journalDays';
 import { useSelectedDay } from './page/useSelectedDay';
 import { LegacyMistakeNotice } from './widgets/LegacyMistakeNotice';
 

@@ -60,7 +60,10 @@ describe('journal page on the demo data', () => {
     const otherLabel = (await other.textContent())!;
     await other.click();
     const stored = () =>
-      host.sql.select<{ ref: string; content: string }>(DEMO_DB, "SELECT ref, content FROM notes WHERE scope = 'day' AND content LIKE '%Nota de prueba 4821%'");
+      host.sql.select<{ ref: string; content: string }>(
+        DEMO_DB,
+        "SELECT ref, content FROM notes WHERE scope = 'day' AND content LIKE '%Nota de prueba 4821%'",
+      );
     await expect.poll(async () => (await stored()).map((note) => note.ref), { timeout: 5000 }).toEqual([day]);
     expect(await page.locator('.ProseMirror').textContent()).not.toContain('Nota de prueba 4821');
     expect(otherLabel).not.toBe('');
@@ -68,13 +71,17 @@ describe('journal page on the demo data', () => {
     // A screenshot pasted into the note goes to the day's photos and onto disk under the attachments folder.
     await page.locator('.ProseMirror').evaluate((node) => {
       const data = new DataTransfer();
-      const chart = '<svg xmlns="http://www.w3.org/2000/svg" width="336" height="200"><rect width="336" height="200" fill="#2b3040"/><polyline points="0,40 90,90 180,60 336,170" fill="none" stroke="#fcc419" stroke-width="6"/></svg>';
+      const chart =
+        '<svg xmlns="http://www.w3.org/2000/svg" width="336" height="200"><rect width="336" height="200" fill="#2b3040"/><polyline points="0,40 90,90 180,60 336,170" fill="none" stroke="#fcc419" stroke-width="6"/></svg>';
       data.items.add(new File([chart], 'captura.svg', { type: 'image/svg+xml' }));
       node.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
     });
     const photos = page.getByText('Fotos del día').locator('..');
     await expect.poll(() => photos.getByAltText(/^Captura \d\d:\d\d$/).count()).toBe(1);
-    const [row] = await host.sql.select<{ file: string; gallery: number }>(DEMO_DB, "SELECT file, gallery FROM attachments WHERE scope = 'day'");
+    const [row] = await host.sql.select<{ file: string; gallery: number }>(
+      DEMO_DB,
+      "SELECT file, gallery FROM attachments WHERE scope = 'day'",
+    );
     expect(row!.gallery).toBe(1);
     expect(host.files.exists(`${FAKE_FOLDERS.AppData}/attachments/${row!.file}`)).toBe(true);
     expect(await page.locator('.ProseMirror img').count()).toBe(0);

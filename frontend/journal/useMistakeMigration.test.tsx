@@ -11,7 +11,6 @@ import { useMistakeMigration } from './useMistakeMigration';
 import { Providers } from './widgets/journalHarness.fixture';
 import { trade } from './widgets/trades.fixture';
 
-
 let db: Db;
 let loaded = false;
 

@@ -12,7 +12,9 @@ export function JournalFailure({ error }: { error: unknown }) {
   const [openError, setOpenError] = useState<string | null>(null);
   const openFolder = () => {
     setOpenError(null);
-    getHost().commands.openDataFolder().catch((failure: unknown) => setOpenError(failureText(failure)));
+    getHost()
+      .commands.openDataFolder()
+      .catch((failure: unknown) => setOpenError(failureText(failure)));
   };
   // The window is frameless: its own title bar keeps it movable and closable.
   return (
@@ -25,7 +27,13 @@ export function JournalFailure({ error }: { error: unknown }) {
             <Code block data-testid="journal-failure-error">
               {failureText(error)}
             </Code>
-            <Button leftSection={<IconFolderOpen size={18} />} variant="light" color="red" onClick={openFolder} w="fit-content">
+            <Button
+              leftSection={<IconFolderOpen size={18} />}
+              variant="light"
+              color="red"
+              onClick={openFolder}
+              w="fit-content"
+            >
               {texts.openFolder}
             </Button>
             {openError && (

@@ -1,6 +1,17 @@
 // The navigation bar: mark and name, the seven items with their counts, the collapse toggle and, in a plain
 // browser, the hint that the data lives in the desktop program.
-import { ActionIcon, AppShell as Layout, Badge, Group, Image, Indicator, NavLink, Stack, Text, Tooltip } from '@mantine/core';
+import {
+  ActionIcon,
+  AppShell as Layout,
+  Badge,
+  Group,
+  Image,
+  Indicator,
+  NavLink,
+  Stack,
+  Text,
+  Tooltip,
+} from '@mantine/core';
 import { IconLayoutSidebarLeftCollapse, IconLayoutSidebarLeftExpand } from '@tabler/icons-react';
 import type { ReactNode } from 'react';
 import { navigate, type ViewId } from './navigation';
@@ -40,7 +51,13 @@ export function NavBar({ view, collapsed, onToggle, counts, isDesktop }: NavBarP
       </Stack>
       <Stack mt="auto" pt="md" gap="xs" align={collapsed ? 'center' : 'flex-start'}>
         <Tooltip label={toggleLabel} position="right">
-          <ActionIcon variant="subtle" color="gray" onClick={onToggle} aria-label={toggleLabel} data-testid="nav-toggle">
+          <ActionIcon
+            variant="subtle"
+            color="gray"
+            onClick={onToggle}
+            aria-label={toggleLabel}
+            data-testid="nav-toggle"
+          >
             <ToggleIcon size={18} />
           </ActionIcon>
         </Tooltip>
@@ -75,7 +92,11 @@ function NavItemLink({ item, active, collapsed, counts }: NavItemLinkProps) {
       active={active}
       onClick={() => navigate(item.id)}
       style={{ borderRadius: 8 }}
-      styles={collapsed ? { root: { justifyContent: 'center' }, section: { marginInlineEnd: 0 }, body: { display: 'none' } } : undefined}
+      styles={
+        collapsed
+          ? { root: { justifyContent: 'center' }, section: { marginInlineEnd: 0 }, body: { display: 'none' } }
+          : undefined
+      }
     />
   );
   if (!collapsed) return link;
@@ -99,7 +120,14 @@ function badgeOf(item: NavItem, counts: NavCounts): ReactNode {
 function collapsedIcon(item: NavItem, icon: ReactNode, counts: NavCounts): ReactNode {
   if (item.id !== 'dashboard') return icon;
   return (
-    <Indicator size={14} offset={4} color="teal" label={counts.milestones} disabled={counts.milestones <= 0} display="flex">
+    <Indicator
+      size={14}
+      offset={4}
+      color="teal"
+      label={counts.milestones}
+      disabled={counts.milestones <= 0}
+      display="flex"
+    >
       {icon}
     </Indicator>
   );

@@ -39,7 +39,13 @@ export class ViewBoundary extends Component<Props, State> {
     if (!this.state.failed) return this.props.children;
     const { view } = this.props;
     return (
-      <Alert color="red" icon={<IconAlertTriangle size={20} />} title={texts.title} data-testid="view-failure" maw={720}>
+      <Alert
+        color="red"
+        icon={<IconAlertTriangle size={20} />}
+        title={texts.title}
+        data-testid="view-failure"
+        maw={720}
+      >
         <Stack gap="sm">
           <Text size="sm">{texts.body}</Text>
           <Code block>{failureText(this.state.error)}</Code>

@@ -62,7 +62,9 @@ describe('the shell stays up', () => {
       'Rithmic_ACC01_2025-02-30.fills': roundTrip.replaceAll(String(AT), String(AT + 7_200_000)),
     });
     const rules = stringifyRules({ ...defaultRules, inactivityTrades: 1, inactivityDays: 30 });
-    await (await openDb(host.sql, 'sqlite:tavlo.db')).execute(
+    await (
+      await openDb(host.sql, 'sqlite:tavlo.db')
+    ).execute(
       "INSERT INTO accounts (key, display_name, kind, hidden, rules) VALUES ('rithmic/acc01', 'ACC01', 'funded', 0, $1)",
       [rules],
     );

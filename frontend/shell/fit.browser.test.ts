@@ -58,9 +58,10 @@ describe.each([
   [1280, 800],
   [1100, 700],
 ])('at %ix%i', (width, height) => {
-  it('cuts no figure, badge or button, scrolls no page sideways and keeps the trades\' result in view', async () => {
+  it("cuts no figure, badge or button, scrolls no page sideways and keeps the trades' result in view", async () => {
     const page = await openAppPage(browser, server.url, { demo: true, width, height });
-    const shot = (name: string) => page.screenshot({ path: join(tmpdir(), `fit-${name}-${width}.png`), fullPage: true });
+    const shot = (name: string) =>
+      page.screenshot({ path: join(tmpdir(), `fit-${name}-${width}.png`), fullPage: true });
 
     await openView(page, 'dashboard');
     await expect.poll(() => page.getByTestId('kpi-net').textContent(), { timeout: 30_000 }).not.toContain('0 trades');

@@ -31,8 +31,18 @@ function click(html: string, selector: string): boolean {
 
 describe('link interception', () => {
   it.each([
-    { case: 'an https link', html: '<a href="https://example.com/a?b=1">x</a>', target: 'a', url: 'https://example.com/a?b=1' },
-    { case: 'a picture inside an https link in a note', html: '<div class="note"><a href="https://example.com/"><b><img></b></a></div>', target: 'img', url: 'https://example.com/' },
+    {
+      case: 'an https link',
+      html: '<a href="https://example.com/a?b=1">x</a>',
+      target: 'a',
+      url: 'https://example.com/a?b=1',
+    },
+    {
+      case: 'a picture inside an https link in a note',
+      html: '<div class="note"><a href="https://example.com/"><b><img></b></a></div>',
+      target: 'img',
+      url: 'https://example.com/',
+    },
   ])('opens $case through the host and keeps the page where it is', ({ html, target, url }) => {
     expect(click(html, target)).toBe(true);
     expect(opened).toEqual([url]);

@@ -14,15 +14,26 @@ describe('product mark', () => {
     const doc = new DOMParser().parseFromString(markSvg(style), 'image/svg+xml');
     const svg = doc.documentElement;
     expect(svg.namespaceURI).toBe('http://www.w3.org/2000/svg');
-    expect([svg.getAttribute('width'), svg.getAttribute('height'), svg.getAttribute('viewBox')]).toEqual(['1024', '1024', '0 0 1024 1024']);
+    expect([svg.getAttribute('width'), svg.getAttribute('height'), svg.getAttribute('viewBox')]).toEqual([
+      '1024',
+      '1024',
+      '0 0 1024 1024',
+    ]);
     const rect = svg.querySelector('rect');
     if (background) {
       expect(svg.firstElementChild).toBe(rect);
-      expect([rect?.getAttribute('width'), rect?.getAttribute('height'), rect?.getAttribute('rx'), rect?.getAttribute('fill')]).toEqual(['1024', '1024', '190', background]);
+      expect([
+        rect?.getAttribute('width'),
+        rect?.getAttribute('height'),
+        rect?.getAttribute('rx'),
+        rect?.getAttribute('fill'),
+      ]).toEqual(['1024', '1024', '190', background]);
     } else {
       expect(rect).toBeNull();
     }
-    expect(svg.querySelector('g')?.getAttribute('transform')).toBe(`${placed} scale(${scale}) translate(-289.4 -244.4)`);
+    expect(svg.querySelector('g')?.getAttribute('transform')).toBe(
+      `${placed} scale(${scale}) translate(-289.4 -244.4)`,
+    );
     expect(svg.querySelector('g > path')?.getAttribute('fill')).toBe(color);
   });
 

@@ -14,11 +14,14 @@ describe('navigation counts', () => {
     { id: 'dashboard', openTrades: 0, milestones: 2, badge: '2', tooltip: 'Dashboard · 2 avisos de cuentas' },
     { id: 'news', openTrades: 4, milestones: 4, badge: null, tooltip: 'Noticias' },
     { id: 'accounts', openTrades: 4, milestones: 4, badge: null, tooltip: 'Cuentas' },
-  ])('$id with $openTrades open and $milestones unseen: "$badge" / "$tooltip"', ({ id, openTrades, milestones, badge, tooltip }) => {
-    const counts = { openTrades, milestones };
-    expect(navBadge(item(id).id, counts)).toBe(badge);
-    expect(navTooltip(item(id), counts)).toBe(tooltip);
-  });
+  ])(
+    '$id with $openTrades open and $milestones unseen: "$badge" / "$tooltip"',
+    ({ id, openTrades, milestones, badge, tooltip }) => {
+      const counts = { openTrades, milestones };
+      expect(navBadge(item(id).id, counts)).toBe(badge);
+      expect(navTooltip(item(id), counts)).toBe(tooltip);
+    },
+  );
 
   it('lists the seven views in their order with their labels', () => {
     expect(navItems.map(({ id, label }) => `${id}:${label}`)).toEqual([

@@ -11,7 +11,6 @@ import { fillsText } from '../testing/fixtures/deepcharts';
 import { navItems } from './navItems';
 import { serveDist } from './serveDist';
 
-
 let browser: Browser;
 let server: Awaited<ReturnType<typeof serveDist>>;
 
@@ -26,7 +25,9 @@ afterAll(async () => {
 });
 
 const navLabels = (page: Page) =>
-  page.locator('[data-testid^="nav-item-"]').evaluateAll((items) => items.map((item) => item.getAttribute('aria-label')));
+  page
+    .locator('[data-testid^="nav-item-"]')
+    .evaluateAll((items) => items.map((item) => item.getAttribute('aria-label')));
 
 async function openWithHost(host: FakeHost): Promise<Page> {
   const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 } })).newPage();
@@ -43,9 +44,9 @@ describe('plain browser', () => {
     page.on('request', (request) => requests.push(request.url()));
     await page.goto(server.url);
 
-    await expect.poll(() => page.getByTestId('browser-hint').textContent()).toBe(
-      'Vista de navegador: abre Tavlo de escritorio para leer DeepCharts.',
-    );
+    await expect
+      .poll(() => page.getByTestId('browser-hint').textContent())
+      .toBe('Vista de navegador: abre Tavlo de escritorio para leer DeepCharts.');
     expect(await navLabels(page)).toEqual(navItems.map((item) => item.label));
     expect(await page.getByTestId('main-area').getAttribute('data-view')).toBe('dashboard');
     expect(requests.filter((url) => !url.startsWith(server.url))).toEqual([]);
@@ -71,7 +72,9 @@ describe('desktop with the fake host', () => {
     const first = await openWithHost(host);
     await first.getByRole('button', { name: 'Contraer menú' }).click();
     await first.getByRole('button', { name: 'Expandir menú' }).waitFor();
-    await expect.poll(() => host.calls.some((call) => JSON.stringify(call.args).includes('tavlo.sidebar.collapsed'))).toBe(true);
+    await expect
+      .poll(() => host.calls.some((call) => JSON.stringify(call.args).includes('tavlo.sidebar.collapsed')))
+      .toBe(true);
     await first.context().close();
 
     // A fresh profile: local storage is empty, so the state can only come back from the database.

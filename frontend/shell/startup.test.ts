@@ -32,7 +32,12 @@ const quietConsole = () => {
 describe('startUp', () => {
   it.each([
     { case: 'desktop', isDesktop: true, isDemo: false, order: ['restorePrefs', 'fetchLaunchMode', 'render'] },
-    { case: 'desktop demo', isDesktop: true, isDemo: true, order: ['restorePrefs', 'seedDemo', 'fetchLaunchMode', 'render'] },
+    {
+      case: 'desktop demo',
+      isDesktop: true,
+      isDemo: true,
+      order: ['restorePrefs', 'seedDemo', 'fetchLaunchMode', 'render'],
+    },
     { case: 'plain browser', isDesktop: false, isDemo: false, order: ['restorePrefs', 'render'] },
     { case: 'plain browser with the demo flag', isDesktop: false, isDemo: true, order: ['restorePrefs', 'render'] },
   ])('runs its steps in order: $case', async ({ isDesktop, isDemo, order }) => {

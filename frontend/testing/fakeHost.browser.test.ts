@@ -29,10 +29,20 @@ it('answers page calls from the Node process: SQL, bytes both ways, error texts,
     ipc.onEvent = (name, payload) => events.push([name, payload]);
     await ipc.invoke('plugin:sql|load', { db: 'sqlite:tavlo.db' });
     await ipc.invoke('plugin:sql|execute', { db: 'sqlite:tavlo.db', query: 'CREATE TABLE t (v)', values: [] });
-    await ipc.invoke('plugin:sql|execute', { db: 'sqlite:tavlo.db', query: 'INSERT INTO t VALUES ($1)', values: ['a'] });
+    await ipc.invoke('plugin:sql|execute', {
+      db: 'sqlite:tavlo.db',
+      query: 'INSERT INTO t VALUES ($1)',
+      values: ['a'],
+    });
     const rows = await ipc.invoke('plugin:sql|select', { db: 'sqlite:tavlo.db', query: 'SELECT v FROM t', values: [] });
-    await ipc.invoke('plugin:fs|write_file', new Uint8Array([0, 200, 255]), { path: 'a.bin', options: { baseDir: 'AppData' } });
-    const bytes = (await ipc.invoke('plugin:fs|read_file', { path: 'a.bin', options: { baseDir: 'AppData' } })) as Uint8Array;
+    await ipc.invoke('plugin:fs|write_file', new Uint8Array([0, 200, 255]), {
+      path: 'a.bin',
+      options: { baseDir: 'AppData' },
+    });
+    const bytes = (await ipc.invoke('plugin:fs|read_file', {
+      path: 'a.bin',
+      options: { baseDir: 'AppData' },
+    })) as Uint8Array;
     const error = await ipc.invoke('plugin:fs|read_text_file', { path: '/nowhere' }).catch((e: unknown) => e);
     const unknown = await ipc.invoke('no_such_command', {}).catch((e: unknown) => e);
     const { channel } = (await ipc.invoke('plugin:fs|watch', { path: '/w', delayMs: 500 })) as { channel: number };

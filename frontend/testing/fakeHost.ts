@@ -29,7 +29,10 @@ export interface FakeHost {
 
 /** Channel messages wait here until the page pulls them. */
 class Channels {
-  private queues = new Map<number, { messages: unknown[]; waiting?: (batch: unknown[] | null) => void; closed: boolean }>();
+  private queues = new Map<
+    number,
+    { messages: unknown[]; waiting?: (batch: unknown[] | null) => void; closed: boolean }
+  >();
   private nextId = 1;
 
   open(): number {
@@ -94,7 +97,12 @@ export function createFakeHost(options: FakeHostOptions): FakeHost {
     'plugin:fs|exists': (args) => files.exists(path(args)),
     'plugin:fs|read_dir': (args) => files.readDir(path(args)),
     // Always the whole listing: a valid answer to any token.
-    'plugin:fs|read_dir_changes': (args) => ({ token: '', complete: true, entries: files.readDir(path(args)), removed: [] }),
+    'plugin:fs|read_dir_changes': (args) => ({
+      token: '',
+      complete: true,
+      entries: files.readDir(path(args)),
+      removed: [],
+    }),
     'plugin:fs|read_dir_entries': (args) => {
       const names = args.names as string[];
       const entries = files.readDir(path(args)).filter((entry) => names.includes(entry.name));
@@ -125,7 +133,10 @@ export function createFakeHost(options: FakeHostOptions): FakeHost {
     'plugin:dialog|open': () => null,
     'plugin:dialog|save': () => null,
     'plugin:path|resolve_directory': (args) =>
-      paths.resolveDirectory(text(args.directory) as BaseDirectory, args.path === undefined ? undefined : text(args.path)),
+      paths.resolveDirectory(
+        text(args.directory) as BaseDirectory,
+        args.path === undefined ? undefined : text(args.path),
+      ),
     'plugin:path|join': (args) => paths.join(...(args.paths as string[])),
     'plugin:path|dirname': (args) => paths.dirname(text(args.path)),
     'plugin:path|basename': (args) => paths.basename(text(args.path)),
@@ -209,13 +220,15 @@ export async function installFakeHost(page: Page, host: FakeHost): Promise<void>
   );
   await page.addInitScript(() => {
     type Reply = { ok: unknown } | { bytes: string } | { error: string };
-    const call = (window as unknown as { __tavloFakeHost(cmd: string, args: unknown, bytes: string | null): Promise<Reply> })
-      .__tavloFakeHost;
+    const call = (
+      window as unknown as { __tavloFakeHost(cmd: string, args: unknown, bytes: string | null): Promise<Reply> }
+    ).__tavloFakeHost;
     const encode = (bytes: Uint8Array) => btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(''));
     const decode = (base64: string) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     window.__TAVLO_IPC__ = {
       async invoke(cmd, payload, args) {
-        const bytes = payload instanceof Uint8Array ? payload : payload instanceof ArrayBuffer ? new Uint8Array(payload) : null;
+        const bytes =
+          payload instanceof Uint8Array ? payload : payload instanceof ArrayBuffer ? new Uint8Array(payload) : null;
         const reply = await call(cmd, bytes ? (args ?? {}) : (payload ?? {}), bytes ? encode(bytes) : null);
         if ('error' in reply) throw reply.error;
         return 'bytes' in reply ? decode(reply.bytes) : reply.ok;

@@ -51,12 +51,26 @@ export class FakeFiles {
     const entries: DirEntry[] = [];
     for (const folder of this.folders) {
       if (folder !== path && posix.dirname(folder) === path) {
-        entries.push({ name: posix.basename(folder), isFile: false, isDirectory: true, isSymlink: false, size: 0, mtime: 0 });
+        entries.push({
+          name: posix.basename(folder),
+          isFile: false,
+          isDirectory: true,
+          isSymlink: false,
+          size: 0,
+          mtime: 0,
+        });
       }
     }
     for (const [file, { bytes, mtime }] of this.files) {
       if (posix.dirname(file) === path) {
-        entries.push({ name: posix.basename(file), isFile: true, isDirectory: false, isSymlink: false, size: bytes.length, mtime });
+        entries.push({
+          name: posix.basename(file),
+          isFile: true,
+          isDirectory: false,
+          isSymlink: false,
+          size: bytes.length,
+          mtime,
+        });
       }
     }
     return entries;

@@ -28,7 +28,8 @@ function run({ fs, path }: Host, { call, args, bytes }: Step): Promise<unknown> 
     'fs|copy_file': () => fs.copyFile(args.fromPath as string, args.toPath as string, options),
     'fs|remove': () => fs.remove(at, options),
     'fs|rename': () => fs.rename(args.oldPath as string, args.newPath as string, options),
-    'path|resolve_directory': () => path.resolveDirectory(args.directory as BaseDirectory, args.path as string | undefined),
+    'path|resolve_directory': () =>
+      path.resolveDirectory(args.directory as BaseDirectory, args.path as string | undefined),
     'path|join': () => path.join(...(args.paths as string[])),
     'path|dirname': () => path.dirname(at),
     'path|basename': () => path.basename(at),
@@ -58,7 +59,8 @@ function comparable(reply: unknown): unknown {
   return reply;
 }
 
-const withFolder = (value: unknown, data: string): unknown => JSON.parse(JSON.stringify(value).replaceAll('$DATA', data));
+const withFolder = (value: unknown, data: string): unknown =>
+  JSON.parse(JSON.stringify(value).replaceAll('$DATA', data));
 
 const isError = (value: unknown): value is { error: string } =>
   typeof value === 'object' && value !== null && !Array.isArray(value) && 'error' in value;
@@ -71,7 +73,10 @@ describe('file and path contract on the Node host', () => {
   it.each(shared.map((c) => [c.name, c.steps as Step[]] as const))('%s', async (_name, steps) => {
     host = createNodeHost();
     for (const [index, step] of steps.entries()) {
-      const { args, expect: expected } = withFolder({ args: step.args, expect: step.expect }, host.folders.AppData) as Step;
+      const { args, expect: expected } = withFolder(
+        { args: step.args, expect: step.expect },
+        host.folders.AppData,
+      ) as Step;
       const outcome = await run(host, { ...step, args }).then(
         (value) => ({ value: comparable(value) }),
         (error: unknown) => ({ error: String(error) }),

@@ -1,7 +1,19 @@
 // The host's file service on real files through Node, with the host's error texts. The scope checks are the host's
 // alone: every absolute path is reachable here.
 import { watch as watchFolder } from 'node:fs';
-import { copyFile, lstat, mkdir, readFile, readdir, rename, rm, rmdir, stat, unlink, writeFile } from 'node:fs/promises';
+import {
+  copyFile,
+  lstat,
+  mkdir,
+  readFile,
+  readdir,
+  rename,
+  rm,
+  rmdir,
+  stat,
+  unlink,
+  writeFile,
+} from 'node:fs/promises';
 import { constants } from 'node:os';
 import { join, posix } from 'node:path';
 import type { BaseDirectory, DirEntry, FsOptions, HostFs, WatchEvent } from '../host/fs';

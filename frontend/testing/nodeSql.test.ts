@@ -33,9 +33,14 @@ describe('nodeSql', () => {
   });
 
   it('runs several statements in one execute without values, one with values', async () => {
-    await sql.execute(DB, 'CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO t (v) VALUES (1); INSERT INTO t (v) VALUES (2)');
+    await sql.execute(
+      DB,
+      'CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO t (v) VALUES (1); INSERT INTO t (v) VALUES (2)',
+    );
     expect(await sql.execute(DB, 'INSERT INTO t (v) VALUES ($1)', ['c'])).toEqual([1, 3]);
-    await expect(sql.execute(DB, 'INSERT INTO t (v) VALUES ($1); INSERT INTO t (v) VALUES ($1)', ['d'])).rejects.toBeTypeOf('string');
+    await expect(
+      sql.execute(DB, 'INSERT INTO t (v) VALUES ($1); INSERT INTO t (v) VALUES ($1)', ['d']),
+    ).rejects.toBeTypeOf('string');
     expect(await sql.execute(DB, 'UPDATE t SET v = $1', ['z'])).toEqual([3, 3]);
   });
 
@@ -60,9 +65,12 @@ describe('nodeSql', () => {
     expect(await sql.select('sqlite:old.db', 'PRAGMA journal_mode')).toEqual([{ journal_mode: 'delete' }]);
   });
 
-  it.each(['tavlo.db', 'sqlite:../x.db', 'sqlite:a/b.db', 'sqlite:', 'sqlite:..'])('refuses the database name %s', async (name) => {
-    await expect(sql.load(name)).rejects.toMatch(/invalid database name/);
-  });
+  it.each(['tavlo.db', 'sqlite:../x.db', 'sqlite:a/b.db', 'sqlite:', 'sqlite:..'])(
+    'refuses the database name %s',
+    async (name) => {
+      await expect(sql.load(name)).rejects.toMatch(/invalid database name/);
+    },
+  );
 
   it('holds calls and releases them in another order', async () => {
     await sql.execute(DB, 'CREATE TABLE log (v TEXT)');

@@ -193,7 +193,10 @@ export function createNodeSql(dir: string): NodeSql {
       const calls = held;
       held = [];
       const sequence = order ?? calls.map((_, index) => calls.length - 1 - index);
-      if ([...sequence].sort((a, b) => a - b).some((index, place) => index !== place) || sequence.length !== calls.length) {
+      if (
+        [...sequence].sort((a, b) => a - b).some((index, place) => index !== place) ||
+        sequence.length !== calls.length
+      ) {
         throw new Error('releaseHeld needs an order of every held call');
       }
       for (const index of sequence) calls[index]!();

@@ -10,7 +10,7 @@ export type { NodeHost };
 let made: NodeHost[] = [];
 
 /** Sets a new Node host (temporary folders unless `options.appData` names one) and returns it. */
-export function useNodeHost(options: NodeHostOptions = {}): NodeHost {
+export function installNodeHost(options: NodeHostOptions = {}): NodeHost {
   const host = createNodeHost(options);
   made.push(host);
   setHost(host);
@@ -44,6 +44,6 @@ export interface NodeDb {
 /** Sets a new Node host over `dir` (a new temporary folder by default) and opens its journal database, migrated to
  *  the current schema. */
 export async function openNodeDb(dir?: string, options: NodeHostOptions = {}): Promise<NodeDb> {
-  const host = useNodeHost({ ...options, appData: dir });
+  const host = installNodeHost({ ...options, appData: dir });
   return { db: await getDb(), host, sql: host.sql, dir: host.folders.AppData };
 }

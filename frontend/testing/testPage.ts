@@ -9,7 +9,13 @@ import { build } from 'vite';
 
 const ORIGIN = 'http://tavlo.test';
 const PUBLIC = resolve(import.meta.dirname, '../public');
-const TYPES: Record<string, string> = { css: 'text/css', svg: 'image/svg+xml', woff2: 'font/woff2', woff: 'font/woff', png: 'image/png' };
+const TYPES: Record<string, string> = {
+  css: 'text/css',
+  svg: 'image/svg+xml',
+  woff2: 'font/woff2',
+  woff: 'font/woff',
+  png: 'image/png',
+};
 
 interface Manifest {
   [src: string]: { file: string; css?: string[] };

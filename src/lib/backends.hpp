@@ -38,24 +38,44 @@ std::unique_ptr<Backends> desktop_backends();
 template <typename B>
 B& backend(Backends&) = delete;
 template <>
-inline os::SecretStore& backend(Backends& all) { return *all.secret_store; }
+inline os::SecretStore& backend(Backends& all) {
+  return *all.secret_store;
+}
 template <>
-inline os::Opener& backend(Backends& all) { return *all.opener; }
+inline os::Opener& backend(Backends& all) {
+  return *all.opener;
+}
 template <>
-inline os::SmtpClient& backend(Backends& all) { return *all.smtp; }
+inline os::SmtpClient& backend(Backends& all) {
+  return *all.smtp;
+}
 template <>
-inline os::TaskScheduler& backend(Backends& all) { return *all.task_scheduler; }
+inline os::TaskScheduler& backend(Backends& all) {
+  return *all.task_scheduler;
+}
 template <>
-inline os::ConsentVerifier& backend(Backends& all) { return *all.consent_verifier; }
+inline os::ConsentVerifier& backend(Backends& all) {
+  return *all.consent_verifier;
+}
 template <>
-inline os::KeyInjector& backend(Backends& all) { return *all.key_injector; }
+inline os::KeyInjector& backend(Backends& all) {
+  return *all.key_injector;
+}
 template <>
-inline os::Downloader& backend(Backends& all) { return *all.downloader; }
+inline os::Downloader& backend(Backends& all) {
+  return *all.downloader;
+}
 template <>
-inline os::ArchiveExtractor& backend(Backends& all) { return *all.extractor; }
+inline os::ArchiveExtractor& backend(Backends& all) {
+  return *all.extractor;
+}
 template <>
-inline const whisper::WhisperSources& backend(Backends& all) { return all.whisper_sources; }
+inline const whisper::WhisperSources& backend(Backends& all) {
+  return all.whisper_sources;
+}
 template <>
-inline whisper::SingleInstall& backend(Backends& all) { return all.whisper_install; }
+inline whisper::SingleInstall& backend(Backends& all) {
+  return all.whisper_install;
+}
 
 }  // namespace tavlo::lib

@@ -76,7 +76,9 @@ struct Param<app::AppHandle&> {
 };
 
 template <typename B>
-  requires requires(Backends& all) { backend<B>(all); }
+requires requires(Backends& all) {
+  backend<B>(all);
+}
 struct Param<B&> {
   static constexpr bool keyed = false;
   using Stored = B*;
@@ -89,22 +91,32 @@ struct Param<const CallingWindow&> {
   static constexpr bool keyed = false;
   using Stored = CallingWindow;
   static Result<Stored> read(CommandRequest& r, std::string_view) {
-    if (!r.calling_window) return fail("current webview is not a webview window");
+    if (!r.calling_window)
+      return fail("current webview is not a webview window");
     return CallingWindow{r.call.window_label, r.calling_window};
   }
   static const Stored& pass(const Stored& v) { return v; }
 };
 
-inline Result<ipc::Json> reply_json(Unit) { return ipc::Json(nullptr); }
-inline Result<ipc::Json> reply_json(bool v) { return ipc::Json(v); }
-inline Result<ipc::Json> reply_json(std::string v) { return ipc::Json(std::move(v)); }
-inline Result<ipc::Json> reply_json(ipc::Json v) { return v; }
+inline Result<ipc::Json> reply_json(Unit) {
+  return ipc::Json(nullptr);
+}
+inline Result<ipc::Json> reply_json(bool v) {
+  return ipc::Json(v);
+}
+inline Result<ipc::Json> reply_json(std::string v) {
+  return ipc::Json(std::move(v));
+}
+inline Result<ipc::Json> reply_json(ipc::Json v) {
+  return v;
+}
 inline Result<ipc::Json> reply_json(std::optional<std::string> v) {
   return v ? ipc::Json(std::move(*v)) : ipc::Json(nullptr);
 }
 template <typename T>
 Result<ipc::Json> reply_json(Result<T> r) {
-  if (!r) return Error{r.error()};
+  if (!r)
+    return Error{r.error()};
   return reply_json(std::move(*r));
 }
 
@@ -120,7 +132,8 @@ constexpr std::array<std::size_t, sizeof...(P)> key_positions() {
   std::size_t next = 0;
   for (std::size_t i = 0; i < sizeof...(P); ++i) {
     positions[i] = next;
-    if (keyed[i]) ++next;
+    if (keyed[i])
+      ++next;
   }
   return positions;
 }
@@ -135,7 +148,8 @@ CommandBinder make_binder(R (*fn)(P...), std::array<std::string_view, K> keys, s
       using Parameter = std::remove_pointer_t<decltype(tag)>;
       constexpr std::size_t i = decltype(index)::value;
       std::string_view key;
-      if constexpr (Parameter::keyed) key = keys[positions[i]];
+      if constexpr (Parameter::keyed)
+        key = keys[positions[i]];
       auto value = Parameter::read(request, key);
       if (!value) {
         error = value.error();
@@ -145,7 +159,8 @@ CommandBinder make_binder(R (*fn)(P...), std::array<std::string_view, K> keys, s
       return true;
     };
     const bool ok = (read_one(std::integral_constant<std::size_t, I>{}, static_cast<Param<P>*>(nullptr)) && ...);
-    if (!ok) return fail(std::move(error));
+    if (!ok)
+      return fail(std::move(error));
     return BoundCommand([fn, values]() { return reply_json(fn(Param<P>::pass(*std::get<I>(*values))...)); });
   };
 }
@@ -159,7 +174,8 @@ CommandRow row(std::string_view name, Runs runs, R (*fn)(P...), const std::array
 template <std::size_t K>
 std::array<std::string_view, K> key_list(const char* const (&keys)[K]) {
   std::array<std::string_view, K> out;
-  for (std::size_t i = 0; i < K; ++i) out[i] = keys[i];
+  for (std::size_t i = 0; i < K; ++i)
+    out[i] = keys[i];
   return out;
 }
 

@@ -19,9 +19,9 @@ namespace tavlo::lib {
 std::span<const CommandRow> command_table() {
   static const std::vector<CommandRow> rows = [] {
     std::vector<CommandRow> all;
-    for (const auto& family : {launch_mode_commands(), credential_commands(), desktop_commands(),
-                               history_access_commands(), mail_commands(), scheduled_task_commands(), hello_commands(),
-                               whisper::speech_commands()}) {
+    for (const auto& family :
+         {launch_mode_commands(), credential_commands(), desktop_commands(), history_access_commands(), mail_commands(),
+          scheduled_task_commands(), hello_commands(), whisper::speech_commands()}) {
       all.insert(all.end(), family.begin(), family.end());
     }
     return all;

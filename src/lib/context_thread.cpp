@@ -49,10 +49,13 @@ app::AppContext build_context_on_thread(std::span<const assets::EmbeddedAsset> a
   pthread_t thread;
   const int started = pthread_create(&thread, &attributes, context_thread_entry, &job);
   pthread_attr_destroy(&attributes);
-  if (started != 0) die("unable to create thread with 8MiB stack: ", std::strerror(started));
+  if (started != 0)
+    die("unable to create thread with 8MiB stack: ", std::strerror(started));
   pthread_join(thread, nullptr);
-  if (job.panicked || !job.result) die("the generated application context panicked during its creation", "");
-  if (!*job.result) die("the generated application context panicked during its creation: ", job.result->error().c_str());
+  if (job.panicked || !job.result)
+    die("the generated application context panicked during its creation", "");
+  if (!*job.result)
+    die("the generated application context panicked during its creation: ", job.result->error().c_str());
   return std::move(job.result->value());
 }
 

@@ -27,23 +27,29 @@ bool is_escape_at(const std::string& url, std::size_t i) {
 // A well-formed absolute https URL with a host: blanks, quotes, control and other bare characters are refused, so
 // the browser gets exactly the address the page showed.
 bool is_https_link(const std::string& url) {
-  if (!url.starts_with("https://")) return false;
+  if (!url.starts_with("https://"))
+    return false;
   for (std::size_t i = 0; i < url.size(); ++i) {
-    if (!is_uri_char(url[i]) && !(url[i] == '%' && is_escape_at(url, i))) return false;
+    if (!is_uri_char(url[i]) && !(url[i] == '%' && is_escape_at(url, i)))
+      return false;
   }
   const GUriPtr parsed(g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr));
-  if (!parsed) return false;
+  if (!parsed)
+    return false;
   const char* host = g_uri_get_host(parsed.get());
   return host && *host;
 }
 
 Result<nlohmann::json> hand_to_desktop(os::Opener& opener, const std::string& target) {
   auto started = opener.open(target);
-  if (!started) return fail(started.error());
+  if (!started)
+    return fail(started.error());
   return nlohmann::json(nullptr);
 }
 
-bool is_left_over_icon(const std::string& name) { return name.starts_with("tavlo-icon-") && name.ends_with(".ico"); }
+bool is_left_over_icon(const std::string& name) {
+  return name.starts_with("tavlo-icon-") && name.ends_with(".ico");
+}
 
 // Best effort: an unreadable folder or a file that will not go is passed over.
 void delete_left_over_icons(const fs::path& app_data) {
@@ -60,12 +66,14 @@ void delete_left_over_icons(const fs::path& app_data) {
 // or an empty path when it names none.
 fs::path exec_program(const char* exec) {
   gchar** raw_argv = nullptr;
-  if (!g_shell_parse_argv(exec, nullptr, &raw_argv, nullptr)) return {};
+  if (!g_shell_parse_argv(exec, nullptr, &raw_argv, nullptr))
+    return {};
   const GTextList argv(raw_argv);
   std::string program = argv.get()[0];
   if (program.find('/') == std::string::npos) {
     const GText found(g_find_program_in_path(program.c_str()));
-    if (!found) return {};
+    if (!found)
+      return {};
     program = found.get();
   }
   std::error_code ec;
@@ -78,20 +86,24 @@ fs::path exec_program(const char* exec) {
 void point_at_program_icon(const fs::path& entry, const fs::path& executable) {
   const GKeyFilePtr file(g_key_file_new());
   const auto flags = static_cast<GKeyFileFlags>(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS);
-  if (!g_key_file_load_from_file(file.get(), entry.c_str(), flags, nullptr)) return;
+  if (!g_key_file_load_from_file(file.get(), entry.c_str(), flags, nullptr))
+    return;
   const GText exec(g_key_file_get_string(file.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr));
-  if (!exec || exec_program(exec.get()) != executable) return;
+  if (!exec || exec_program(exec.get()) != executable)
+    return;
   const GText icon(g_key_file_get_string(file.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_ICON, nullptr));
-  if (icon && std::string_view(icon.get()) == kProgramIcon) return;
+  if (icon && std::string_view(icon.get()) == kProgramIcon)
+    return;
 
   std::error_code ec;
   const auto mode = static_cast<int>(fs::status(entry, ec).permissions() & fs::perms::mask);
-  if (ec) return;
+  if (ec)
+    return;
   g_key_file_set_string(file.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_ICON, kProgramIcon);
   gsize length = 0;
   const GText data(g_key_file_to_data(file.get(), &length, nullptr));
-  g_file_set_contents_full(entry.c_str(), data.get(), static_cast<gssize>(length), G_FILE_SET_CONTENTS_CONSISTENT,
-                           mode, nullptr);
+  g_file_set_contents_full(entry.c_str(), data.get(), static_cast<gssize>(length), G_FILE_SET_CONTENTS_CONSISTENT, mode,
+                           nullptr);
 }
 
 template <typename Iterator>
@@ -117,7 +129,8 @@ void reset_launchers(const ShortcutFolder& folder, const fs::path& executable) {
 }  // namespace
 
 Result<nlohmann::json> open_url(os::Opener& opener, const std::string& url) {
-  if (!is_https_link(url)) return fail("only https links");
+  if (!is_https_link(url))
+    return fail("only https links");
   return hand_to_desktop(opener, url);
 }
 
@@ -138,15 +151,19 @@ ShortcutPlaces user_shortcut_places() {
 Result<nlohmann::json> reset_shortcut_icon(const ShortcutPlaces& places) {
   delete_left_over_icons(places.app_data);
   const fs::path& executable = os::executable_path();
-  if (executable.empty()) return fail("executable path unknown");
-  for (const ShortcutFolder& folder : places.launcher_folders) reset_launchers(folder, executable);
+  if (executable.empty())
+    return fail("executable path unknown");
+  for (const ShortcutFolder& folder : places.launcher_folders)
+    reset_launchers(folder, executable);
   return nlohmann::json(nullptr);
 }
 
 namespace {
 
 // The command as the page calls it: in the user's own places.
-Result<nlohmann::json> reset_shortcut_icon_command() { return reset_shortcut_icon(user_shortcut_places()); }
+Result<nlohmann::json> reset_shortcut_icon_command() {
+  return reset_shortcut_icon(user_shortcut_places());
+}
 
 }  // namespace
 

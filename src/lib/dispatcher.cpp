@@ -51,7 +51,8 @@ void run_on_task(const CommandRow& row, Backends& backends, app::AppHandle& app,
 
 bool dispatch(std::span<const CommandRow> table, Backends& backends, app::AppHandle& app, ipc::Invocation& call) {
   for (const CommandRow& row : table) {
-    if (row.name != call.command) continue;
+    if (row.name != call.command)
+      continue;
     if (row.runs == Runs::kInPlace) {
       run_in_place(row, backends, app, call);
     } else {

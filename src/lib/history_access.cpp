@@ -11,7 +11,9 @@ namespace {
 constexpr std::string_view kFillsFolderName = "hist fills";
 constexpr const char* kHistoryFolderName = "Trading Account";
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char ascii_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool is_fills_folder_name(const std::string& name) {
   return std::equal(name.begin(), name.end(), kFillsFolderName.begin(), kFillsFolderName.end(),
@@ -38,23 +40,30 @@ bool is_plain_directory(const fs::path& path) {
 }  // namespace
 
 Result<nlohmann::json> allow_deepcharts_history(const FolderScope& scope, const std::string& fills_dir) {
-  if (!scope.is_allowed(fs::path(fills_dir))) return fail("fills folder not allowed");
+  if (!scope.is_allowed(fs::path(fills_dir)))
+    return fail("fills folder not allowed");
 
   std::string trimmed = fills_dir;
-  while (trimmed.size() > 1 && trimmed.ends_with('/')) trimmed.pop_back();
+  while (trimmed.size() > 1 && trimmed.ends_with('/'))
+    trimmed.pop_back();
   const fs::path fills(trimmed);
   const fs::path parent = fills.parent_path();
-  if (parent.empty() || !is_fills_folder_name(fills.filename().string())) return nlohmann::json(false);
-  if (has_dot_component(fills) || is_link(fills)) return nlohmann::json(false);
+  if (parent.empty() || !is_fills_folder_name(fills.filename().string()))
+    return nlohmann::json(false);
+  if (has_dot_component(fills) || is_link(fills))
+    return nlohmann::json(false);
 
   const fs::path history = parent / kHistoryFolderName;
-  if (!is_plain_directory(history)) return nlohmann::json(false);
+  if (!is_plain_directory(history))
+    return nlohmann::json(false);
   std::error_code ec;
   const fs::path resolved = fs::canonical(history, ec);
-  if (ec) return nlohmann::json(false);
+  if (ec)
+    return nlohmann::json(false);
 
   auto granted = scope.grant_folder_recursive(resolved);
-  if (!granted) return fail(granted.error());
+  if (!granted)
+    return fail(granted.error());
   return nlohmann::json(true);
 }
 

@@ -26,9 +26,12 @@ enum class LockOutcome { kTaken, kBusy, kFailed };
 
 LockOutcome lock_with_retries(int fd, int operation) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (attempt > 0) std::this_thread::sleep_for(kRetryDelay);
-    if (flock(fd, operation | LOCK_NB) == 0) return LockOutcome::kTaken;
-    if (errno != EWOULDBLOCK && errno != EINTR) return LockOutcome::kFailed;
+    if (attempt > 0)
+      std::this_thread::sleep_for(kRetryDelay);
+    if (flock(fd, operation | LOCK_NB) == 0)
+      return LockOutcome::kTaken;
+    if (errno != EWOULDBLOCK && errno != EINTR)
+      return LockOutcome::kFailed;
   }
   return LockOutcome::kBusy;
 }
@@ -41,7 +44,8 @@ bool interactive_instance_running(const std::filesystem::path& lock_file) {
   os::Fd fd(open(lock_file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (fd.get() < 0) {
     // No file: no interactive instance has started since the folder was made.
-    if (errno != ENOENT) report("cannot be probed, so no interactive instance is assumed", lock_file, errno);
+    if (errno != ENOENT)
+      report("cannot be probed, so no interactive instance is assumed", lock_file, errno);
     return false;
   }
   if (lock_with_retries(fd.get(), LOCK_EX) == LockOutcome::kBusy) {
@@ -59,22 +63,27 @@ void hold_interactive_lock(const std::filesystem::path& lock_file) {
   if (fd.get() < 0 && errno == ELOOP) {
     // The file holds nothing, so a link in its place is replaced by a file of our own rather than followed.
     report("was a link and is replaced by a plain file", lock_file, ELOOP);
-    if (unlink(lock_file.c_str()) == 0) fd = os::Fd(open_lock());
+    if (unlink(lock_file.c_str()) == 0)
+      fd = os::Fd(open_lock());
   }
   if (fd.get() < 0) {
     report("cannot be created, so scheduled starts will not see this instance", lock_file, errno);
     return;
   }
   // Held until the process ends; the descriptor is never closed.
-  if (lock_with_retries(fd.get(), LOCK_SH) == LockOutcome::kTaken) fd.release();
+  if (lock_with_retries(fd.get(), LOCK_SH) == LockOutcome::kTaken)
+    fd.release();
 }
 
 }  // namespace
 
-std::filesystem::path instance_lock_path() { return os::local_data_dir() / kInstanceLockName; }
+std::filesystem::path instance_lock_path() {
+  return os::local_data_dir() / kInstanceLockName;
+}
 
 bool instance_lock(bool scheduled, const std::filesystem::path& lock_file) {
-  if (scheduled) return interactive_instance_running(lock_file);
+  if (scheduled)
+    return interactive_instance_running(lock_file);
   hold_interactive_lock(lock_file);
   return false;
 }

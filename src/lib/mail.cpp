@@ -29,21 +29,26 @@ os::SmtpSecurity smtp_security_for_port(std::uint16_t port) {
 
 Status send_email(os::SecretStore& store, os::SmtpClient& smtp, const Mail& mail) {
   auto stored = read_secret(store, kSmtpPasswordSecret);
-  if (!stored) return Error{stored.error()};
-  if (!*stored) return fail("Falta la contraseña del correo");
+  if (!stored)
+    return Error{stored.error()};
+  if (!*stored)
+    return fail("Falta la contraseña del correo");
   os::SmtpSend send;
   send.password = std::move(**stored);
   WipedOnExit wipe(send.password);
 
   auto from = parse_mailbox(mail.user);
-  if (!from) return fail("La cuenta de correo no es válida");
+  if (!from)
+    return fail("La cuenta de correo no es válida");
   auto to = parse_mailbox(mail.to);
-  if (!to) return fail("El destinatario no es válido");
+  if (!to)
+    return fail("El destinatario no es válido");
 
   MimeMessage message{*from, *to, mail.subject, mail.html, std::nullopt};
   if (mail.pdf_base64) {
     auto bytes = base64_decode(*mail.pdf_base64);
-    if (!bytes) return Error{bytes.error()};
+    if (!bytes)
+      return Error{bytes.error()};
     message.attachment = MailAttachment{mail.pdf_name.value_or("informe.pdf"), std::move(*bytes)};
   }
 
@@ -57,6 +62,8 @@ Status send_email(os::SecretStore& store, os::SmtpClient& smtp, const Mail& mail
   return smtp.send(send);
 }
 
-std::vector<lib::CommandRow> mail_commands() { return {lib::on_task("send_email", send_email, {"mail"})}; }
+std::vector<lib::CommandRow> mail_commands() {
+  return {lib::on_task("send_email", send_email, {"mail"})};
+}
 
 }  // namespace tavlo

@@ -14,12 +14,17 @@ constexpr std::string_view kBlanks = " \t";
 
 std::string_view trim(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
+  if (first == std::string_view::npos)
+    return {};
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool is_control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
-bool is_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool is_control(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+bool is_alnum(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 bool is_atext(char c) {
   return is_alnum(c) || std::string_view("!#$%&'*+-/=?^_`{|}~").find(c) != std::string_view::npos;
 }
@@ -37,10 +42,12 @@ bool is_domain(std::string_view domain) {
   if (domain.size() > 2 && domain.front() == '[' && domain.back() == ']') {
     return is_dotted(domain.substr(1, domain.size() - 2), [](char c) { return c >= '0' && c <= '9'; });
   }
-  if (!is_dotted(domain, [](char c) { return is_alnum(c) || c == '-'; })) return false;
+  if (!is_dotted(domain, [](char c) { return is_alnum(c) || c == '-'; }))
+    return false;
   for (std::size_t start = 0; start <= domain.size();) {
     const std::size_t end = std::min(domain.find('.', start), domain.size());
-    if (domain[start] == '-' || domain[end - 1] == '-') return false;
+    if (domain[start] == '-' || domain[end - 1] == '-')
+      return false;
     start = end + 1;
   }
   return true;
@@ -48,7 +55,8 @@ bool is_domain(std::string_view domain) {
 
 bool is_address(std::string_view address) {
   const auto at = address.rfind('@');
-  if (at == std::string_view::npos) return false;
+  if (at == std::string_view::npos)
+    return false;
   return is_dotted(address.substr(0, at), is_atext) && is_domain(address.substr(at + 1));
 }
 
@@ -66,7 +74,8 @@ std::optional<std::string> display_name(std::string_view text) {
     }
     return name;
   }
-  if (text.find_first_of("<>\"") != std::string_view::npos) return std::nullopt;
+  if (text.find_first_of("<>\"") != std::string_view::npos)
+    return std::nullopt;
   return std::string(text);
 }
 
@@ -80,8 +89,10 @@ std::string encoded_words(std::string_view text) {
   std::string out;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = std::min(start + 45, text.size());
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    if (!out.empty()) out += "\r\n ";
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+      --end;
+    if (!out.empty())
+      out += "\r\n ";
     out += "=?utf-8?b?" + base64_encode(text.substr(start, end - start)) + "?=";
     start = end;
   }
@@ -99,11 +110,14 @@ std::string header_text(std::string_view text) {
 }
 
 std::string mailbox_header(const Mailbox& mailbox) {
-  if (mailbox.name.empty()) return mailbox.address;
-  if (needs_encoding(mailbox.name)) return encoded_words(mailbox.name) + " <" + mailbox.address + ">";
+  if (mailbox.name.empty())
+    return mailbox.address;
+  if (needs_encoding(mailbox.name))
+    return encoded_words(mailbox.name) + " <" + mailbox.address + ">";
   std::string quoted = "\"";
   for (const char c : mailbox.name) {
-    if (c == '"' || c == '\\') quoted += '\\';
+    if (c == '"' || c == '\\')
+      quoted += '\\';
     quoted += c;
   }
   return quoted + "\" <" + mailbox.address + ">";
@@ -131,7 +145,8 @@ std::string filename_parameter(std::string_view name) {
 std::string base64_body(std::string_view bytes) {
   const std::string encoded = base64_encode(bytes);
   std::string out;
-  for (std::size_t i = 0; i < encoded.size(); i += 76) out += encoded.substr(i, 76) + "\r\n";
+  for (std::size_t i = 0; i < encoded.size(); i += 76)
+    out += encoded.substr(i, 76) + "\r\n";
   return out;
 }
 
@@ -154,20 +169,24 @@ std::string date_header(std::chrono::system_clock::time_point date) {
 }  // namespace
 
 std::optional<Mailbox> parse_mailbox(std::string_view text) {
-  if (std::any_of(text.begin(), text.end(), is_control)) return std::nullopt;
+  if (std::any_of(text.begin(), text.end(), is_control))
+    return std::nullopt;
   text = trim(text);
   Mailbox mailbox;
   if (!text.empty() && text.back() == '>') {
     const auto open = text.rfind('<');
-    if (open == std::string_view::npos) return std::nullopt;
+    if (open == std::string_view::npos)
+      return std::nullopt;
     auto name = display_name(trim(text.substr(0, open)));
-    if (!name) return std::nullopt;
+    if (!name)
+      return std::nullopt;
     mailbox.name = std::move(*name);
     mailbox.address = std::string(text.substr(open + 1, text.size() - open - 2));
   } else {
     mailbox.address = std::string(text);
   }
-  if (!is_address(mailbox.address)) return std::nullopt;
+  if (!is_address(mailbox.address))
+    return std::nullopt;
   return mailbox;
 }
 

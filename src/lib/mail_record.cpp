@@ -10,21 +10,24 @@ namespace {
 
 Status read_text(const ipc::Json& v, std::string& out) {
   auto text = ipc::ArgConverter<std::string>::convert(v);
-  if (!text) return Error{text.error()};
+  if (!text)
+    return Error{text.error()};
   out = std::move(*text);
   return ok();
 }
 
 Status read_optional_text(const ipc::Json& v, std::optional<std::string>& out) {
   auto text = ipc::ArgConverter<std::optional<std::string>>::convert(v);
-  if (!text) return Error{text.error()};
+  if (!text)
+    return Error{text.error()};
   out = std::move(*text);
   return ok();
 }
 
 Status read_port(const ipc::Json& v, std::uint16_t& out) {
   auto n = ipc::convert_integer(v, 0, std::numeric_limits<std::uint16_t>::max(), "u16");
-  if (!n) return Error{n.error()};
+  if (!n)
+    return Error{n.error()};
   out = static_cast<std::uint16_t>(*n);
   return ok();
 }
@@ -61,7 +64,8 @@ Result<Mail> decode_array(const ipc::Json& value) {
   Mail mail;
   for (std::size_t i = 0; i < fields().size(); ++i) {
     auto read = fields()[i].read(value[i], mail);
-    if (!read) return Error{read.error()};
+    if (!read)
+      return Error{read.error()};
   }
   return mail;
 }
@@ -72,14 +76,17 @@ Result<Mail> decode_object(const ipc::Json& value) {
   // The object keeps its keys in byte order, the order in which they are checked.
   for (const auto& [key, item] : value.items()) {
     for (std::size_t i = 0; i < fields().size(); ++i) {
-      if (fields()[i].name != key) continue;
+      if (fields()[i].name != key)
+        continue;
       auto read = fields()[i].read(item, mail);
-      if (!read) return Error{read.error()};
+      if (!read)
+        return Error{read.error()};
       seen[i] = true;
     }
   }
   for (std::size_t i = 0; i < fields().size(); ++i) {
-    if (fields()[i].required && !seen[i]) return fail("missing field `" + std::string(fields()[i].name) + "`");
+    if (fields()[i].required && !seen[i])
+      return fail("missing field `" + std::string(fields()[i].name) + "`");
   }
   return mail;
 }
@@ -87,8 +94,10 @@ Result<Mail> decode_object(const ipc::Json& value) {
 }  // namespace
 
 Result<Mail> decode_mail(const ipc::Json& value) {
-  if (value.is_array()) return decode_array(value);
-  if (value.is_object()) return decode_object(value);
+  if (value.is_array())
+    return decode_array(value);
+  if (value.is_object())
+    return decode_object(value);
   return fail(ipc::type_mismatch(value, "struct Mail"));
 }
 

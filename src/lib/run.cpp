@@ -44,9 +44,8 @@ int run(std::vector<std::string> args, Backends& backends) {
         os::app_data_dir(), app.blocking_executor(),
         [&scope = app.fs_scope()](const std::filesystem::path& file) { return scope.allows(file); });
   });
-  builder.service([](app::AppHandle& app) {
-    return std::make_unique<services::fs::FsService>(app.fs_scope(), app.channels());
-  });
+  builder.service(
+      [](app::AppHandle& app) { return std::make_unique<services::fs::FsService>(app.fs_scope(), app.channels()); });
   builder.service([](app::AppHandle& app) {
     return std::make_unique<services::http::HttpService>(http_scope(app.manifest()), os::local_data_dir() / ".cookies",
                                                          app.blocking_executor());
@@ -59,9 +58,8 @@ int run(std::vector<std::string> args, Backends& backends) {
         app.blocking_executor(), backends.extractor);
   });
 
-  builder.invoke_handler([&backends](app::AppHandle& app, ipc::Invocation& call) {
-    return invoke_handler(backends, app, call);
-  });
+  builder.invoke_handler(
+      [&backends](app::AppHandle& app, ipc::Invocation& call) { return invoke_handler(backends, app, call); });
   builder.setup(setup_hook);
 
   app::AppContext context = build_context_on_thread(assets::asset_table());

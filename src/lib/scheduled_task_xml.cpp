@@ -11,11 +11,20 @@ std::string xml_escape(std::string_view text) {
   out.reserve(text.size());
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -29,8 +38,12 @@ std::string task_definition_xml(const std::vector<std::string>& times, std::stri
   const std::string command = "\"" + xml_escape(services::valid_utf8(executable)) + "\"";
   return "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
          "<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">\n"
-         "  <RegistrationInfo><Description>" + std::string(kTaskDescription) + "</Description></RegistrationInfo>\n"
-         "  <Triggers>" + triggers + "</Triggers>\n"
+         "  <RegistrationInfo><Description>" +
+         std::string(kTaskDescription) +
+         "</Description></RegistrationInfo>\n"
+         "  <Triggers>" +
+         triggers +
+         "</Triggers>\n"
          "  <Principals><Principal id=\"Author\"><LogonType>InteractiveToken</LogonType>"
          "<RunLevel>LeastPrivilege</RunLevel></Principal></Principals>\n"
          "  <Settings>\n"
@@ -43,8 +56,9 @@ std::string task_definition_xml(const std::vector<std::string>& times, std::stri
          "    <ExecutionTimeLimit>PT30M</ExecutionTimeLimit>\n"
          "    <Enabled>true</Enabled>\n"
          "  </Settings>\n"
-         "  <Actions Context=\"Author\"><Exec><Command>" + command +
-         "</Command><Arguments>" + std::string(lib::kScheduledArgument) + "</Arguments></Exec></Actions>\n"
+         "  <Actions Context=\"Author\"><Exec><Command>" +
+         command + "</Command><Arguments>" + std::string(lib::kScheduledArgument) +
+         "</Arguments></Exec></Actions>\n"
          "</Task>";
 }
 

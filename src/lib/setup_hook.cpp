@@ -12,8 +12,10 @@ Status setup_hook(app::AppHandle& app) {
     app.exit(0);
     return ok();
   }
-  if (scheduled) return ok();
-  if (GtkWindow* main = app.window("main")) gtk_widget_show(GTK_WIDGET(main));
+  if (scheduled)
+    return ok();
+  if (GtkWindow* main = app.window("main"))
+    gtk_widget_show(GTK_WIDGET(main));
   return ok();
 }
 

@@ -39,7 +39,8 @@ using CurlList = Owned<curl_slist, curl_slist_free_all>;
 // One part of a parsed URL as text; none when curl cannot give it.
 inline std::optional<std::string> url_part(const CurlUrl& url, CURLUPart part, unsigned int flags = 0) {
   char* raw = nullptr;
-  if (curl_url_get(url.get(), part, &raw, flags) != CURLUE_OK) return std::nullopt;
+  if (curl_url_get(url.get(), part, &raw, flags) != CURLUE_OK)
+    return std::nullopt;
   const Owned<char, curl_free> text(raw);
   return std::string(text.get());
 }

@@ -11,7 +11,8 @@ namespace {
 
 Result<nlohmann::json> whisper_status_command() {
   auto status = whisper_status(os::app_data_dir());
-  if (!status) return Error{status.error()};
+  if (!status)
+    return Error{status.error()};
   return nlohmann::json::parse(write_whisper_status(*status));
 }
 

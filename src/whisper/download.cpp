@@ -20,15 +20,19 @@ constexpr std::size_t kReadBuffer = 1 << 20;
 // The file's SHA-256 as lower-case hex, read in 1 MiB pieces so a model of several hundred MB is never held whole.
 Result<std::string> file_sha256(const fs::path& file) {
   const os::Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return fail(os::os_error_text(errno));
+  if (fd.get() < 0)
+    return fail(os::os_error_text(errno));
   crypto_hash_sha256_state state;
   crypto_hash_sha256_init(&state);
   std::vector<unsigned char> buffer(kReadBuffer);
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail(os::os_error_text(errno));
-    if (n == 0) break;
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      return fail(os::os_error_text(errno));
+    if (n == 0)
+      break;
     crypto_hash_sha256_update(&state, buffer.data(), static_cast<unsigned long long>(n));
   }
   unsigned char digest[crypto_hash_sha256_BYTES];
@@ -54,13 +58,15 @@ Status download_verified(os::Downloader& downloader, const std::string& address,
   const fs::path partial = partial_path(destination);
   std::error_code ignored;
   auto exit_status = downloader.fetch(address, partial);
-  if (!exit_status) return fail("no se pudo iniciar la descarga: " + exit_status.error());
+  if (!exit_status)
+    return fail("no se pudo iniciar la descarga: " + exit_status.error());
   if (*exit_status != 0) {
     fs::remove(partial, ignored);
     return fail("la descarga ha fallado; revisa la conexión y vuelve a intentarlo");
   }
   auto digest = file_sha256(partial);
-  if (!digest) return Error{digest.error()};
+  if (!digest)
+    return Error{digest.error()};
   // Case-sensitive on purpose: the built-in digests are lower case, as hex_lower writes them.
   if (*digest != expected_sha256) {
     fs::remove(partial, ignored);
@@ -68,7 +74,8 @@ Status download_verified(os::Downloader& downloader, const std::string& address,
   }
   std::error_code error;
   fs::rename(partial, destination, error);
-  if (error) return fail(os::os_error_text(error));
+  if (error)
+    return fail(os::os_error_text(error));
   return ok();
 }
 

@@ -20,11 +20,14 @@ Result<fs::path> whisper_dir(const fs::path& app_data) {
   fs::path folder = app_data / "whisper";
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) return fail(os::os_error_text(error));
+  if (error)
+    return fail(os::os_error_text(error));
   return folder;
 }
 
-fs::path engine_exe_path(const fs::path& folder) { return folder / "bin" / kEngineFile; }
+fs::path engine_exe_path(const fs::path& folder) {
+  return folder / "bin" / kEngineFile;
+}
 
 bool exists_on_disk(const fs::path& path) {
   struct stat info;

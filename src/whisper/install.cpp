@@ -20,24 +20,29 @@ Status install_engine(const fs::path& folder, const InstallTools& tools) {
 
   const Status downloaded = download_verified(tools.downloader, tools.sources.engine_archive_address, archive,
                                               tools.sources.engine_archive_sha256);
-  if (!downloaded) return downloaded;
+  if (!downloaded)
+    return downloaded;
 
   // A left-over extraction must not bring stale files into "bin".
   fs::remove_all(unpacked, ignored);
   std::error_code error;
   fs::create_directories(unpacked, error);
-  if (error) return fail(os::os_error_text(error));
+  if (error)
+    return fail(os::os_error_text(error));
 
   auto exit_status = tools.extractor.extract(archive, unpacked);
-  if (!exit_status) return Error{exit_status.error()};
+  if (!exit_status)
+    return Error{exit_status.error()};
   fs::remove(archive, ignored);
-  if (*exit_status != 0) return fail("no se pudo descomprimir el motor de voz");
+  if (*exit_status != 0)
+    return fail("no se pudo descomprimir el motor de voz");
 
   const fs::path release = unpacked / "Release";
   const fs::path source = exists_on_disk(release) ? release : unpacked;
   fs::remove_all(bin, ignored);
   fs::rename(source, bin, error);
-  if (error) return fail(os::os_error_text(error));
+  if (error)
+    return fail(os::os_error_text(error));
   fs::remove_all(unpacked, ignored);
   if (!exists_on_disk(engine_exe_path(folder))) {
     return fail("el paquete del motor de voz no trae " + std::string(kEngineFile));
@@ -50,24 +55,29 @@ Status install_engine(const fs::path& folder, const InstallTools& tools) {
 Status install_engine_task(const fs::path& folder, const WhisperModel& model, const InstallTools& tools) {
   if (!exists_on_disk(engine_exe_path(folder))) {
     const Status engine = install_engine(folder, tools);
-    if (!engine) return engine;
+    if (!engine)
+      return engine;
   }
-  if (model_installed(folder, model)) return ok();
+  if (model_installed(folder, model))
+    return ok();
   return download_verified(tools.downloader, tools.sources.model_base_address + std::string(model.file),
                            folder / model.file, std::string(model.sha256));
 }
 
 Status whisper_install(const fs::path& app_data, std::string_view model_id, const InstallTools& tools) {
   auto folder = whisper_dir(app_data);
-  if (!folder) return Error{folder.error()};
+  if (!folder)
+    return Error{folder.error()};
   const WhisperModel* model = model_by_id(model_id);
-  if (!model) return fail("modelo desconocido");
+  if (!model)
+    return fail("modelo desconocido");
   return install_engine_task(*folder, *model, tools);
 }
 
 Status SingleInstall::run(const std::function<Status()>& install) {
   const std::unique_lock lock(running_, std::try_to_lock);
-  if (!lock.owns_lock()) return fail("ya se está instalando el dictado");
+  if (!lock.owns_lock())
+    return fail("ya se está instalando el dictado");
   return install();
 }
 

@@ -13,11 +13,14 @@ constexpr std::array<WhisperModel, 2> kModels = {{
 
 }  // namespace
 
-std::span<const WhisperModel> whisper_models() { return kModels; }
+std::span<const WhisperModel> whisper_models() {
+  return kModels;
+}
 
 const WhisperModel* model_by_id(std::string_view id) {
   for (const WhisperModel& model : kModels) {
-    if (model.id == id) return &model;
+    if (model.id == id)
+      return &model;
   }
   return nullptr;
 }

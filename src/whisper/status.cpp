@@ -19,10 +19,12 @@ std::optional<std::uint64_t> first_partial_size(const fs::path& folder) {
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   for (const fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
-    if (!is_partial_name(entries->path().filename().string())) continue;
+    if (!is_partial_name(entries->path().filename().string()))
+      continue;
     std::error_code size_error;
     const std::uintmax_t size = entries->file_size(size_error);
-    if (!size_error) return size;
+    if (!size_error)
+      return size;
   }
   return std::nullopt;
 }
@@ -31,10 +33,12 @@ std::optional<std::uint64_t> first_partial_size(const fs::path& folder) {
 
 Result<WhisperStatus> whisper_status(const fs::path& app_data) {
   auto folder = whisper_dir(app_data);
-  if (!folder) return Error{folder.error()};
+  if (!folder)
+    return Error{folder.error()};
   WhisperStatus status;
   for (const WhisperModel& model : whisper_models()) {
-    if (model_installed(*folder, model)) status.models.emplace_back(model.id);
+    if (model_installed(*folder, model))
+      status.models.emplace_back(model.id);
   }
   status.downloading = first_partial_size(*folder);
   status.engine = exists_on_disk(engine_exe_path(*folder));
@@ -51,11 +55,14 @@ std::string write_whisper_status(const WhisperStatus& status) {
 
 Status whisper_remove_model(const fs::path& app_data, std::string_view model_id) {
   auto folder = whisper_dir(app_data);
-  if (!folder) return Error{folder.error()};
+  if (!folder)
+    return Error{folder.error()};
   const WhisperModel* model = model_by_id(model_id);
-  if (!model) return fail("modelo desconocido");
+  if (!model)
+    return fail("modelo desconocido");
   // unlink, not fs::remove: a missing file must be reported, and a folder under the name is not a model file.
-  if (::unlink((*folder / model->file).c_str()) != 0) return fail(os::os_error_text(errno));
+  if (::unlink((*folder / model->file).c_str()) != 0)
+    return fail(os::os_error_text(errno));
   return ok();
 }
 

@@ -13,7 +13,7 @@ namespace tavlo::whisper {
 
 struct WhisperStatus {
   bool engine = false;
-  std::vector<std::string> models;         // ids of the installed models, in table order
+  std::vector<std::string> models;           // ids of the installed models, in table order
   std::optional<std::uint64_t> downloading;  // size of the first partial file in the folder listing
 };
 

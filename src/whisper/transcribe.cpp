@@ -15,7 +15,8 @@ namespace {
 std::string join_with_spaces(const std::vector<std::string_view>& lines) {
   std::string out;
   for (std::string_view line : lines) {
-    if (!out.empty()) out += ' ';
+    if (!out.empty())
+      out += ' ';
     out += line;
   }
   return out;
@@ -28,15 +29,24 @@ std::string_view engine_language(std::string_view language) {
 }
 
 unsigned engine_thread_count(unsigned processors) {
-  if (processors == 0) return 4;
+  if (processors == 0)
+    return 4;
   return std::clamp(processors, 2u, 8u);
 }
 
 std::vector<std::string> engine_command(const fs::path& folder, const WhisperModel& model, std::string_view language,
                                         std::string_view prompt, unsigned threads) {
-  std::vector<std::string> command = {
-      engine_exe_path(folder).string(), "-m", (folder / model.file).string(), "-f", (folder / "rec.wav").string(),
-      "-l", std::string(language), "-nt", "-np", "-t", std::to_string(threads)};
+  std::vector<std::string> command = {engine_exe_path(folder).string(),
+                                      "-m",
+                                      (folder / model.file).string(),
+                                      "-f",
+                                      (folder / "rec.wav").string(),
+                                      "-l",
+                                      std::string(language),
+                                      "-nt",
+                                      "-np",
+                                      "-t",
+                                      std::to_string(threads)};
   const std::string_view trimmed = trim_unicode_space(prompt);
   if (!trimmed.empty()) {
     command.emplace_back("--prompt");
@@ -48,10 +58,12 @@ std::vector<std::string> engine_command(const fs::path& folder, const WhisperMod
 Result<std::string> transcribe_task(const fs::path& folder, std::string_view language, std::string_view prompt,
                                     const WhisperModel& model) {
   const fs::path recording = folder / "rec.wav";
-  if (!exists_on_disk(recording)) return fail("no hay grabación");
+  if (!exists_on_disk(recording))
+    return fail("no hay grabación");
   const unsigned threads = engine_thread_count(std::thread::hardware_concurrency());
   auto run = os::run_captured(engine_command(folder, model, language, prompt, threads), folder / "bin");
-  if (!run) return fail("no se pudo arrancar el motor de voz: " + run.error());
+  if (!run)
+    return fail("no se pudo arrancar el motor de voz: " + run.error());
   // The recording has served its purpose once the engine ran, whether it succeeded or not.
   std::error_code ignored;
   fs::remove(recording, ignored);
@@ -67,9 +79,11 @@ Result<std::string> transcribe_task(const fs::path& folder, std::string_view lan
 Result<std::string> whisper_transcribe(const fs::path& app_data, std::string_view model_id, std::string_view language,
                                        std::string_view prompt) {
   auto folder = whisper_dir(app_data);
-  if (!folder) return Error{folder.error()};
+  if (!folder)
+    return Error{folder.error()};
   const WhisperModel* model = model_by_id(model_id);
-  if (!model) return fail("modelo desconocido");
+  if (!model)
+    return fail("modelo desconocido");
   return transcribe_task(*folder, engine_language(language), prompt, *model);
 }
 

@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 25> kWhiteSpace = {
 
 std::size_t leading_space(std::string_view text) {
   for (std::string_view space : kWhiteSpace) {
-    if (text.starts_with(space)) return space.size();
+    if (text.starts_with(space))
+      return space.size();
   }
   return 0;
 }
@@ -24,7 +25,8 @@ std::size_t leading_space(std::string_view text) {
 // In valid UTF-8 a matching suffix is always a whole character.
 std::size_t trailing_space(std::string_view text) {
   for (std::string_view space : kWhiteSpace) {
-    if (text.ends_with(space)) return space.size();
+    if (text.ends_with(space))
+      return space.size();
   }
   return 0;
 }
@@ -32,8 +34,10 @@ std::size_t trailing_space(std::string_view text) {
 }  // namespace
 
 std::string_view trim_unicode_space(std::string_view text) {
-  for (std::size_t n; (n = leading_space(text)) != 0;) text.remove_prefix(n);
-  for (std::size_t n; (n = trailing_space(text)) != 0;) text.remove_suffix(n);
+  for (std::size_t n; (n = leading_space(text)) != 0;)
+    text.remove_prefix(n);
+  for (std::size_t n; (n = trailing_space(text)) != 0;)
+    text.remove_suffix(n);
   return text;
 }
 
@@ -42,9 +46,11 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   while (!text.empty()) {
     const std::size_t feed = text.find('\n');
     std::string_view line = text.substr(0, feed);
-    if (feed != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+    if (feed != std::string_view::npos && line.ends_with('\r'))
+      line.remove_suffix(1);
     lines.push_back(line);
-    if (feed == std::string_view::npos) break;
+    if (feed == std::string_view::npos)
+      break;
     text.remove_prefix(feed + 1);
   }
   return lines;
@@ -54,7 +60,8 @@ std::vector<std::string_view> transcript_lines(std::string_view text) {
   std::vector<std::string_view> usable;
   for (std::string_view line : split_lines(text)) {
     line = trim_unicode_space(line);
-    if (!line.empty() && line.front() != '[') usable.push_back(line);
+    if (!line.empty() && line.front() != '[')
+      usable.push_back(line);
   }
   return usable;
 }

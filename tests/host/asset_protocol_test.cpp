@@ -55,7 +55,8 @@ TEST(AssetProtocol, ServesOnlyFilesInsideTheAttachmentsFolder) {
       {encoded(base + "/a b.png") + "%00.png", false},
       {"/", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(static_cast<bool>(asset_file(scope, c.request)), c.served) << c.request;
+  for (const auto& c : cases)
+    EXPECT_EQ(static_cast<bool>(asset_file(scope, c.request)), c.served) << c.request;
   EXPECT_EQ(*asset_file(scope, encoded(base + "/sub/./c.png")), root / "attachments" / "sub" / "c.png");
   fs::remove_all(root);
 }

@@ -41,7 +41,8 @@ TEST(CommandAcl, GrantsExactlyTheManifestCommandsToTheMainWindow) {
       {"plugin:SQL|select", "main", false},
       {"plugin:sql|select ", "main", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(acl.allows(c.command, c.window), c.allowed) << c.command << " " << c.window;
+  for (const auto& c : cases)
+    EXPECT_EQ(acl.allows(c.command, c.window), c.allowed) << c.command << " " << c.window;
 }
 
 TEST(CommandAcl, GrantsEachServiceItsNumberOfCommandsOnce) {
@@ -49,9 +50,9 @@ TEST(CommandAcl, GrantsEachServiceItsNumberOfCommandsOnce) {
     const char* service;
     std::size_t granted;
   } expected[] = {
-      {"app", 8},     {"dialog", 2},    {"event", 4}, {"fs", 26},   {"http", 5},
-      {"image", 5},   {"menu", 22},     {"path", 9},  {"process", 2}, {"resources", 1},
-      {"sql", 4},     {"tray", 16},     {"updater", 4}, {"webview", 4}, {"window", 32},
+      {"app", 8},   {"dialog", 2}, {"event", 4},   {"fs", 26},     {"http", 5},
+      {"image", 5}, {"menu", 22},  {"path", 9},    {"process", 2}, {"resources", 1},
+      {"sql", 4},   {"tray", 16},  {"updater", 4}, {"webview", 4}, {"window", 32},
   };
   std::map<std::string, std::size_t> counted;
   std::set<std::string> distinct;
@@ -61,7 +62,8 @@ TEST(CommandAcl, GrantsEachServiceItsNumberOfCommandsOnce) {
     EXPECT_TRUE(distinct.insert(command).second) << "granted twice: " << command;
   }
   std::map<std::string, std::size_t> wanted;
-  for (const auto& e : expected) wanted[e.service] = e.granted;
+  for (const auto& e : expected)
+    wanted[e.service] = e.granted;
   EXPECT_EQ(counted, wanted);
 }
 
@@ -69,7 +71,8 @@ class EchoService : public services::Service {
  public:
   std::string_view name() const override { return "sql"; }
   bool handle(std::string_view command, Invocation& call) override {
-    if (command != "select") return false;
+    if (command != "select")
+      return false;
     call.respond(Value(Json("selected")));
     return true;
   }
@@ -79,7 +82,8 @@ TEST(Router, SendsEachRequestToItsAnswerWithTheTexts) {
   Router router(acl::CommandAcl(manifest().capabilities), std::make_shared<LocalChannelHub>());
   router.add_service(std::make_unique<EchoService>());
   router.set_command_handler([](Invocation& call) {
-    if (call.command != "launch_mode") return false;
+    if (call.command != "launch_mode")
+      return false;
     call.respond(Value(Json("normal")));
     return true;
   });

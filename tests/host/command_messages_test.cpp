@@ -21,7 +21,8 @@ const std::string kKey(64, 'a');
 template <typename Done>
 bool spin_until(Done done) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!done() && std::chrono::steady_clock::now() < deadline) g_main_context_iteration(nullptr, FALSE);
+  while (!done() && std::chrono::steady_clock::now() < deadline)
+    g_main_context_iteration(nullptr, FALSE);
   return done();
 }
 
@@ -43,7 +44,8 @@ void answer(ipc::Invocation& call) {
 class CommandMessagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    if (!gtk_init_check(nullptr, nullptr))
+      GTEST_SKIP() << "no display";
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     const std::string script = ipc::ipc_script(kKey);
     WebKitUserScript* injected = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -63,14 +65,16 @@ class CommandMessagesTest : public ::testing::Test {
     messages.attach(web_view);
   }
   void TearDown() override {
-    if (web_view) g_object_unref(web_view);
+    if (web_view)
+      g_object_unref(web_view);
   }
 
   void load(const std::string& origin) {
     bool loaded = false;
     const gulong handler = g_signal_connect(web_view, "load-changed",
                                             G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer flag) {
-                                              if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(flag) = true;
+                                              if (event == WEBKIT_LOAD_FINISHED)
+                                                *static_cast<bool*>(flag) = true;
                                             }),
                                             &loaded);
     webkit_web_view_load_html(web_view, "<!doctype html><title>t</title>", (origin + "/index.html").c_str());
@@ -130,7 +134,8 @@ TEST_F(CommandMessagesTest, AnswersWithTheValuesAndErrorTextsOfIpc) {
     {"error": "forbidden path: /tmp/año \"x\"\n"},
     {"error": "Command Echo not found"},
     {"error": "command bytes replies with bytes, which travel over ipc:// only"}
-  ])")) << outcomes;
+  ])"))
+      << outcomes;
 }
 
 TEST_F(CommandMessagesTest, APageThatReplacesPostMessageOrAddsToJsonNeverSeesTheKey) {

@@ -18,7 +18,8 @@ inline Json load_contract_cases(const std::string& file_name) {
 // Puts the case's folders in place of their names ($DATA, ...) in every text of `value`.
 inline Json with_folders(Json value, const std::map<std::string, std::string>& folders) {
   if (value.is_structured()) {
-    for (auto& item : value) item = with_folders(std::move(item), folders);
+    for (auto& item : value)
+      item = with_folders(std::move(item), folders);
   } else if (value.is_string()) {
     std::string text = value.get<std::string>();
     for (const auto& [name, folder] : folders) {

@@ -16,32 +16,40 @@ class MemoryStore final : public tavlo::os::SecretStore {
   std::optional<std::string> failure;  // when set, every call fails with this text
 
   tavlo::Result<std::optional<std::string>> read(const tavlo::os::SecretEntry& entry) override {
-    if (failure) return tavlo::fail(*failure);
+    if (failure)
+      return tavlo::fail(*failure);
     const auto found = items.find(entry.target());
-    if (found == items.end()) return std::optional<std::string>();
+    if (found == items.end())
+      return std::optional<std::string>();
     return std::optional<std::string>(found->second);
   }
   tavlo::Status write(const tavlo::os::SecretEntry& entry, const std::string& text) override {
-    if (failure) return tavlo::fail(*failure);
+    if (failure)
+      return tavlo::fail(*failure);
     items[entry.target()] = text;
     return tavlo::ok();
   }
   tavlo::Status remove(const tavlo::os::SecretEntry& entry) override {
-    if (failure) return tavlo::fail(*failure);
+    if (failure)
+      return tavlo::fail(*failure);
     items.erase(entry.target());
     return tavlo::ok();
   }
 };
 
-std::string outcome(const Result<json>& result) { return result ? result->dump() : "error: " + result.error(); }
+std::string outcome(const Result<json>& result) {
+  return result ? result->dump() : "error: " + result.error();
+}
 
 std::string repeat(const std::string& piece, int times) {
   std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
+  for (int i = 0; i < times; ++i)
+    text += piece;
   return text;
 }
 
-const std::string kTooLong = "error: Attribute 'password encoded as UTF-16' is longer than platform limit of 2560 chars";
+const std::string kTooLong =
+    "error: Attribute 'password encoded as UTF-16' is longer than platform limit of 2560 chars";
 
 }  // namespace
 
@@ -96,18 +104,14 @@ TEST(Credentials, LimitIs1280Utf16CodeUnitsAndARefusedValueKeepsTheOldOne) {
     std::string value;
     bool stored;
   } cases[] = {
-      {"1280 ASCII", std::string(1280, 'a'), true},
-      {"1281 ASCII", std::string(1281, 'a'), false},
-      {"1280 three-byte BMP", repeat(euro, 1280), true},
-      {"640 non-BMP", repeat(emoji, 640), true},
-      {"640 non-BMP + 1", repeat(emoji, 640) + "a", false},
-      {"639 non-BMP + 2", repeat(emoji, 639) + "ab", true},
+      {"1280 ASCII", std::string(1280, 'a'), true},         {"1281 ASCII", std::string(1281, 'a'), false},
+      {"1280 three-byte BMP", repeat(euro, 1280), true},    {"640 non-BMP", repeat(emoji, 640), true},
+      {"640 non-BMP + 1", repeat(emoji, 640) + "a", false}, {"639 non-BMP + 2", repeat(emoji, 639) + "ab", true},
   };
   for (const auto& c : cases) {
     MemoryStore store;
     ASSERT_TRUE(tavlo::secret_set(store, "anthropic-api-key", "old"));
-    EXPECT_EQ(outcome(tavlo::secret_set(store, "anthropic-api-key", c.value)), c.stored ? "null" : kTooLong)
-        << c.label;
+    EXPECT_EQ(outcome(tavlo::secret_set(store, "anthropic-api-key", c.value)), c.stored ? "null" : kTooLong) << c.label;
     EXPECT_EQ(*tavlo::secret_get(store, "anthropic-api-key"), json(c.stored ? c.value : "old")) << c.label;
   }
 }

@@ -1,5 +1,5 @@
-#include "test_files.hpp"
 #include "lib/desktop_actions.hpp"
+#include "test_files.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -28,8 +28,9 @@ class DesktopActionsTest : public ::testing::Test {
     fs::create_directories(calls);
     // Stands in for xdg-open: records each call's arguments, NUL-separated, in a file of its own.
     write_text(root / "bin" / "xdg-open",
-               "#!/bin/sh\ncall=\"" + calls.string() + "/$$\"\nprintf '%s\\0' \"$@\" > \"$call.tmp\" && mv \"$call.tmp\" "
-               "\"$call\"\n",
+               "#!/bin/sh\ncall=\"" + calls.string() +
+                   "/$$\"\nprintf '%s\\0' \"$@\" > \"$call.tmp\" && mv \"$call.tmp\" "
+                   "\"$call\"\n",
                fs::perms(0755));
   }
   void TearDown() override { fs::remove_all(root); }
@@ -41,10 +42,12 @@ class DesktopActionsTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       found.clear();
       for (const auto& call : fs::directory_iterator(calls)) {
-        if (call.path().extension() == ".tmp") continue;
+        if (call.path().extension() == ".tmp")
+          continue;
         Args args;
         std::stringstream text(read_text(call.path()));
-        for (std::string arg; std::getline(text, arg, '\0');) args.push_back(arg);
+        for (std::string arg; std::getline(text, arg, '\0');)
+          args.push_back(arg);
         found.push_back(args);
       }
     }
@@ -77,11 +80,26 @@ TEST_F(DesktopActionsTest, OpenUrlHandsEachHttpsLinkOverAsOneArgument) {
 }
 
 TEST_F(DesktopActionsTest, OpenUrlRefusesEverythingButHttpsWithoutStartingAnything) {
-  for (const std::string url : {"http://example.com", "HTTPS://example.com", "Https://example.com", "https:/",
-                                "https:", "", " https://example.com", "https://example.com/\"x", "file:///etc/passwd",
-                                "javascript:alert(1)", "https://", "https://x y", "https://example.com/a b",
-                                "https://x/\nsecond line", "https://x/`id`", "https://x/a|b", "https://x/%zz",
-                                "https://x/caf\xC3\xA9", "https://:443/", "https://h:99999/"}) {
+  for (const std::string url : {"http://example.com",
+                                "HTTPS://example.com",
+                                "Https://example.com",
+                                "https:/",
+                                "https:",
+                                "",
+                                " https://example.com",
+                                "https://example.com/\"x",
+                                "file:///etc/passwd",
+                                "javascript:alert(1)",
+                                "https://",
+                                "https://x y",
+                                "https://example.com/a b",
+                                "https://x/\nsecond line",
+                                "https://x/`id`",
+                                "https://x/a|b",
+                                "https://x/%zz",
+                                "https://x/caf\xC3\xA9",
+                                "https://:443/",
+                                "https://h:99999/"}) {
     EXPECT_EQ(outcome(tavlo::open_url(opener, url)), "error: only https links") << url;
   }
   // Anything the refused calls had started would have started before this one: a short grace shows it.
@@ -93,8 +111,7 @@ TEST_F(DesktopActionsTest, OpenUrlRefusesEverythingButHttpsWithoutStartingAnythi
 
 TEST_F(DesktopActionsTest, AnOpenerThatCannotStartReadsAsAnOsError) {
   ScopedEnv no_opener("PATH", (root / "empty").string());
-  EXPECT_EQ(outcome(tavlo::open_url(opener, "https://example.com")),
-            "error: No such file or directory (os error 2)");
+  EXPECT_EQ(outcome(tavlo::open_url(opener, "https://example.com")), "error: No such file or directory (os error 2)");
   EXPECT_EQ(outcome(tavlo::open_data_folder(opener)), "error: No such file or directory (os error 2)");
 }
 
@@ -111,13 +128,19 @@ TEST_F(DesktopActionsTest, ResetShortcutIconDeletesLeftOverIconFilesOnly) {
     const char* name;
     bool deleted;
   } files[] = {
-      {"tavlo-icon-white-black.ico", true}, {"tavlo-icon-.ico", true},     {"Tavlo-icon-x.ico", false},
-      {"tavlo-icon-x.png", false},          {"tavlo-icon-x.ico.bak", false}, {"sub/tavlo-icon-x.ico", false},
+      {"tavlo-icon-white-black.ico", true},
+      {"tavlo-icon-.ico", true},
+      {"Tavlo-icon-x.ico", false},
+      {"tavlo-icon-x.png", false},
+      {"tavlo-icon-x.ico.bak", false},
+      {"sub/tavlo-icon-x.ico", false},
       {"tavlo.db", false},
   };
-  for (const auto& file : files) write_text(app_data / file.name, "x");
+  for (const auto& file : files)
+    write_text(app_data / file.name, "x");
   EXPECT_EQ(outcome(tavlo::reset_shortcut_icon({app_data, {}})), "null");
-  for (const auto& file : files) EXPECT_EQ(fs::exists(app_data / file.name), !file.deleted) << file.name;
+  for (const auto& file : files)
+    EXPECT_EQ(fs::exists(app_data / file.name), !file.deleted) << file.name;
 
   EXPECT_EQ(outcome(tavlo::reset_shortcut_icon({root / "missing", {}})), "null");
 }
@@ -149,7 +172,8 @@ TEST_F(DesktopActionsTest, ResetShortcutIconPointsTheProgramsLaunchersAtItsIcon)
       {desktop / "tavlo.desktop", executable.string(), true},
       {desktop / "folder" / "tavlo.desktop", executable.string(), false},
   };
-  for (const auto& launcher : launchers) write_text(launcher.file, entry(launcher.exec), fs::perms(0755));
+  for (const auto& launcher : launchers)
+    write_text(launcher.file, entry(launcher.exec), fs::perms(0755));
 
   const tavlo::ShortcutPlaces places{root / "data" / "com.morvenlab.tavlo", {{applications, true}, {desktop, false}}};
   EXPECT_EQ(outcome(tavlo::reset_shortcut_icon(places)), "null");

@@ -17,7 +17,8 @@ class DialogServiceTest : public TempHome {
  protected:
   void SetUp() override {
     TempHome::SetUp();
-    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    if (!gtk_init_check(nullptr, nullptr))
+      GTEST_SKIP() << "no display";
     picked = root / "Documents" / "Deepchart";
     fs::create_directories(picked / "Hist Fills");
     scope = tavlo::services::fs::app_data_scope(root / "app");
@@ -26,7 +27,8 @@ class DialogServiceTest : public TempHome {
     service = std::make_unique<DialogService>([this] { return GTK_WINDOW(window); }, *persisted);
   }
   void TearDown() override {
-    if (window) gtk_widget_destroy(window);
+    if (window)
+      gtk_widget_destroy(window);
     TempHome::TearDown();
   }
 
@@ -43,13 +45,15 @@ class DialogServiceTest : public TempHome {
         }
       }
       g_list_free(windows);
-      if (!chooser) g_usleep(1000);
+      if (!chooser)
+        g_usleep(1000);
     }
     if (!chooser) {
       ADD_FAILURE() << "no chooser appeared";
       return {};
     }
-    for (int i = 0; i < 50; ++i) g_main_context_iteration(nullptr, FALSE);
+    for (int i = 0; i < 50; ++i)
+      g_main_context_iteration(nullptr, FALSE);
     act(chooser);
     while (reply.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
       g_main_context_iteration(nullptr, FALSE);
@@ -65,25 +69,26 @@ class DialogServiceTest : public TempHome {
 };
 
 TEST_F(DialogServiceTest, CancelledPickerRepliesNullAndGrantsNothing) {
-  const Reply reply = answer("open", Json{{"title", "Elige la carpeta Deepchart (en Documentos)"},
-                                          {"directory", true},
-                                          {"defaultPath", picked.string()}},
-                             [](GtkFileChooserDialog* chooser) {
-                               EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(chooser)),
-                                            "Elige la carpeta Deepchart (en Documentos)");
-                               gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
-                             });
+  const Reply reply =
+      answer("open",
+             Json{{"title", "Elige la carpeta Deepchart (en Documentos)"},
+                  {"directory", true},
+                  {"defaultPath", picked.string()}},
+             [](GtkFileChooserDialog* chooser) {
+               EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(chooser)), "Elige la carpeta Deepchart (en Documentos)");
+               gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+             });
   EXPECT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(reply.json, nullptr);
   EXPECT_FALSE(scope.allows(picked));
 }
 
 TEST_F(DialogServiceTest, PickedFolderIsGrantedWithEverythingBelowIt) {
-  const Reply reply = answer("open", Json{{"directory", true}, {"defaultPath", picked.string()}},
-                             [&](GtkFileChooserDialog* chooser) {
-                               gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(chooser), picked.c_str());
-                               gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
-                             });
+  const Reply reply =
+      answer("open", Json{{"directory", true}, {"defaultPath", picked.string()}}, [&](GtkFileChooserDialog* chooser) {
+        gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(chooser), picked.c_str());
+        gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+      });
   ASSERT_TRUE(reply.ok) << reply.error;
   ASSERT_TRUE(reply.json.is_string()) << reply.json.dump();
   const fs::path chosen = reply.json.get<std::string>();
@@ -93,12 +98,9 @@ TEST_F(DialogServiceTest, PickedFolderIsGrantedWithEverythingBelowIt) {
 
 TEST_F(DialogServiceTest, SavedFileIsGrantedExactly) {
   const fs::path target = root / "Documents" / "tavlo-export.csv";
-  const Reply reply = answer("save",
-                             Json{{"defaultPath", target.string()},
-                                  {"filters", {{{"name", "CSV"}, {"extensions", {"csv"}}}}}},
-                             [](GtkFileChooserDialog* chooser) {
-                               gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
-                             });
+  const Reply reply =
+      answer("save", Json{{"defaultPath", target.string()}, {"filters", {{{"name", "CSV"}, {"extensions", {"csv"}}}}}},
+             [](GtkFileChooserDialog* chooser) { gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT); });
   ASSERT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(reply.json, target.string());
   EXPECT_TRUE(scope.allows(target));

@@ -16,17 +16,26 @@ using testing::FakeApp;
 using testing::ReplyProbe;
 
 // Bodies that echo what they were given, so the reading of each argument type is visible in the reply.
-Result<std::optional<std::string>> echo_text(const std::string& name) { return std::optional<std::string>(name); }
+Result<std::optional<std::string>> echo_text(const std::string& name) {
+  return std::optional<std::string>(name);
+}
 Result<Unit> set_pair(const std::string& name, const std::optional<std::string>& value) {
-  if (value && !value->empty()) throw std::runtime_error("unexpected " + name);
+  if (value && !value->empty())
+    throw std::runtime_error("unexpected " + name);
   return Unit{};
 }
-Result<bool> count_times(app::AppHandle&, const std::vector<std::string>& times) { return times.size() == 2; }
+Result<bool> count_times(app::AppHandle&, const std::vector<std::string>& times) {
+  return times.size() == 2;
+}
 Result<std::string> three_texts(app::AppHandle&, const std::string& a, const std::string& b, const std::string& c) {
   return a + b + c;
 }
-Result<std::string> fails() { return fail("it went wrong"); }
-std::string on_pool() { throw std::runtime_error("the engine crashed"); }
+Result<std::string> fails() {
+  return fail("it went wrong");
+}
+std::string on_pool() {
+  throw std::runtime_error("the engine crashed");
+}
 Result<bool> verify(const CallingWindow& window, const std::string& reason) {
   return window.label == "main" && !reason.empty();
 }
@@ -67,33 +76,44 @@ TEST(Dispatcher, ReadsArgumentsInTableOrderWithTheirTexts) {
       {"echo_text", {{"name", "a"}, {"app", 1}, {"window", 2}}, {{"ok", "a"}}},
       {"echo_text", Json::object(), {{"error", "command echo_text missing required key name"}}},
       {"echo_text", {{"Name", "a"}}, {{"error", "command echo_text missing required key name"}}},
-      {"echo_text", {{"name", nullptr}},
+      {"echo_text",
+       {{"name", nullptr}},
        {{"error", "invalid args `name` for command `echo_text`: invalid type: null, expected a string"}}},
-      {"echo_text", {{"name", 5}},
+      {"echo_text",
+       {{"name", 5}},
        {{"error", "invalid args `name` for command `echo_text`: invalid type: integer `5`, expected a string"}}},
-      {"echo_text", {{"name", 1.5}},
-       {{"error", "invalid args `name` for command `echo_text`: invalid type: floating point `1.5`, expected a string"}}},
-      {"echo_text", {{"name", true}},
+      {"echo_text",
+       {{"name", 1.5}},
+       {{"error",
+         "invalid args `name` for command `echo_text`: invalid type: floating point `1.5`, expected a string"}}},
+      {"echo_text",
+       {{"name", true}},
        {{"error", "invalid args `name` for command `echo_text`: invalid type: boolean `true`, expected a string"}}},
-      {"echo_text", {{"name", Json::object()}},
+      {"echo_text",
+       {{"name", Json::object()}},
        {{"error", "invalid args `name` for command `echo_text`: invalid type: map, expected a string"}}},
-      {"echo_text", {{"name", Json::array()}},
+      {"echo_text",
+       {{"name", Json::array()}},
        {{"error", "invalid args `name` for command `echo_text`: invalid type: sequence, expected a string"}}},
       {"set_pair", {{"name", "n"}}, {{"ok", nullptr}}},
       {"set_pair", {{"name", "n"}, {"value", nullptr}}, {{"ok", nullptr}}},
       {"set_pair", {{"name", "n"}, {"value", ""}}, {{"ok", nullptr}}},
       {"set_pair", {{"value", 3}}, {{"error", "command set_pair missing required key name"}}},
-      {"set_pair", {{"name", "n"}, {"value", 3}},
+      {"set_pair",
+       {{"name", "n"}, {"value", 3}},
        {{"error", "invalid args `value` for command `set_pair`: invalid type: integer `3`, expected a string"}}},
       {"set_pair", {{"name", "n"}, {"value", "x"}}, {{"error", "unexpected n"}}},
       {"count_times", {{"times", {"09:00", "17:30"}}}, {{"ok", true}}},
-      {"count_times", {{"times", "09:00"}},
+      {"count_times",
+       {{"times", "09:00"}},
        {{"error",
          "invalid args `times` for command `count_times`: invalid type: string \"09:00\", expected a sequence"}}},
-      {"count_times", {{"times", {"09:00", 7}}},
+      {"count_times",
+       {{"times", {"09:00", 7}}},
        {{"error", "invalid args `times` for command `count_times`: invalid type: integer `7`, expected a string"}}},
       {"three_texts", {{"modelId", "m"}, {"language", "es"}, {"prompt", "p"}}, {{"ok", "mesp"}}},
-      {"three_texts", {{"modelId", "m"}, {"prompt", "p"}},
+      {"three_texts",
+       {{"modelId", "m"}, {"prompt", "p"}},
        {{"error", "command three_texts missing required key language"}}},
       {"three_texts", {{"prompt", 1}}, {{"error", "command three_texts missing required key modelId"}}},
       {"fails", Json::object(), {{"error", "it went wrong"}}},
@@ -139,7 +159,8 @@ TEST(Dispatcher, MatchesNamesByteForByte) {
   FakeApp app;
   for (const std::string name : {"Echo_text", " echo_text", "echo_text ", "echo", "echo_text\n", "plugin:echo_text"}) {
     bool replied = false;
-    ipc::Invocation invocation{name, Json::object(), Json::object(), "main", [&](Result<ipc::Value>) { replied = true; }};
+    ipc::Invocation invocation{name, Json::object(), Json::object(), "main",
+                               [&](Result<ipc::Value>) { replied = true; }};
     EXPECT_FALSE(dispatch(test_table(), backends, app, invocation)) << name;
     EXPECT_FALSE(replied) << name;
   }
@@ -155,7 +176,9 @@ class RecordingOpener final : public os::Opener {
   std::vector<std::string> opened;
 };
 
-Status open_target(os::Opener& opener, const std::string& target) { return opener.open(target); }
+Status open_target(os::Opener& opener, const std::string& target) {
+  return opener.open(target);
+}
 
 TEST(Dispatcher, ABodyGetsTheBackendThatStartUpBuilt) {
   Backends backends;
@@ -175,12 +198,13 @@ TEST(Dispatcher, ABodyGetsTheBackendThatStartUpBuilt) {
 // row would hide the second).
 TEST(Dispatcher, EachCommandOfTheProgramHasOneRow) {
   std::set<std::string_view> names;
-  for (const CommandRow& row : command_table()) EXPECT_TRUE(names.insert(row.name).second) << row.name;
-  EXPECT_EQ(names, (std::set<std::string_view>{
-                       "launch_mode", "secret_get", "secret_set", "secret_exists", "open_url", "open_data_folder",
-                       "reset_shortcut_icon", "allow_deepcharts_history", "send_email", "register_task",
-                       "hello_available", "hello_verify", "whisper_status", "whisper_remove_model", "whisper_install",
-                       "whisper_transcribe", "voice_typing"}));
+  for (const CommandRow& row : command_table())
+    EXPECT_TRUE(names.insert(row.name).second) << row.name;
+  EXPECT_EQ(names, (std::set<std::string_view>{"launch_mode", "secret_get", "secret_set", "secret_exists", "open_url",
+                                               "open_data_folder", "reset_shortcut_icon", "allow_deepcharts_history",
+                                               "send_email", "register_task", "hello_available", "hello_verify",
+                                               "whisper_status", "whisper_remove_model", "whisper_install",
+                                               "whisper_transcribe", "voice_typing"}));
 }
 
 TEST(Dispatcher, LaunchModeRowAnswersTheMode) {

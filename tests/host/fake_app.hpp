@@ -1,9 +1,9 @@
 #pragma once
 // An application handle for unit tests: tasks and blocking work run on plain threads, there is no window.
-#include <future>
-#include <thread>
 #include <unistd.h>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "platform/app/app_handle.hpp"
 #include "platform/ipc/channel_hub.hpp"
@@ -47,13 +47,15 @@ struct ReplyProbe {
 
   ipc::Responder responder() {
     return [this](Result<ipc::Value> outcome) {
-      if (count.fetch_add(1) == 0) promise.set_value(std::move(outcome));
+      if (count.fetch_add(1) == 0)
+        promise.set_value(std::move(outcome));
     };
   }
   // The reply as JSON: {"ok": value} or {"error": text}.
   ipc::Json wait() {
     const auto& outcome = future.get();
-    if (!outcome) return {{"error", outcome.error()}};
+    if (!outcome)
+      return {{"error", outcome.error()}};
     return {{"ok", std::get<ipc::Json>(*outcome)}};
   }
 };

@@ -29,27 +29,34 @@ Reply bytes_call(tavlo::services::Service& service, const std::string& command, 
   call.respond = [&done](tavlo::Result<tavlo::ipc::Value> outcome) {
     Reply reply;
     reply.ok = outcome.ok();
-    if (!outcome) reply.error = outcome.error();
+    if (!outcome)
+      reply.error = outcome.error();
     done.set_value(reply);
   };
-  if (!service.handle(command, call)) return Reply{false, {}, {}, "Command " + call.command + " not found"};
+  if (!service.handle(command, call))
+    return Reply{false, {}, {}, "Command " + call.command + " not found"};
   return wait_reply(done.get_future());
 }
 
 // Without what depends on the moment or the file system: every mtime, a folder's size.
 Json steady(Json described) {
   described.erase("mtime");
-  if (described.value("isDirectory", false)) described.erase("size");
+  if (described.value("isDirectory", false))
+    described.erase("size");
   return described;
 }
 
 // The reply as the table writes it: bytes as {bytes}, listings by name, no times, no folder sizes.
 Json comparable(const Reply& reply) {
-  if (!reply.bytes.empty()) return Json{{"bytes", reply.bytes}};
-  if (reply.json.is_object()) return steady(reply.json);
-  if (!reply.json.is_array()) return reply.json;
+  if (!reply.bytes.empty())
+    return Json{{"bytes", reply.bytes}};
+  if (reply.json.is_object())
+    return steady(reply.json);
+  if (!reply.json.is_array())
+    return reply.json;
   Json listing = Json::array();
-  for (const Json& entry : reply.json) listing.push_back(steady(entry));
+  for (const Json& entry : reply.json)
+    listing.push_back(steady(entry));
   std::sort(listing.begin(), listing.end(), [](const Json& a, const Json& b) { return a["name"] < b["name"]; });
   return listing;
 }
@@ -82,8 +89,8 @@ TEST_F(FsPathContract, EveryCaseOfTheSharedTable) {
       tavlo::services::Service& service = on_fs ? static_cast<tavlo::services::Service&>(fs_service) : path_service;
       const std::string command = call_name.substr(call_name.find('|') + 1);
       const Json args = with_folders(step["args"], folders);
-      const Reply reply = step.contains("bytes") ? bytes_call(service, command, args, step["bytes"])
-                                                 : call(service, command, args);
+      const Reply reply =
+          step.contains("bytes") ? bytes_call(service, command, args, step["bytes"]) : call(service, command, args);
       expect_reply(reply, with_folders(step["expect"], folders), comparable(reply),
                    name + ", step " + std::to_string(step_number) + " (" + call_name + ")");
     }

@@ -52,10 +52,9 @@ TEST_F(FsServiceTest, FileOperationsRoundTrip) {
   EXPECT_EQ(stat.json["isFile"], true);
   EXPECT_EQ(stat.json["isDirectory"], false);
   const auto mtime = fs::last_write_time(folder + "/a.txt");
-  EXPECT_EQ(stat.json["mtime"].get<std::int64_t>(),
-            std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::file_clock::to_sys(mtime).time_since_epoch())
-                .count());
+  EXPECT_EQ(stat.json["mtime"].get<std::int64_t>(), std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::file_clock::to_sys(mtime).time_since_epoch())
+                                                        .count());
 
   EXPECT_TRUE(fs_call("copy_file", {{"fromPath", folder + "/a.txt"}, {"toPath", folder + "/b.txt"}}).ok);
   EXPECT_TRUE(fs_call("rename", {{"oldPath", folder + "/b.txt"}, {"newPath", folder + "/c.txt"}}).ok);
@@ -95,7 +94,8 @@ TEST_F(FsServiceTest, ReadDirGivesEachEntrysSizeAndTime) {
   Json listing = fs_call("read_dir", {{"path", folder.string()}}).json;
   ASSERT_EQ(listing.size(), 4u);
   std::map<std::string, Json> by_name;
-  for (const Json& entry : listing) by_name[entry["name"]] = entry;
+  for (const Json& entry : listing)
+    by_name[entry["name"]] = entry;
 
   EXPECT_EQ(by_name["day.fills"]["size"], 10);
   EXPECT_EQ(by_name["day.fills"]["mtime"], when_ms);
@@ -114,7 +114,8 @@ TEST_F(FsServiceTest, ReadDirChangesGivesOnlyWhatChangedSinceTheCallersToken) {
   const std::string dir = folder.string();
   const auto names = [](const Json& entries) {
     std::vector<std::string> out;
-    for (const Json& entry : entries) out.push_back(entry.is_string() ? entry.get<std::string>() : entry["name"].get<std::string>());
+    for (const Json& entry : entries)
+      out.push_back(entry.is_string() ? entry.get<std::string>() : entry["name"].get<std::string>());
     std::sort(out.begin(), out.end());
     return out;
   };
@@ -125,8 +126,9 @@ TEST_F(FsServiceTest, ReadDirChangesGivesOnlyWhatChangedSinceTheCallersToken) {
   EXPECT_EQ(first["entries"], fs_call("read_dir", {{"path", dir}}).json);
 
   const Json idle = fs_call("read_dir_changes", {{"path", dir}, {"since", first["token"]}}).json;
-  EXPECT_EQ(idle, (Json{{"token", first["token"]}, {"complete", false}, {"entries", Json::array()},
-                        {"removed", Json::array()}}));
+  EXPECT_EQ(
+      idle,
+      (Json{{"token", first["token"]}, {"complete", false}, {"entries", Json::array()}, {"removed", Json::array()}}));
 
   std::ofstream(folder / "a.fills", std::ios::app) << "more";
   std::ofstream(folder / "c.fills") << "c";
@@ -144,8 +146,9 @@ TEST_F(FsServiceTest, ReadDirChangesGivesOnlyWhatChangedSinceTheCallersToken) {
     const Json again = fs_call("read_dir_changes", {{"path", path}, {"since", since}}).json;
     EXPECT_TRUE(again["complete"]) << since;
   }
-  EXPECT_EQ(fs_call("read_dir_changes", {{"path", dir}, {"since", 5}}).error,
-            "invalid args `since` for command `plugin:fs|read_dir_changes`: invalid type: integer `5`, expected a string");
+  EXPECT_EQ(
+      fs_call("read_dir_changes", {{"path", dir}, {"since", 5}}).error,
+      "invalid args `since` for command `plugin:fs|read_dir_changes`: invalid type: integer `5`, expected a string");
 }
 
 // After a watch event the page describes just the files it names.
@@ -157,16 +160,20 @@ TEST_F(FsServiceTest, ReadDirEntriesDescribesOnlyTheNamedFiles) {
   fs::create_symlink(folder / "a.fills", folder / "link.fills");
   const std::string dir = folder.string();
 
-  const Json reply = fs_call("read_dir_entries", {{"path", dir}, {"names", {"a.fills", "gone.fills", "link.fills", "sub"}}}).json;
+  const Json reply =
+      fs_call("read_dir_entries", {{"path", dir}, {"names", {"a.fills", "gone.fills", "link.fills", "sub"}}}).json;
   Json listed = fs_call("read_dir", {{"path", dir}}).json;
   std::map<std::string, Json> by_name;
-  for (const Json& entry : listed) by_name[entry["name"]] = entry;
+  for (const Json& entry : listed)
+    by_name[entry["name"]] = entry;
   EXPECT_EQ(reply["entries"], Json::array({by_name["a.fills"], by_name["link.fills"], by_name["sub"]}));
   EXPECT_EQ(reply["removed"], Json::array({"gone.fills"}));
 
-  for (const std::string& bad : std::vector<std::string>{"", ".", "..", "../named/a.fills", "sub/x", std::string("a\0b", 3)}) {
+  for (const std::string& bad :
+       std::vector<std::string>{"", ".", "..", "../named/a.fills", "sub/x", std::string("a\0b", 3)}) {
     const Reply refused = fs_call("read_dir_entries", {{"path", dir}, {"names", {bad}}});
-    EXPECT_TRUE(refused.error.starts_with("invalid args `names` for command `plugin:fs|read_dir_entries`: not a file name"))
+    EXPECT_TRUE(
+        refused.error.starts_with("invalid args `names` for command `plugin:fs|read_dir_entries`: not a file name"))
         << bad << ": " << refused.error;
   }
 }
@@ -181,7 +188,8 @@ TEST_F(FsServiceTest, BytesTravelUntouchedBothWays) {
   write.respond = [&](tavlo::Result<tavlo::ipc::Value> outcome) {
     Reply reply;
     reply.ok = outcome.ok();
-    if (!outcome) reply.error = outcome.error();
+    if (!outcome)
+      reply.error = outcome.error();
     done.set_value(reply);
   };
   ASSERT_TRUE(service->handle("write_file", write));

@@ -49,7 +49,8 @@ class FsWatchTest : public TempHome {
 
 TEST_F(FsWatchTest, QuickWritesGiveOneMessageAfterTheQuietPeriod) {
   for (int i = 0; i < 5; ++i) {
-    if (i > 0) std::this_thread::sleep_for(60ms);
+    if (i > 0)
+      std::this_thread::sleep_for(60ms);
     append(folder / "day.fills", "line\n");
   }
   const auto last_write = Clock::now();

@@ -92,7 +92,8 @@ TEST(Hello, APlatformFailureIsRepliedInItsOwnWords) {
 
 // On this desktop there is no consent service: the commands answer false, and the argument rules still hold.
 TEST(Hello, TheCommandsReplyNotAvailableOnThisDesktop) {
-  if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+  if (!gtk_init_check(nullptr, nullptr))
+    GTEST_SKIP() << "no display";
   GtkWidget* main = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   AppWithWindow app(GTK_WINDOW(main));
   const auto backends = tavlo::lib::desktop_backends();

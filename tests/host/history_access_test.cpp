@@ -15,12 +15,12 @@ class HistoryAccessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::remove_all(root);
-    for (const char* folder : {"in/deep/Hist Fills", "in/deep/Trading Account", "in/upper/hIST fILLS",
-                               "in/upper/Trading Account", "in/picked/fills", "in/picked/Trading Account",
-                               "in/lonely/Hist Fills", "in/file/Hist Fills", "in/linked/Hist Fills",
-                               "in/spaces/Hist  Fills", "in/spaces/Hist Fills ", "in/spaces/Trading Account",
-                               "in/accent/Hist F\xC3\xADlls", "in/accent/Trading Account", "in/fillslink/Trading Account",
-                               "out/Hist Fills", "out/Trading Account", "secret"}) {
+    for (const char* folder :
+         {"in/deep/Hist Fills", "in/deep/Trading Account", "in/upper/hIST fILLS", "in/upper/Trading Account",
+          "in/picked/fills", "in/picked/Trading Account", "in/lonely/Hist Fills", "in/file/Hist Fills",
+          "in/linked/Hist Fills", "in/spaces/Hist  Fills", "in/spaces/Hist Fills ", "in/spaces/Trading Account",
+          "in/accent/Hist F\xC3\xADlls", "in/accent/Trading Account", "in/fillslink/Trading Account", "out/Hist Fills",
+          "out/Trading Account", "secret"}) {
       fs::create_directories(root / folder);
     }
     std::ofstream(root / "in/file/Trading Account") << "not a folder";

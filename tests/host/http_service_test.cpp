@@ -20,8 +20,7 @@ class HttpServiceTest : public TempHome {
     service = make_service();
   }
   std::unique_ptr<HttpService> make_service() {
-    return std::make_unique<HttpService>(std::vector<std::string>{server.base() + "/*"}, cookies,
-                                         thread_executor());
+    return std::make_unique<HttpService>(std::vector<std::string>{server.base() + "/*"}, cookies, thread_executor());
   }
   Reply fetch(const std::string& path, Json headers = Json::array()) {
     return call(*service, "fetch", Json{{"url", server.base() + path}, {"headers", std::move(headers)}});
@@ -102,11 +101,11 @@ TEST_F(HttpServiceTest, KeepsCookiesInTheCookieFileAcrossInstances) {
 }
 
 TEST_F(HttpServiceTest, ABodyOverTheLimitIsAClearErrorAndABodyAtItArrivesWhole) {
-  service = std::make_unique<HttpService>(std::vector<std::string>{server.base() + "/*"}, cookies, thread_executor(),
-                                          4096);
+  service =
+      std::make_unique<HttpService>(std::vector<std::string>{server.base() + "/*"}, cookies, thread_executor(), 4096);
   EXPECT_EQ(fetch("/huge").json["body"], std::string(4096, 'x'));
-  service = std::make_unique<HttpService>(std::vector<std::string>{server.base() + "/*"}, cookies, thread_executor(),
-                                          4095);
+  service =
+      std::make_unique<HttpService>(std::vector<std::string>{server.base() + "/*"}, cookies, thread_executor(), 4095);
   const Reply reply = fetch("/huge");
   EXPECT_FALSE(reply.ok);
   EXPECT_EQ(reply.error, "the response is larger than 4095 bytes: " + server.base() + "/huge");

@@ -39,7 +39,8 @@ class InstanceLock : public ::testing::Test {
   // Starts the real program; returns its pid.
   pid_t start(std::vector<std::string> args) {
     std::vector<char*> argv{const_cast<char*>(TAVLO_EXE)};
-    for (auto& arg : args) argv.push_back(arg.data());
+    for (auto& arg : args)
+      argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     EXPECT_EQ(posix_spawn(&pid, TAVLO_EXE, nullptr, nullptr, argv.data(), environ), 0);
@@ -50,7 +51,8 @@ class InstanceLock : public ::testing::Test {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
       int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+      if (waitpid(pid, &status, WNOHANG) == pid)
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
       std::this_thread::sleep_for(20ms);
     }
     return -1;
@@ -99,7 +101,8 @@ TEST_F(InstanceLock, ScheduledStartEndsWithZeroWhileAnInteractiveInstanceRuns) {
       held = flock(fd, LOCK_EX | LOCK_NB) != 0;
       close(fd);
     }
-    if (!held) std::this_thread::sleep_for(50ms);
+    if (!held)
+      std::this_thread::sleep_for(50ms);
   }
   ASSERT_TRUE(held) << "the normal instance never took the lock";
 

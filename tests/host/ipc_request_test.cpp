@@ -97,7 +97,8 @@ TEST(MessageRequest, DropsWrongKeysForeignPagesAndOtherShapes) {
       {"foreign page", {.page_origin = "https://example.com", .text = kHonest.dump()}},
       {"no page", {.page_origin = "", .text = kHonest.dump()}},
   };
-  for (const auto& c : cases) EXPECT_EQ(read_message_request(c.in, kKey).disposition, Disposition::kDrop) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(read_message_request(c.in, kKey).disposition, Disposition::kDrop) << c.what;
 }
 
 TEST(MessageRequest, ReadsTheCommandAndRefusesABadName) {

@@ -61,14 +61,17 @@ class LoopbackServer {
   void serve() {
     while (!stopping_) {
       pollfd ready{listener_, POLLIN, 0};
-      if (::poll(&ready, 1, 50) <= 0) continue;
+      if (::poll(&ready, 1, 50) <= 0)
+        continue;
       const int client = ::accept(listener_, nullptr, nullptr);
-      if (client < 0) continue;
+      if (client < 0)
+        continue;
       std::string request;
       char buffer[4096];
       while (request.find("\r\n\r\n") == std::string::npos) {
         const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
-        if (got <= 0) break;
+        if (got <= 0)
+          break;
         request.append(buffer, static_cast<std::size_t>(got));
       }
       const auto path_start = request.find(' ') + 1;
@@ -82,7 +85,8 @@ class LoopbackServer {
         std::lock_guard lock(mutex_);
         asked_.push_back(path);
         last_cookie_ = cookie;
-        if (const auto found = answers_.find(path); found != answers_.end()) chosen = found->second;
+        if (const auto found = answers_.find(path); found != answers_.end())
+          chosen = found->second;
       }
       const std::string reply = "HTTP/1.1 " + std::to_string(chosen.status) + " Reason Here\r\n" +
                                 chosen.extra_headers + "Content-Length: " + std::to_string(chosen.body.size()) +

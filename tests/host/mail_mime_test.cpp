@@ -52,7 +52,8 @@ std::size_t read_headers(const std::vector<std::string>& lines, std::size_t i, s
 ReadMessage read_message(const std::string& text, const std::string& boundary) {
   ReadMessage message;
   const auto lines = crlf_lines(text);
-  for (const auto& line : lines) EXPECT_LE(line.size(), 998u);
+  for (const auto& line : lines)
+    EXPECT_LE(line.size(), 998u);
   std::size_t i = read_headers(lines, 0, message.header_names, message.headers);
   EXPECT_EQ(lines.at(i), "--" + boundary);
   while (lines.at(i) == "--" + boundary) {
@@ -66,7 +67,8 @@ ReadMessage read_message(const std::string& text, const std::string& boundary) {
     }
     auto body = tavlo::base64_decode(encoded);
     EXPECT_TRUE(body) << body.error();
-    if (body) part.body = *body;
+    if (body)
+      part.body = *body;
     message.parts.push_back(part);
   }
   EXPECT_EQ(lines.at(i), "--" + boundary + "--");
@@ -77,7 +79,8 @@ ReadMessage read_message(const std::string& text, const std::string& boundary) {
 // Plain text as is; encoded words decoded and joined, the blanks between them dropped.
 std::string decoded_header(const std::string& value) {
   static const std::regex word(R"(=\?utf-8\?b\?([A-Za-z0-9+/=]*)\?=)");
-  if (value.rfind("=?", 0) != 0) return value;
+  if (value.rfind("=?", 0) != 0)
+    return value;
   std::string text;
   for (std::sregex_iterator it(value.begin(), value.end(), word), end; it != end; ++it) {
     text += *tavlo::base64_decode((*it)[1].str());
@@ -87,7 +90,9 @@ std::string decoded_header(const std::string& value) {
 
 const std::vector<std::string> kHeaderNames = {"From", "To", "Subject", "Date", "MIME-Version", "Content-Type"};
 
-tavlo::Mailbox mailbox(const std::string& text) { return tavlo::parse_mailbox(text).value(); }
+tavlo::Mailbox mailbox(const std::string& text) {
+  return tavlo::parse_mailbox(text).value();
+}
 
 }  // namespace
 
@@ -158,7 +163,8 @@ TEST(Base64, DecodesOnlyCanonicalStandardBase64) {
     EXPECT_EQ(decoded ? *decoded : "error: " + decoded.error(), c.result) << c.text;
   }
   std::string all;
-  for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+  for (int i = 0; i < 256; ++i)
+    all += static_cast<char>(i);
   for (std::size_t n = 0; n < 5; ++n)
     EXPECT_EQ(*tavlo::base64_decode(tavlo::base64_encode(all.substr(n))), all.substr(n));
 }
@@ -257,7 +263,8 @@ TEST(MimeMessage, NamesTheAttachmentSafelyWhateverItHolds) {
 TEST(MimeMessage, KeepsEveryHeaderLineWithinTheLimitForLongTexts) {
   const std::string name(1000, 'n');
   std::string subject;
-  for (int i = 0; i < 400; ++i) subject += "año ";
+  for (int i = 0; i < 400; ++i)
+    subject += "año ";
   const tavlo::MimeMessage message{mailbox(name + " <ana@example.com>"), mailbox("b@example.com"), subject, "h",
                                    std::nullopt};
   const auto read = read_message(tavlo::render_message(message, Clock::now(), "b"), "b");  // checks 998 bytes

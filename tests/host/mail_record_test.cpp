@@ -7,7 +7,8 @@ using tavlo::ipc::Json;
 namespace {
 
 std::string outcome(const tavlo::Result<tavlo::Mail>& mail) {
-  if (!mail) return "error: " + mail.error();
+  if (!mail)
+    return "error: " + mail.error();
   return Json{mail->host,
               mail->port,
               mail->user,
@@ -30,7 +31,8 @@ Json with(Json object, const std::string& key, const Json& value) {
 }
 
 Json without(Json object, std::initializer_list<const char*> keys) {
-  for (const char* key : keys) object.erase(key);
+  for (const char* key : keys)
+    object.erase(key);
   return object;
 }
 
@@ -53,7 +55,8 @@ TEST(MailRecord, ReadsTheObjectAndTheEightElementArrayForms) {
       {Json::parse(full), full},
       {Json::parse(bare), bare},
   };
-  for (const auto& c : cases) EXPECT_EQ(outcome(tavlo::decode_mail(c.value)), c.expected) << c.value.dump();
+  for (const auto& c : cases)
+    EXPECT_EQ(outcome(tavlo::decode_mail(c.value)), c.expected) << c.value.dump();
 }
 
 TEST(MailRecord, ABadRecordNamesTheFieldOrTheExpectation) {
@@ -87,5 +90,6 @@ TEST(MailRecord, ABadRecordNamesTheFieldOrTheExpectation) {
       {with(with(full_object(), "port", -1), "html", false), "invalid type: boolean `false`, expected a string"},
       {with(without(full_object(), {"host"}), "user", 3), "invalid type: integer `3`, expected a string"},
   };
-  for (const auto& c : cases) EXPECT_EQ(outcome(tavlo::decode_mail(c.value)), "error: " + c.error) << c.value.dump();
+  for (const auto& c : cases)
+    EXPECT_EQ(outcome(tavlo::decode_mail(c.value)), "error: " + c.error) << c.value.dump();
 }

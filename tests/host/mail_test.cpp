@@ -37,7 +37,8 @@ class MemoryStore final : public tavlo::os::SecretStore {
 
   tavlo::Result<std::optional<std::string>> read(const tavlo::os::SecretEntry& entry) override {
     reads.push_back(entry.target());
-    if (failure) return tavlo::fail(*failure);
+    if (failure)
+      return tavlo::fail(*failure);
     return password;
   }
   tavlo::Status write(const tavlo::os::SecretEntry&, const std::string&) override { return tavlo::fail("read only"); }
@@ -58,7 +59,9 @@ tavlo::Mail mail_to(std::uint16_t port) {
           std::nullopt, std::nullopt};
 }
 
-std::string outcome(const tavlo::Status& status) { return status ? "null" : "error: " + status.error(); }
+std::string outcome(const tavlo::Status& status) {
+  return status ? "null" : "error: " + status.error();
+}
 
 std::uint16_t free_port() {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -118,12 +121,15 @@ class Recorder:
     std::vector<std::string> args = {
         "/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l", listen, "-c", "recorder.Recorder", received.string()};
     std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
+    for (auto& arg : args)
+      argv.push_back(arg.data());
     argv.push_back(nullptr);
     std::vector<char*> env = {const_cast<char*>(pythonpath.c_str())};
-    for (char** e = environ; *e; ++e) env.push_back(*e);
+    for (char** e = environ; *e; ++e)
+      env.push_back(*e);
     env.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) pid_ = 0;
+    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0)
+      pid_ = 0;
     for (int attempt = 0; pid_ && attempt < 200 && !accepts_connections(port); ++attempt) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

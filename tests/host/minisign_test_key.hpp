@@ -32,7 +32,8 @@ struct SignatureOptions {
 class TestSigningKey {
  public:
   TestSigningKey() {
-    if (sodium_init() < 0) std::abort();
+    if (sodium_init() < 0)
+      std::abort();
     crypto_sign_keypair(public_key_.data(), secret_key_.data());
     randombytes_buf(key_id_.data(), key_id_.size());
   }

@@ -31,7 +31,8 @@ TEST(Permissions, AllowsUserMediaForAudioAlone) {
 template <typename Done>
 bool spin_until(Done done) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!done() && std::chrono::steady_clock::now() < deadline) g_main_context_iteration(nullptr, FALSE);
+  while (!done() && std::chrono::steady_clock::now() < deadline)
+    g_main_context_iteration(nullptr, FALSE);
   return done();
 }
 
@@ -39,7 +40,8 @@ bool spin_until(Done done) {
 class PermissionGuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    if (!gtk_init_check(nullptr, nullptr))
+      GTEST_SKIP() << "no display";
     WebKitWebContext* context = webkit_web_context_get_default();
     // As the program's own scheme is registered: a secure origin, where capture is offered at all.
     webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), "tavlo");
@@ -55,7 +57,8 @@ class PermissionGuiTest : public ::testing::Test {
     bool loaded = false;
     const gulong handler = g_signal_connect(web_view, "load-changed",
                                             G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer flag) {
-                                              if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(flag) = true;
+                                              if (event == WEBKIT_LOAD_FINISHED)
+                                                *static_cast<bool*>(flag) = true;
                                             }),
                                             &loaded);
     webkit_web_view_load_html(web_view, "<!doctype html><title>t</title>", "tavlo://localhost/");
@@ -63,8 +66,10 @@ class PermissionGuiTest : public ::testing::Test {
     g_signal_handler_disconnect(web_view, handler);
   }
   void TearDown() override {
-    if (window) gtk_widget_destroy(window);
-    if (web_view) g_object_unref(web_view);
+    if (window)
+      gtk_widget_destroy(window);
+    if (web_view)
+      g_object_unref(web_view);
   }
 
   // "granted" and the kinds of the tracks received, or the name of the error the page got.

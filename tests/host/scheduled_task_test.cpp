@@ -1,5 +1,5 @@
-#include "test_files.hpp"
 #include "lib/scheduled_task.hpp"
+#include "test_files.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,10 +15,10 @@
 #include "platform/os/task_scheduler_systemd.hpp"
 
 namespace fs = std::filesystem;
+using tavlo::ipc::Json;
 using tavlo::testing::read_text;
 using tavlo::testing::ScopedEnv;
 using tavlo::testing::write_text;
-using tavlo::ipc::Json;
 
 namespace {
 
@@ -38,7 +38,8 @@ class RecordingScheduler final : public tavlo::os::TaskScheduler {
   tavlo::Status register_task(const std::string& name, const tavlo::os::ScheduledTask& given) override {
     calls.push_back("register " + name);
     task = given;
-    if (!record_.empty()) record_bytes = read_text(record_);
+    if (!record_.empty())
+      record_bytes = read_text(record_);
     return answer;
   }
   tavlo::Status remove_task(const std::string& name) override {
@@ -192,15 +193,16 @@ class SystemdSchedulerTest : public ScheduledTaskTest {
   void SetUp() override {
     ScheduledTaskTest::SetUp();
     write_text(root / "bin" / "systemctl",
-                "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log.string() + "'\nif [ -e '" + root.string() +
-                    "/fail-'\"$2\" ]; then cat '" + root.string() + "/fail-'\"$2\" >&2; exit 1; fi\necho done\n",
-                fs::perms(0755));
+               "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log.string() + "'\nif [ -e '" + root.string() +
+                   "/fail-'\"$2\" ]; then cat '" + root.string() + "/fail-'\"$2\" >&2; exit 1; fi\necho done\n",
+               fs::perms(0755));
   }
 
   std::vector<std::string> calls() {
     std::vector<std::string> lines;
     std::stringstream text(read_text(log));
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    for (std::string line; std::getline(text, line);)
+      lines.push_back(line);
     fs::remove(log);
     return lines;
   }
@@ -237,8 +239,8 @@ TEST_F(SystemdSchedulerTest, RegisterTaskWritesTimerUnitsAndAnEmptyListRemovesTh
             "\n[Install]\nWantedBy=timers.target\n");
   const std::string exe = fs::read_symlink("/proc/self/exe").string();
   EXPECT_NE(read_text(service).find("\nType=oneshot\nExecStart=\"" + exe +
-                                     "\" \"--scheduled\"\n"
-                                     "TimeoutStartSec=30min\n"),
+                                    "\" \"--scheduled\"\n"
+                                    "TimeoutStartSec=30min\n"),
             std::string::npos)
       << read_text(service);
   EXPECT_FALSE(fs::exists(task_file));
@@ -256,15 +258,15 @@ TEST_F(SystemdSchedulerTest, RegisterTaskWritesTimerUnitsAndAnEmptyListRemovesTh
 
   // Removing again, with systemctl refusing, still replies false.
   write_text(root / "fail-disable",
-              "Failed to disable unit: Unit file tavlo-analisis-programados.timer does not "
-              "exist.\n");
+             "Failed to disable unit: Unit file tavlo-analisis-programados.timer does not "
+             "exist.\n");
   EXPECT_EQ(register_times(Json::array()), Json({{"ok", false}}));
 }
 
 TEST_F(SystemdSchedulerTest, SystemctlFailingIsRepliedInItsOwnWordsAndTheTaskFileIsGone) {
   write_text(root / "fail-restart",
-              "\n  Failed to restart tavlo-analisis-programados.timer: Unit "
-              "tavlo-analisis-programados.timer has a bad unit file setting.  \n\n");
+             "\n  Failed to restart tavlo-analisis-programados.timer: Unit "
+             "tavlo-analisis-programados.timer has a bad unit file setting.  \n\n");
   EXPECT_EQ(register_times({"2025-1-31T09:30:000"}),
             Json({{"error",
                    "Failed to restart tavlo-analisis-programados.timer: Unit tavlo-analisis-programados.timer "
@@ -283,8 +285,8 @@ TEST_F(SystemdSchedulerTest, SystemctlFailingIsRepliedInItsOwnWordsAndTheTaskFil
 // systemd itself refuses some of these characters in a program path; the unit file must still read as one word
 // so that nothing in the path becomes a setting of its own.
 TEST_F(SystemdSchedulerTest, AProgramPathIsOneWordOfExecStartWhateverItHolds) {
-  const tavlo::os::ScheduledTask task{"Tavlo", {"2025-01-31T09:30:00"},
-                                      "/opt/R&D \"100%\" $HOME\\x\nExecStartPre=/bin/evil/tavlo", "--scheduled"};
+  const tavlo::os::ScheduledTask task{
+      "Tavlo", {"2025-01-31T09:30:00"}, "/opt/R&D \"100%\" $HOME\\x\nExecStartPre=/bin/evil/tavlo", "--scheduled"};
   ASSERT_TRUE(systemd.register_task("Tavlo\\Analisis programados", task));
   const std::string text = read_text(service);
   EXPECT_NE(text.find("\nExecStart=\"/opt/R&D \\\"100%%\\\" $HOME\\\\x\\x0aExecStartPre=/bin/evil/tavlo\" "

@@ -49,8 +49,8 @@ TEST_F(ScopeTest, MatchesFoldersTheirContentAndRefusesEscapes) {
 
 TEST_F(ScopeTest, RefusesPathsWithANulByte) {
   // Checked as data/attachments, opened as outside/secret.txt.
-  const std::string tricky = (root / "outside" / "secret.txt").string() + std::string(1, '\0') +
-                             "/../../../data/attachments";
+  const std::string tricky =
+      (root / "outside" / "secret.txt").string() + std::string(1, '\0') + "/../../../data/attachments";
   EXPECT_TRUE(scope.allows(root / "outside/secret.txt/../../data/attachments"));
   EXPECT_FALSE(scope.allows(tricky));
 }

@@ -20,17 +20,18 @@ bool secret_service_running() {
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   const bool bus_known = (address && *address) || (runtime && std::filesystem::exists(std::string(runtime) + "/bus"));
-  if (!bus_known) return false;
+  if (!bus_known)
+    return false;
   GError* error = nullptr;
   GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
   if (!bus) {
     g_error_free(error);
     return false;
   }
-  GVariant* reply = g_dbus_connection_call_sync(
-      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-      g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr,
-      &error);
+  GVariant* reply =
+      g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                  "NameHasOwner", g_variant_new("(s)", "org.freedesktop.secrets"),
+                                  G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &error);
   g_object_unref(bus);
   if (!reply) {
     g_error_free(error);
@@ -54,7 +55,8 @@ bool default_collection_unlocked() {
       secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
   g_object_unref(service);
   if (!collection) {
-    if (error) g_error_free(error);
+    if (error)
+      g_error_free(error);
     return false;
   }
   const bool unlocked = !secret_collection_get_locked(collection);
@@ -91,9 +93,7 @@ class LibsecretStoreTest : public ::testing::Test {
                       "(gnome-keyring-daemon --unlock with the keyring's password)";
     }
   }
-  void TearDown() override {
-    (void)store.remove(entry);
-  }
+  void TearDown() override { (void)store.remove(entry); }
   const std::string suffix = ".test-" + std::to_string(::getpid());
   SecretEntry entry{"com.morvenlab.tavlo" + suffix, "anthropic-api-key"};
   LibsecretStore store;
@@ -123,9 +123,18 @@ TEST_F(LibsecretStoreTest, WritesReplacesReadsAndDeletesExactBytes) {
 
 TEST_F(LibsecretStoreTest, FindsAnItemAnotherToolStoredUnderTheSameTarget) {
   // Another program's schema that knows the target attribute alone.
-  static const SecretSchema other = {"org.example.OtherTool", SECRET_SCHEMA_NONE,
-                                     {{"target", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-                                     0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  static const SecretSchema other = {
+      "org.example.OtherTool",
+      SECRET_SCHEMA_NONE,
+      {{"target", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+      0,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr};
   GError* error = nullptr;
   ASSERT_TRUE(secret_password_store_sync(&other, SECRET_COLLECTION_DEFAULT, "other tool", "from-elsewhere", nullptr,
                                          &error, "target", entry.target().c_str(), nullptr))

@@ -34,7 +34,8 @@ inline std::future<Reply> start_call(services::Service& service, std::string_vie
   call.body = std::move(body);
   call.window_label = "main";
   call.respond = [promise, answered](Result<ipc::Value> outcome) {
-    if (answered->fetch_add(1) != 0) ADD_FAILURE() << "responded twice";
+    if (answered->fetch_add(1) != 0)
+      ADD_FAILURE() << "responded twice";
     Reply reply;
     reply.ok = outcome.ok();
     if (!outcome) {

@@ -30,7 +30,8 @@ TEST_F(SqlContract, EveryCaseOfTheSharedTable) {
     scope.allow(picked.string() + "/**");
     const std::map<std::string, std::string> folders = {
         {"$DATA", data.string()}, {"$PICKED", picked.string()}, {"$OUTSIDE", outside.string()}};
-    SqlService service(data, thread_executor(), [&scope](const std::filesystem::path& file) { return scope.allows(file); });
+    SqlService service(data, thread_executor(),
+                       [&scope](const std::filesystem::path& file) { return scope.allows(file); });
     int step_number = 0;
     for (const Json& step : contract_case["steps"]) {
       ++step_number;

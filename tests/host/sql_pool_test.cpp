@@ -29,7 +29,8 @@ class SqlPool : public tavlo::test::TempHome {
   std::string run_and_wait(ConnectionPool& pool, std::function<void(Connection&)> work = {}) {
     std::promise<std::string> done;
     pool.run([&](Result<Connection*> connection) -> ConnectionPool::Then {
-      if (connection && work) work(**connection);
+      if (connection && work)
+        work(**connection);
       return [&done, outcome = connection ? "" : connection.error()] { done.set_value(outcome); };
     });
     return done.get_future().get();
@@ -54,7 +55,8 @@ TEST_F(SqlPool, RunsCallsOnSeveralConnectionsAtOnceUpToTheLimit) {
         std::lock_guard lock(used_mutex);
         used.insert(*connection);
       }
-      if (i < 3) all_running.arrive_and_wait();
+      if (i < 3)
+        all_running.arrive_and_wait();
       finished.count_down();
       return nullptr;
     });
@@ -116,7 +118,8 @@ TEST_F(SqlPool, AFailedOpenReachesTheCallAndIsRetriedNextTime) {
   std::atomic<bool> fail_first = true;
   ConnectionPool pool(
       [&]() -> Result<std::unique_ptr<Connection>> {
-        if (fail_first.exchange(false)) return tavlo::fail("unable to open database file");
+        if (fail_first.exchange(false))
+          return tavlo::fail("unable to open database file");
         return Connection::open(root / "pool.db");
       },
       PoolLimits{});

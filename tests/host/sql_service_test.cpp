@@ -53,8 +53,9 @@ TEST_F(SqlService_, KeepsTheJournalModeOfAnExistingFile) {
 }
 
 TEST_F(SqlService_, RealsStayFloatingAndBigIntegersStayExact) {
-  const Reply reply = call(service(), "select", query("SELECT CAST(3 AS REAL) AS r, $1 AS big, $2 AS f",
-                                                     Json::array({9007199254740993LL, 2.0})));
+  const Reply reply =
+      call(service(), "select",
+           query("SELECT CAST(3 AS REAL) AS r, $1 AS big, $2 AS f", Json::array({9007199254740993LL, 2.0})));
   ASSERT_TRUE(reply.ok) << reply.error;
   EXPECT_TRUE(reply.json[0]["r"].is_number_float());
   EXPECT_TRUE(reply.json[0]["f"].is_number_float());
@@ -64,7 +65,9 @@ TEST_F(SqlService_, RealsStayFloatingAndBigIntegersStayExact) {
 TEST_F(SqlService_, InvalidUtf8InTextReadsAsReplacementCharacters) {
   const Reply reply = call(service(), "select", query("SELECT CAST(x'61ff62' AS TEXT) AS t"));
   ASSERT_TRUE(reply.ok) << reply.error;
-  EXPECT_EQ(reply.json[0]["t"], "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(reply.json[0]["t"],
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_NO_THROW(reply.json.dump());
 }
 

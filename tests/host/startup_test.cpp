@@ -13,11 +13,13 @@ namespace fs = std::filesystem;
 // Runs the real program with exactly these environment entries and returns its exit code.
 int run_with_env(std::vector<std::string> env) {
   std::vector<char*> envp;
-  for (auto& entry : env) envp.push_back(entry.data());
+  for (auto& entry : env)
+    envp.push_back(entry.data());
   envp.push_back(nullptr);
   char* argv[] = {const_cast<char*>(TAVLO_EXE), nullptr};
   pid_t pid = 0;
-  if (posix_spawn(&pid, TAVLO_EXE, nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  if (posix_spawn(&pid, TAVLO_EXE, nullptr, nullptr, argv, envp.data()) != 0)
+    return -1;
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

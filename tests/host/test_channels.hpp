@@ -24,7 +24,8 @@ class TestChannels : public ipc::ChannelHub {
   std::optional<ipc::Json> next(std::uint32_t id, std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
     auto& channel = channels_[id];
-    if (!changed_.wait_for(lock, limit, [&] { return !channel.messages.empty(); })) return std::nullopt;
+    if (!changed_.wait_for(lock, limit, [&] { return !channel.messages.empty(); }))
+      return std::nullopt;
     ipc::Json message = std::move(channel.messages.front());
     channel.messages.pop_front();
     return message;

@@ -27,7 +27,8 @@ inline void write_text(const std::filesystem::path& file, const std::string& tex
 class ScopedEnv {
  public:
   ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
+    if (const char* old = std::getenv(name))
+      saved_ = old;
     setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }

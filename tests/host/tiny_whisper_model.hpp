@@ -46,13 +46,15 @@ class Writer {
     i32(static_cast<std::int32_t>(shape.size()));
     i32(static_cast<std::int32_t>(name.size()));
     i32(half ? 1 : 0);
-    for (std::int32_t n : shape) i32(n);
+    for (std::int32_t n : shape)
+      i32(n);
     text(name);
     half ? halves(values) : floats(values);
   }
   void zeros(const std::string& name, const std::vector<std::int32_t>& shape, bool half = false) {
     std::size_t count = 1;
-    for (std::int32_t n : shape) count *= static_cast<std::size_t>(n);
+    for (std::int32_t n : shape)
+      count *= static_cast<std::size_t>(n);
     tensor(name, shape, std::vector<float>(count, 0.0f), half);
   }
   std::string take() { return std::move(out_); }
@@ -60,7 +62,8 @@ class Writer {
  private:
   // IEEE half precision of a small whole number (all this model uses), exact.
   static int half_bits(float value) {
-    if (value == 0) return 0;
+    if (value == 0)
+      return 0;
     const int sign = value < 0 ? 0x8000 : 0;
     int exponent = 0;
     // |value| = fraction * 2^exponent, with the fraction in [0.5, 1).
@@ -75,7 +78,8 @@ class Writer {
 inline void zero_block(Writer& w, const std::string& prefix, bool cross) {
   const std::int32_t s = kState;
   std::vector<std::string> groups = {"attn"};
-  if (cross) groups.push_back("cross_attn");
+  if (cross)
+    groups.push_back("cross_attn");
   for (const std::string& g : groups) {
     w.zeros(prefix + g + "_ln.weight", {s});
     w.zeros(prefix + g + "_ln.bias", {s});
@@ -101,7 +105,8 @@ inline std::string tiny_whisper_model() {
   using namespace tiny_model;
   Writer w;
   w.i32(0x67676d6c);  // "ggml"
-  for (std::int32_t value : {kVocab, kAudioCtx, kState, kHeads, 1, kTextCtx, kState, kHeads, 1, kMels, 1}) w.i32(value);
+  for (std::int32_t value : {kVocab, kAudioCtx, kState, kHeads, 1, kTextCtx, kState, kHeads, 1, kMels, 1})
+    w.i32(value);
 
   w.i32(kMels);
   w.i32(kFftBins);

@@ -35,15 +35,20 @@ const std::string kOldProgram =
     "\x7f"
     "ELF the running version";
 
-Bytes bytes_of(const std::string& text) { return Bytes(text.begin(), text.end()); }
-std::string text_of(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+Bytes bytes_of(const std::string& text) {
+  return Bytes(text.begin(), text.end());
+}
+std::string text_of(const Bytes& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 // A program big enough to arrive in several chunks.
 Bytes new_program() {
   std::string program =
       "\x7f"
       "ELF version 0.6.0\n";
-  for (int i = 0; program.size() < 300'000; ++i) program += "line " + std::to_string(i) + "\n";
+  for (int i = 0; program.size() < 300'000; ++i)
+    program += "line " + std::to_string(i) + "\n";
   return bytes_of(program);
 }
 
@@ -91,16 +96,21 @@ class UpdaterServiceTest : public TempHome {
   // check, then download_and_install of what it offered, reading the channel to its end.
   Outcome update() {
     const Reply offered = call(*service, "check");
-    if (!offered.ok) return {{}, "check: " + offered.error};
-    if (!offered.json.is_object()) return {{}, "check: nothing offered"};
+    if (!offered.ok)
+      return {{}, "check: " + offered.error};
+    if (!offered.json.is_object())
+      return {{}, "check: nothing offered"};
     const Reply started = call(*service, "download_and_install", Json{{"rid", offered.json["rid"]}});
-    if (!started.ok) return {{}, started.error};
+    if (!started.ok)
+      return {{}, started.error};
     Outcome outcome;
     const auto channel = started.json["channel"].get<std::uint32_t>();
     while (auto message = channels.next(channel, std::chrono::seconds(20))) {
       outcome.events.push_back(*message);
-      if ((*message)["event"] == "Failed") outcome.error = (*message)["data"]["message"];
-      if ((*message)["event"] == "Done" || (*message)["event"] == "Failed") return outcome;
+      if ((*message)["event"] == "Failed")
+        outcome.error = (*message)["data"]["message"];
+      if ((*message)["event"] == "Done" || (*message)["event"] == "Failed")
+        return outcome;
     }
     outcome.error = "the channel ended without an outcome";
     return outcome;
@@ -167,7 +177,8 @@ TEST_F(UpdaterServiceTest, InstallsASignedProgramOrArchiveInPlaceOfTheExecutable
     EXPECT_EQ(outcome.events.front(), (Json{{"event", "Started"}, {"data", {{"contentLength", c.package.size()}}}}));
     std::size_t received = 0, chunks = 0;
     for (const Json& event : outcome.events) {
-      if (event["event"] != "Progress") continue;
+      if (event["event"] != "Progress")
+        continue;
       received += event["data"]["chunkLength"].get<std::size_t>();
       ++chunks;
     }
@@ -192,7 +203,8 @@ TEST_F(UpdaterServiceTest, DownloadsAndInstallsInTwoStepsAndRefusesAnInstallOrRi
   std::optional<Json> last;
   while (auto message = channels.next(started.json["channel"], std::chrono::seconds(20))) {
     last = message;
-    if ((*message)["event"] == "Done" || (*message)["event"] == "Failed") break;
+    if ((*message)["event"] == "Done" || (*message)["event"] == "Failed")
+      break;
   }
   ASSERT_EQ(last, (Json{{"event", "Done"}}));
   expect_untouched();
@@ -278,13 +290,16 @@ std::string install_as_other_user(const fs::path& executable, const Bytes& packa
     return status ? "" : status.error();
   }
   const passwd* nobody = ::getpwnam("nobody");
-  if (!nobody) return "no user nobody";
+  if (!nobody)
+    return "no user nobody";
   int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) return "no pipe";
+  if (::pipe(pipe_fds) != 0)
+    return "no pipe";
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipe_fds[0]);
-    if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(2);
+    if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+      ::_exit(2);
     const auto status = updater::install_executable(package, executable, extractor);
     const std::string text = status ? "" : status.error();
     (void)!::write(pipe_fds[1], text.data(), text.size());
@@ -293,7 +308,8 @@ std::string install_as_other_user(const fs::path& executable, const Bytes& packa
   ::close(pipe_fds[1]);
   std::string text;
   char buffer[512];
-  for (ssize_t got; (got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+  for (ssize_t got; (got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, got);
   ::close(pipe_fds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);

@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 bool spin_until(const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
+    if (std::chrono::steady_clock::now() > deadline)
+      return false;
     g_main_context_iteration(nullptr, FALSE);
   }
   return true;
@@ -37,14 +38,16 @@ GtkMessageDialog* crash_message() {
 class WebProcessRecovery : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display";
+    if (!gtk_init_check(nullptr, nullptr))
+      GTEST_SKIP() << "no display";
     window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     g_object_add_weak_pointer(G_OBJECT(window), reinterpret_cast<gpointer*>(&window));
     view = WEBKIT_WEB_VIEW(webkit_web_view_new());
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     gtk_widget_show_all(GTK_WIDGET(window));
     g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer data) {
-                       if (event == WEBKIT_LOAD_FINISHED) ++*static_cast<int*>(data);
+                       if (event == WEBKIT_LOAD_FINISHED)
+                         ++*static_cast<int*>(data);
                      }),
                      &loads);
     tavlo::gui::recover_from_web_process_crashes(view, window);
@@ -52,7 +55,8 @@ class WebProcessRecovery : public ::testing::Test {
     ASSERT_TRUE(spin_until([&] { return loads == 1; }));
   }
   void TearDown() override {
-    if (window) gtk_widget_destroy(GTK_WIDGET(window));
+    if (window)
+      gtk_widget_destroy(GTK_WIDGET(window));
   }
 
   GtkWindow* window = nullptr;

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 class WhisperCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("XDG_DATA_HOME")) saved_ = old;
+    if (const char* old = std::getenv("XDG_DATA_HOME"))
+      saved_ = old;
     setenv("XDG_DATA_HOME", scratch.path.c_str(), 1);
   }
   void TearDown() override { saved_ ? setenv("XDG_DATA_HOME", saved_->c_str(), 1) : unsetenv("XDG_DATA_HOME"); }
@@ -41,8 +42,9 @@ class WhisperCommandsTest : public ::testing::Test {
 TEST_F(WhisperCommandsTest, ArgumentErrorsComeFirstAndTouchNothing) {
   EXPECT_EQ(call("whisper_transcribe", {{"modelId", "small"}, {"language", "es"}}),
             Json({{"error", "command whisper_transcribe missing required key prompt"}}));
-  EXPECT_EQ(call("whisper_install", {{"modelId", nullptr}}),
-            Json({{"error", "invalid args `modelId` for command `whisper_install`: invalid type: null, expected a string"}}));
+  EXPECT_EQ(
+      call("whisper_install", {{"modelId", nullptr}}),
+      Json({{"error", "invalid args `modelId` for command `whisper_install`: invalid type: null, expected a string"}}));
   EXPECT_FALSE(fs::exists(folder));
 }
 

@@ -47,7 +47,8 @@ TEST_F(DownloadVerifiedTest, AMatchingFileTakesItsFinalNameReplacingAnOldOne) {
 
 TEST_F(DownloadVerifiedTest, FailuresLeaveNoPartialFileAndTheOldFileAlone) {
   std::string upper = sha256_of(body);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : upper)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const std::string mismatch = "el archivo descargado no coincide con el original; no se ha instalado";
   const std::string failed = "la descarga ha fallado; revisa la conexión y vuelve a intentarlo";
   const struct {
@@ -71,8 +72,8 @@ TEST_F(DownloadVerifiedTest, FailuresLeaveNoPartialFileAndTheOldFileAlone) {
 }
 
 TEST_F(DownloadVerifiedTest, AMissingDestinationFolderIsAFailedDownload) {
-  const Status done = download_verified(curl, server.base() + "model.bin", scratch.path / "absent" / "model.bin",
-                                        sha256_of(body));
+  const Status done =
+      download_verified(curl, server.base() + "model.bin", scratch.path / "absent" / "model.bin", sha256_of(body));
   ASSERT_FALSE(done);
   EXPECT_EQ(done.error(), "la descarga ha fallado; revisa la conexión y vuelve a intentarlo");
 }

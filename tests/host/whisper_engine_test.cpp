@@ -10,11 +10,11 @@
 #include "platform/os/archive_bsdtar.hpp"
 #include "platform/os/child_process.hpp"
 #include "platform/os/downloader_curl.hpp"
+#include "tiny_whisper_model.hpp"
 #include "whisper/folder.hpp"
 #include "whisper/install.hpp"
 #include "whisper/sources.hpp"
 #include "whisper/transcribe.hpp"
-#include "tiny_whisper_model.hpp"
 #include "whisper_test_support.hpp"
 
 namespace tavlo::whisper {
@@ -31,7 +31,8 @@ const fs::path kArchive = TAVLO_ENGINE_ARCHIVE;
 std::uint64_t size_in_front_end() {
   const std::string source = read_file(fs::path(TAVLO_SOURCE_DIR) / "frontend/journal/dictation/engineSize.ts");
   std::smatch found;
-  if (!std::regex_search(source, found, std::regex(R"(ENGINE_SIZE = ([0-9_]+);)"))) return 0;
+  if (!std::regex_search(source, found, std::regex(R"(ENGINE_SIZE = ([0-9_]+);)")))
+    return 0;
   std::string digits = found[1];
   std::erase(digits, '_');
   return std::stoull(digits);
@@ -91,10 +92,10 @@ TEST(WhisperEngine, TranscribesWithATinyGeneratedModel) {
 
   // Greedy decoding, straight on the engine.
   write_file(folder / "rec.wav", testing::tone_wav());
-  auto greedy = os::run_captured({engine_exe_path(folder).string(), "-m", (folder / model.file).string(), "-f",
-                                  (folder / "rec.wav").string(), "-l", "es", "-nt", "-np",
-                                  "-bs", "1", "-bo", "1", "-nf"},
-                                 folder);
+  auto greedy =
+      os::run_captured({engine_exe_path(folder).string(), "-m", (folder / model.file).string(), "-f",
+                        (folder / "rec.wav").string(), "-l", "es", "-nt", "-np", "-bs", "1", "-bo", "1", "-nf"},
+                       folder);
   ASSERT_TRUE(greedy);
   EXPECT_EQ(greedy->exit_status, 0) << greedy->err;
   EXPECT_NE(greedy->out.find(testing::kTinyModelWord), std::string::npos) << greedy->out;

@@ -133,14 +133,13 @@ TEST_F(WhisperInstallTest, AnArchiveEntryOutsideTheFolderIsRefused) {
   fs::create_directories(site);
   const fs::path archive = site / "engine.zip";
   // A tar whose entry climbs out of the extraction folder.
-  auto made = os::run_and_wait(
-      {"/usr/bin/python3", "-c",
-       "import io, sys, tarfile\n"
-       "with tarfile.open(sys.argv[1], 'w') as t:\n"
-       "  data = b'escaped'\n"
-       "  info = tarfile.TarInfo('../escaped.txt'); info.size = len(data)\n"
-       "  t.addfile(info, io.BytesIO(data))\n",
-       archive.string()});
+  auto made = os::run_and_wait({"/usr/bin/python3", "-c",
+                                "import io, sys, tarfile\n"
+                                "with tarfile.open(sys.argv[1], 'w') as t:\n"
+                                "  data = b'escaped'\n"
+                                "  info = tarfile.TarInfo('../escaped.txt'); info.size = len(data)\n"
+                                "  t.addfile(info, io.BytesIO(data))\n",
+                                archive.string()});
   ASSERT_TRUE(made && *made == 0);
   sources.engine_archive_sha256 = sha256_of(read_file(archive));
   const Status done = install();

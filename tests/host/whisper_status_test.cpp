@@ -37,7 +37,8 @@ TEST(WhisperModels, LookupIsExact) {
   for (const auto& c : cases) {
     const WhisperModel* model = model_by_id(c.id);
     EXPECT_EQ(model != nullptr, c.found) << "'" << c.id << "'";
-    if (model) EXPECT_EQ(model->id, c.id);
+    if (model)
+      EXPECT_EQ(model->id, c.id);
   }
 }
 
@@ -50,14 +51,16 @@ TEST(WhisperFolder, PartialFileNames) {
                {"/w/ggml-small-q5_1.bin", "/w/ggml-small-q5_1.part"},
                {"/w/model", "/w/model.part"},
                {"/w/.hidden", "/w/.hidden.part"}};
-  for (const auto& c : paths) EXPECT_EQ(partial_path(c.destination), fs::path(c.partial)) << c.destination;
+  for (const auto& c : paths)
+    EXPECT_EQ(partial_path(c.destination), fs::path(c.partial)) << c.destination;
 
   const struct {
     const char* name;
     bool partial;
-  } names[] = {{"engine.part", true}, {"a.b.part", true},  {".part", false},   {"x.PART", false},
-               {"engine.zip", false}, {"rec.wav", false}, {"part", false},    {"x.parts", false}};
-  for (const auto& c : names) EXPECT_EQ(is_partial_name(c.name), c.partial) << c.name;
+  } names[] = {{"engine.part", true}, {"a.b.part", true}, {".part", false}, {"x.PART", false},
+               {"engine.zip", false}, {"rec.wav", false}, {"part", false},  {"x.parts", false}};
+  for (const auto& c : names)
+    EXPECT_EQ(is_partial_name(c.name), c.partial) << c.name;
 }
 
 class WhisperStatusTest : public ::testing::Test {

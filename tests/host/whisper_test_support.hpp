@@ -64,20 +64,22 @@ class LoopbackServer {
   explicit LoopbackServer(const fs::path& root) : port_(free_port()) {
     const std::string port = std::to_string(port_);
     const std::string dir = root.string();
-    const char* argv[] = {"/usr/bin/python3", "-m", "http.server", "--bind", "127.0.0.1", "--directory",
-                          dir.c_str(), port.c_str(), nullptr};
+    const char* argv[] = {"/usr/bin/python3", "-m",        "http.server", "--bind", "127.0.0.1",
+                          "--directory",      dir.c_str(), port.c_str(),  nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) pid_ = 0;
+    if (error != 0)
+      pid_ = 0;
     wait_until_listening();
   }
   ~LoopbackServer() { stop(); }
   void stop() {
-    if (pid_ <= 0) return;
+    if (pid_ <= 0)
+      return;
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
     pid_ = 0;
@@ -105,7 +107,8 @@ class LoopbackServer {
       address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
       const bool up = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
       ::close(fd);
-      if (up) return;
+      if (up)
+        return;
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     ADD_FAILURE() << "the loopback server did not start";

@@ -26,24 +26,34 @@ TEST(TranscriptLines, KeepsTrimmedTextLinesOnly) {
       {"\n \n[x]\n", {}},
       {"", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(transcript_lines(c.output), c.lines) << c.output;
+  for (const auto& c : cases)
+    EXPECT_EQ(transcript_lines(c.output), c.lines) << c.output;
 }
 
 TEST(EngineCommand, LanguageThreadsAndPrompt) {
   const struct {
     std::string_view given, used;
   } languages[] = {{"auto", "auto"}, {"es", "es"}, {"en", "en"}, {"EN", "es"}, {"fr", "es"}, {"", "es"}};
-  for (const auto& c : languages) EXPECT_EQ(engine_language(c.given), c.used) << c.given;
+  for (const auto& c : languages)
+    EXPECT_EQ(engine_language(c.given), c.used) << c.given;
 
-  const struct {
-    unsigned processors, threads;
-  } counts[] = {{0, 4}, {1, 2}, {2, 2}, {6, 6}, {8, 8}, {16, 8}};
-  for (const auto& c : counts) EXPECT_EQ(engine_thread_count(c.processors), c.threads) << c.processors;
+  const struct { unsigned processors, threads; } counts[] = {{0, 4}, {1, 2}, {2, 2}, {6, 6}, {8, 8}, {16, 8}};
+  for (const auto& c : counts)
+    EXPECT_EQ(engine_thread_count(c.processors), c.threads) << c.processors;
 
   const WhisperModel small{"small", "ggml-small-q5_1.bin", ""};
   const fs::path f = "/data/my whisper";
-  const std::vector<std::string> base = {"/data/my whisper/bin/whisper-cli", "-m", "/data/my whisper/ggml-small-q5_1.bin",
-                                         "-f", "/data/my whisper/rec.wav", "-l", "es", "-nt", "-np", "-t", "6"};
+  const std::vector<std::string> base = {"/data/my whisper/bin/whisper-cli",
+                                         "-m",
+                                         "/data/my whisper/ggml-small-q5_1.bin",
+                                         "-f",
+                                         "/data/my whisper/rec.wav",
+                                         "-l",
+                                         "es",
+                                         "-nt",
+                                         "-np",
+                                         "-t",
+                                         "6"};
   EXPECT_EQ(engine_command(f, small, "es", " \t\n", 6), base);
   auto with_prompt = base;
   with_prompt.insert(with_prompt.end(), {"--prompt", "FVG, \"VAH\" y POC"});
@@ -54,8 +64,8 @@ TEST(EngineCommand, LanguageThreadsAndPrompt) {
 class WhisperTranscribeTest : public ::testing::Test {
  protected:
   void install_engine(const std::string& body) {
-    write_file(engine_exe_path(folder),
-               "#!/bin/sh\nprintf '%s\\n' \"$PWD\" \"$@\" > ../args\n" + body, fs::perms(0755));
+    write_file(engine_exe_path(folder), "#!/bin/sh\nprintf '%s\\n' \"$PWD\" \"$@\" > ../args\n" + body,
+               fs::perms(0755));
   }
   void record() { write_file(recording, "RIFF fake wav"); }
   Result<std::string> transcribe(std::string_view model = "small", std::string_view language = "es") {
@@ -76,10 +86,9 @@ TEST_F(WhisperTranscribeTest, RunsTheEngineAndJoinsItsLines) {
   EXPECT_EQ(*text, "Hola mundo segunda frase");
   EXPECT_FALSE(fs::exists(recording));
   const std::string threads = std::to_string(engine_thread_count(std::thread::hardware_concurrency()));
-  EXPECT_EQ(read_file(folder / "args"), (folder / "bin").string() + "\n-m\n" +
-                                            (folder / "ggml-large-v3-turbo-q5_0.bin").string() + "\n-f\n" +
-                                            recording.string() + "\n-l\nes\n-nt\n-np\n-t\n" + threads +
-                                            "\n--prompt\nmis palabras\n");
+  EXPECT_EQ(read_file(folder / "args"),
+            (folder / "bin").string() + "\n-m\n" + (folder / "ggml-large-v3-turbo-q5_0.bin").string() + "\n-f\n" +
+                recording.string() + "\n-l\nes\n-nt\n-np\n-t\n" + threads + "\n--prompt\nmis palabras\n");
 }
 
 TEST_F(WhisperTranscribeTest, OutcomesOfAnEngineRun) {

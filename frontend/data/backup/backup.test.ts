@@ -190,7 +190,8 @@ describe('backupIfDue', () => {
     { case: '2 hours ago with a 3-hour interval', lastAt: START - 2 * HOUR, hours: 3, runs: false },
   ])('with the last copy $case, copies: $runs', async ({ lastAt, hours, runs }) => {
     await setBackupFolder(chosen);
-    if (lastAt !== null) await db.execute("INSERT INTO settings (key, value) VALUES ('backup.lastAt', $1)", [`${lastAt}`]);
+    if (lastAt !== null)
+      await db.execute("INSERT INTO settings (key, value) VALUES ('backup.lastAt', $1)", [`${lastAt}`]);
     await backupIfDue(hours, env);
     expect(existsSync(join(target, 'tavlo-2024-03-09.db'))).toBe(runs);
     expect((await loadBackupSettings()).lastAt).toBe(runs ? START : lastAt);

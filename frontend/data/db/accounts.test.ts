@@ -19,7 +19,8 @@ const apex: AccountRow = {
 };
 
 const storedRules = async (key: string) =>
-  (await (await getDb()).select<{ rules: string | null }>('SELECT rules FROM accounts WHERE key = $1', [key]))[0]!.rules;
+  (await (await getDb()).select<{ rules: string | null }>('SELECT rules FROM accounts WHERE key = $1', [key]))[0]!
+    .rules;
 
 it('stores a row without rules as NULL and replaces every column but the key on a second upsert', async () => {
   await upsertAccount(apex);

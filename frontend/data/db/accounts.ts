@@ -32,7 +32,9 @@ export async function listAccounts(): Promise<AccountRow[]> {
  * (json_type fails on malformed text, hence the CASE that hands it only valid JSON.)
  */
 export async function upsertAccount(row: AccountRow): Promise<void> {
-  await (await getDb()).execute(
+  await (
+    await getDb()
+  ).execute(
     `INSERT INTO accounts (key, display_name, kind, size, commission_rt, merged_into, hidden, rules)
      VALUES ($1, $2, $3, $4, $5, $6, $7, $8)
      ON CONFLICT(key) DO UPDATE SET display_name = excluded.display_name, kind = excluded.kind, size = excluded.size,

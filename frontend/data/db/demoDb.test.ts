@@ -5,8 +5,8 @@ it('opens only the demo database while the demo flag is on', async () => {
   localStorage.setItem('tavloDemo', '1');
   const { getDb, isDemo } = await import('./db');
   const { setHost } = await import('../../host/host');
-  const { useNodeHost } = await import('../../testing/testHost');
-  const host = useNodeHost();
+  const { installNodeHost } = await import('../../testing/testHost');
+  const host = installNodeHost();
   const loaded: string[] = [];
   setHost({ ...host, sql: { ...host.sql, load: (db) => (loaded.push(db), host.sql.load(db)) } });
   await getDb();

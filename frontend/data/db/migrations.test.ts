@@ -6,7 +6,7 @@ import { describe, expect, it } from 'vitest';
 import { createNodeSql } from '../../testing/nodeSql';
 import { setHost } from '../../host/host';
 import type { SqlBackend } from '../../host/sql';
-import { useNodeHost } from '../../testing/testHost';
+import { installNodeHost } from '../../testing/testHost';
 import { getDb, openDb, type Db } from './db';
 import { migrate, migrations, schemaVersion } from './migrations';
 
@@ -60,8 +60,22 @@ const schema: Record<string, string[]> = {
   notebooks: ['id', 'name', 'color', 'created_at', 'position'],
   notebook_pages: ['id', 'notebook_id', 'title', 'content', 'created_at', 'updated_at'],
   trade_mistakes: ['ref', 'day', 'account', 'ideal_pnl'],
-  analyses: ['id', 'created_at', 'period', 'date_from', 'date_to', 'accounts', 'assets', 'trades', 'content', 'kpis',
-    'auto_key', 'cost_usd', 'feedback', 'feedback_at'],
+  analyses: [
+    'id',
+    'created_at',
+    'period',
+    'date_from',
+    'date_to',
+    'accounts',
+    'assets',
+    'trades',
+    'content',
+    'kpis',
+    'auto_key',
+    'cost_usd',
+    'feedback',
+    'feedback_at',
+  ],
 };
 
 // Rows an older build could hold, keyed by the version that created their table, in that version's columns.
@@ -92,16 +106,28 @@ const rowsByVersion: Record<number, string[]> = {
 
 // Table: [version that creates it, rows the fixture puts in it].
 const fixtureRows: Record<string, [number, number]> = {
-  settings: [1, 2], accounts: [1, 2], tags: [2, 2], notes: [2, 1], note_tags: [2, 2], attachments: [2, 1],
-  day_mistakes: [3, 1], news_events: [4, 1], tag_groups: [5, 1], notebooks: [6, 1], notebook_pages: [6, 1],
-  trade_mistakes: [8, 1], analyses: [8, 1],
+  settings: [1, 2],
+  accounts: [1, 2],
+  tags: [2, 2],
+  notes: [2, 1],
+  note_tags: [2, 2],
+  attachments: [2, 1],
+  day_mistakes: [3, 1],
+  news_events: [4, 1],
+  tag_groups: [5, 1],
+  notebooks: [6, 1],
+  notebook_pages: [6, 1],
+  trade_mistakes: [8, 1],
+  analyses: [8, 1],
 };
 
 const rowCounts = (db: Db) =>
   Promise.all(
-    Object.keys(schema).map(async (table) => [table, (await db.select<{ n: number }>(`SELECT count(*) AS n FROM ${table}`))[0]!.n]),
+    Object.keys(schema).map(async (table) => [
+      table,
+      (await db.select<{ n: number }>(`SELECT count(*) AS n FROM ${table}`))[0]!.n,
+    ]),
   ).then(Object.fromEntries);
-
 
 describe('schema migrations', () => {
   it('bring a new file to version 13 with every table, column and index', async () => {
@@ -109,9 +135,14 @@ describe('schema migrations', () => {
     expect(await schemaVersion(db)).toBe(13);
     for (const [table, columns] of Object.entries(schema)) {
       const info = await db.select<{ name: string }>(`SELECT name FROM pragma_table_info('${table}')`);
-      expect(info.map((column) => column.name), table).toEqual(columns);
+      expect(
+        info.map((column) => column.name),
+        table,
+      ).toEqual(columns);
     }
-    const indexes = await db.select<{ name: string }>("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name");
+    const indexes = await db.select<{ name: string }>(
+      "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name",
+    );
     expect(indexes.map((index) => index.name)).toEqual(['attachments_ref', 'news_events_time', 'notebook_pages_nb']);
   });
 
@@ -152,12 +183,17 @@ describe('schema migrations', () => {
 
   it('enforce the unique names, cascades and refusals of the current schema on a migrated database', async () => {
     const { dir, db: old } = await databaseAt(6);
-    for (const version of [1, 2, 3, 4, 5, 6]) for (const statement of rowsByVersion[version]!) await old.execute(statement);
+    for (const version of [1, 2, 3, 4, 5, 6])
+      for (const statement of rowsByVersion[version]!) await old.execute(statement);
     const db = await openDb(createNodeSql(dir), URL);
 
-    await expect(db.execute("INSERT INTO tags (name, color) VALUES ('fomo', 'blue')")).rejects.toMatch(/UNIQUE constraint failed: tags.name/);
+    await expect(db.execute("INSERT INTO tags (name, color) VALUES ('fomo', 'blue')")).rejects.toMatch(
+      /UNIQUE constraint failed: tags.name/,
+    );
     await expect(db.execute("INSERT INTO tag_groups (name) VALUES ('SETUPS')")).rejects.toMatch(/UNIQUE/);
-    await expect(db.execute("INSERT INTO note_tags (scope, ref, tag_id) VALUES ('day', 'x', 99)")).rejects.toMatch(/FOREIGN KEY/);
+    await expect(db.execute("INSERT INTO note_tags (scope, ref, tag_id) VALUES ('day', 'x', 99)")).rejects.toMatch(
+      /FOREIGN KEY/,
+    );
 
     await db.execute('DELETE FROM tags WHERE id = 1');
     expect(await db.select('SELECT tag_id FROM note_tags')).toEqual([{ tag_id: 2 }]);
@@ -179,7 +215,9 @@ describe('schema migrations', () => {
     const db = await openDbWith(sql, migrations.slice(0, 4));
     expect(await schemaVersion(db)).toBe(4);
     expect(await db.select("SELECT name FROM sqlite_master WHERE name = 'tag_groups'")).toEqual([]);
-    expect((await db.select<{ name: string }>("SELECT name FROM pragma_table_info('tags')")).map((c) => c.name)).toEqual(['id', 'name', 'color']);
+    expect(
+      (await db.select<{ name: string }>("SELECT name FROM pragma_table_info('tags')")).map((c) => c.name),
+    ).toEqual(['id', 'name', 'color']);
 
     const reopened = await openDb(createNodeSql(dir), URL);
     expect(await schemaVersion(reopened)).toBe(13);
@@ -199,7 +237,7 @@ describe('schema migrations', () => {
 });
 
 describe('getDb', () => {
-  const useSql = (sql: SqlBackend) => setHost({ ...useNodeHost(), sql });
+  const useSql = (sql: SqlBackend) => setHost({ ...installNodeHost(), sql });
 
   it('opens and migrates once however many calls come before the first resolves', async () => {
     const { backend, calls } = recording(freshDir());

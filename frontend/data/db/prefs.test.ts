@@ -73,7 +73,9 @@ describe('preference mirror', () => {
   });
 
   it('restores at start: the database wins, storage-only prefs are copied in, legacy and demo keys stay out', async () => {
-    await env.db.execute(`INSERT INTO settings VALUES ('ui.tavlo.dashboard.tab', '"tags"'), ('ui.tavlo.iconStyle', '"dark"')`);
+    await env.db.execute(
+      `INSERT INTO settings VALUES ('ui.tavlo.dashboard.tab', '"tags"'), ('ui.tavlo.iconStyle', '"dark"')`,
+    );
     localStorage.setItem('tavlo.dashboard.tab', '"summary"');
     localStorage.setItem('tavlo.dashboard.unit', '"r"');
     localStorage.setItem('tavloDemo', '0');

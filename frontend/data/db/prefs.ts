@@ -37,7 +37,11 @@ export function setPref(storageKey: string, text: string): void {
 
 export function removePref(storageKey: string): void {
   localStorage.removeItem(storageKey);
-  mirror(storageKey, (db) => db.execute('DELETE FROM settings WHERE key = $1', [MIRROR_PREFIX + storageKey]), 'pref not deleted');
+  mirror(
+    storageKey,
+    (db) => db.execute('DELETE FROM settings WHERE key = $1', [MIRROR_PREFIX + storageKey]),
+    'pref not deleted',
+  );
 }
 
 const NEVER_RESTORED = PREF_PREFIX + legacyPrefNames.iconStyle;

@@ -22,7 +22,9 @@ describe('colour scales', () => {
     expect([accent[0], accent[6], accent[9]]).toEqual(['#f4edd9', '#c9a84d', '#5f5025']);
     const profit = shadeScale('#20c997');
     expect(profit[5]).toBe('#20c997');
-    const lightness = profit.map((shade) => parseInt(shade.slice(1, 3), 16) + parseInt(shade.slice(3, 5), 16) + parseInt(shade.slice(5), 16));
+    const lightness = profit.map(
+      (shade) => parseInt(shade.slice(1, 3), 16) + parseInt(shade.slice(3, 5), 16) + parseInt(shade.slice(5), 16),
+    );
     expect([...lightness].sort((a, b) => b - a)).toEqual(lightness);
   });
 

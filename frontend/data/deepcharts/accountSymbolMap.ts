@@ -17,5 +17,4 @@ export class AccountSymbolMap<T> {
     if (value === undefined) bySymbol.set(symbol, (value = create()));
     return value;
   }
-
 }

@@ -1,6 +1,19 @@
 import { describe, expect, it } from 'vitest';
-import { fillsText, historyRecord, perf3Bytes, type FillLine, type HistoryRecord } from '../../testing/fixtures/deepcharts';
-import { assembleTrades, buildFillsTrades, buildHistoryTrades, buildRawTrades, matchExcursion, type AccountSettings } from './assembly';
+import {
+  fillsText,
+  historyRecord,
+  perf3Bytes,
+  type FillLine,
+  type HistoryRecord,
+} from '../../testing/fixtures/deepcharts';
+import {
+  assembleTrades,
+  buildFillsTrades,
+  buildHistoryTrades,
+  buildRawTrades,
+  matchExcursion,
+  type AccountSettings,
+} from './assembly';
 import { parseFillsName } from './fileNames';
 import { parseFills } from './fills';
 import { parsePerf3 } from './perf3';
@@ -32,7 +45,11 @@ function account(key: string, settings: Partial<AccountSettings> = {}): AccountS
   return { key, commission_rt: null, merged_into: null, hidden: 0, ...settings };
 }
 
-function trades(lines: readonly Line[], accounts: readonly AccountSettings[] = [], excursions: Excursion[] = []): Trade[] {
+function trades(
+  lines: readonly Line[],
+  accounts: readonly AccountSettings[] = [],
+  excursions: Excursion[] = [],
+): Trade[] {
   return assembleTrades(buildFillsTrades(fillsFrom(lines)), excursions, accounts);
 }
 
@@ -47,9 +64,20 @@ describe('trades from fills', () => {
       [
         {
           id: `${ACC}|MNQ-202503-CME|${t(1)}`,
-          side: 'long', status: 'closed', source: 'fills', day: '2025-03-14',
-          entryTime: t(1), exitTime: t(2), qty: 2, closedQty: 2, entryPrice: 21000, exitPrice: 21010.25,
-          points: 20.5, grossPnl: 41, commission: 2.08, netPnl: 38.92,
+          side: 'long',
+          status: 'closed',
+          source: 'fills',
+          day: '2025-03-14',
+          entryTime: t(1),
+          exitTime: t(2),
+          qty: 2,
+          closedQty: 2,
+          entryPrice: 21000,
+          exitPrice: 21010.25,
+          points: 20.5,
+          grossPnl: 41,
+          commission: 2.08,
+          netPnl: 38.92,
         },
       ],
     ],
@@ -70,8 +98,18 @@ describe('trades from fills', () => {
       ],
       [
         {
-          side: 'long', status: 'open', day: '2025-03-14', exitTime: null, qty: 2, closedQty: 1,
-          entryPrice: 101, exitPrice: 104, points: 3, grossPnl: 6, commission: 0, netPnl: 6,
+          side: 'long',
+          status: 'open',
+          day: '2025-03-14',
+          exitTime: null,
+          qty: 2,
+          closedQty: 1,
+          entryPrice: 101,
+          exitPrice: 104,
+          points: 3,
+          grossPnl: 6,
+          commission: 0,
+          netPnl: 6,
         },
       ],
     ],
@@ -85,8 +123,17 @@ describe('trades from fills', () => {
       ],
       [
         {
-          status: 'closed', day: '2025-03-16', exitTime: t(4), qty: 2, closedQty: 2,
-          entryPrice: 101, exitPrice: 105, points: 8, grossPnl: 16, commission: 2.08, netPnl: 13.92,
+          status: 'closed',
+          day: '2025-03-16',
+          exitTime: t(4),
+          qty: 2,
+          closedQty: 2,
+          entryPrice: 101,
+          exitPrice: 105,
+          points: 8,
+          grossPnl: 16,
+          commission: 2.08,
+          netPnl: 13.92,
         },
       ],
     ],
@@ -99,8 +146,17 @@ describe('trades from fills', () => {
       [
         { side: 'long', status: 'closed', qty: 1, closedQty: 1, points: 2, grossPnl: 4 },
         {
-          id: `${ACC}|MNQ-202503-CME|${t(2)}`, side: 'short', status: 'open', qty: 2, closedQty: 0,
-          entryPrice: 102, exitPrice: null, exitTime: null, points: 0, grossPnl: 0, commission: 0,
+          id: `${ACC}|MNQ-202503-CME|${t(2)}`,
+          side: 'short',
+          status: 'open',
+          qty: 2,
+          closedQty: 0,
+          entryPrice: 102,
+          exitPrice: null,
+          exitTime: null,
+          points: 0,
+          grossPnl: 0,
+          commission: 0,
         },
       ],
     ],
@@ -132,20 +188,24 @@ describe('trades from fills', () => {
   });
 
   it('gives both trades of a reversal their share of the reversing fill', () => {
-    const [closed, open] = buildFillsTrades(fillsFrom([
-      { time: t(1), price: 100, qty: 1 },
-      { time: t(2), price: 102, qty: -3 },
-    ]));
+    const [closed, open] = buildFillsTrades(
+      fillsFrom([
+        { time: t(1), price: 100, qty: 1 },
+        { time: t(2), price: 102, qty: -3 },
+      ]),
+    );
     expect(closed!.fills.map((f) => f.qty)).toEqual([1, -1]);
     expect(open!.fills.map((f) => [f.time, f.qty])).toEqual([[t(2), -2]]);
   });
 
   it('keeps accounts and symbols apart, symbols compared as written', () => {
-    const built = buildFillsTrades(fillsFrom([
-      { time: t(1), price: 100, qty: 1 },
-      { file: 'Live_ACC02_2025-03-14.fills', time: t(2), price: 100, qty: -1 },
-      { symbol: 'mnq-202503-cme', time: t(3), price: 100, qty: -1 },
-    ]));
+    const built = buildFillsTrades(
+      fillsFrom([
+        { time: t(1), price: 100, qty: 1 },
+        { file: 'Live_ACC02_2025-03-14.fills', time: t(2), price: 100, qty: -1 },
+        { symbol: 'mnq-202503-cme', time: t(3), price: 100, qty: -1 },
+      ]),
+    );
     expect(built.map((trade) => [trade.account, trade.symbol, trade.status])).toEqual([
       [ACC, 'MNQ-202503-CME', 'open'],
       ['live/acc02', 'MNQ-202503-CME', 'open'],
@@ -154,11 +214,15 @@ describe('trades from fills', () => {
   });
 
   it('takes fills of equal time in the order of their files and lines', () => {
-    const built = buildFillsTrades(fillsFrom([
-      { file: DAY2, time: t(5), price: 110, qty: -1 },
-      { file: DAY1, time: t(5), price: 100, qty: 1 },
-    ]));
-    expect(built).toMatchObject([{ side: 'short', status: 'closed', entryPrice: 110, exitPrice: 100, day: '2025-03-14' }]);
+    const built = buildFillsTrades(
+      fillsFrom([
+        { file: DAY2, time: t(5), price: 110, qty: -1 },
+        { file: DAY1, time: t(5), price: 100, qty: 1 },
+      ]),
+    );
+    expect(built).toMatchObject([
+      { side: 'short', status: 'closed', entryPrice: 110, exitPrice: 100, day: '2025-03-14' },
+    ]);
   });
 
   it('leaves out a fill whose quantity is not a finite number instead of hanging', () => {
@@ -172,8 +236,17 @@ describe('trades from fills', () => {
 describe('matchExcursion', () => {
   const trade = { account: ACC, symbol: 'MNQ-202503-CME', entryTime: T0, entryPrice: 21000 };
   const record = (entryTime: number, entryPrice = 21000, extra: Partial<Excursion> = {}): Excursion => ({
-    account: ACC, symbol: 'MNQ-202503-CME', side: 'long', qty: 1, entryTime, exitTime: entryTime + 60_000,
-    entryPrice, exitPrice: entryPrice + 1, mae: 1, mfe: 2, ...extra,
+    account: ACC,
+    symbol: 'MNQ-202503-CME',
+    side: 'long',
+    qty: 1,
+    entryTime,
+    exitTime: entryTime + 60_000,
+    entryPrice,
+    exitPrice: entryPrice + 1,
+    mae: 1,
+    mfe: 2,
+    ...extra,
   });
 
   it.each<[string, Excursion[], number | null]>([
@@ -204,9 +277,21 @@ describe('history trades', () => {
     const [trade, ...rest] = buildHistoryTrades(excursions, new Set(), []);
     expect(rest).toEqual([]);
     expect(trade).toMatchObject({
-      id: `${ACC}|MNQ-202503-CME|${t(1)}`, account: ACC, root: 'MNQ', side: 'long', status: 'closed',
-      source: 'history', day: tradingDay(t(3)), entryTime: t(1), exitTime: t(3), qty: 3, closedQty: 3,
-      entryPrice: 100, points: 16, grossPnl: 32, fills: [],
+      id: `${ACC}|MNQ-202503-CME|${t(1)}`,
+      account: ACC,
+      root: 'MNQ',
+      side: 'long',
+      status: 'closed',
+      source: 'history',
+      day: tradingDay(t(3)),
+      entryTime: t(1),
+      exitTime: t(3),
+      qty: 3,
+      closedQty: 3,
+      entryPrice: 100,
+      points: 16,
+      grossPnl: 32,
+      fills: [],
     });
     expect(trade!.exitPrice).toBeCloseTo(105.333333333, 8);
   });
@@ -277,27 +362,83 @@ describe('assembleTrades', () => {
     trades(lines, accounts).map((trade) => [trade.sourceAccount, trade.account, trade.commission]);
 
   it.each<[string, AccountSettings[], [string, string, number][]]>([
-    ['no rows', [], [[A, A, 0], [B, B, 0], [C, C, 0]]],
+    [
+      'no rows',
+      [],
+      [
+        [A, A, 0],
+        [B, B, 0],
+        [C, C, 0],
+      ],
+    ],
     [
       'A merged into B: B account and commission',
       [account(A, { merged_into: B, commission_rt: 9 }), account(B, { commission_rt: 1.5 })],
-      [[A, B, 1.5], [B, B, 1.5], [C, C, 0]],
+      [
+        [A, B, 1.5],
+        [B, B, 1.5],
+        [C, C, 0],
+      ],
     ],
     [
       'A and B merged into each other keep their own trades',
       [account(A, { merged_into: B, commission_rt: 1 }), account(B, { merged_into: A, commission_rt: 2 })],
-      [[A, A, 1], [B, B, 2], [C, C, 0]],
+      [
+        [A, A, 1],
+        [B, B, 2],
+        [C, C, 0],
+      ],
     ],
     [
       'a chain into a cycle stops at the first account of the cycle it reaches',
       [account(C, { merged_into: A }), account(A, { merged_into: B }), account(B, { merged_into: A })],
-      [[A, A, 0], [B, B, 0], [C, A, 0]],
+      [
+        [A, A, 0],
+        [B, B, 0],
+        [C, A, 0],
+      ],
     ],
-    ['B removed drops the trades of B and of A merged into it', [account(A, { merged_into: B }), account(B, { hidden: 2 })], [[C, C, 0]]],
-    ['A removed but merged into B keeps its trades under B', [account(A, { merged_into: B, hidden: 2 }), account(B)], [[A, B, 0], [B, B, 0], [C, C, 0]]],
-    ['A hidden keeps its trades', [account(A, { hidden: 1 })], [[A, A, 0], [B, B, 0], [C, C, 0]]],
-    ['a merge into an account without a row', [account(A, { merged_into: 'live/z', commission_rt: 3 })], [[A, 'live/z', 0], [B, B, 0], [C, C, 0]]],
-    ['an empty merge target counts as no merge', [account(A, { merged_into: '', commission_rt: 3 })], [[A, A, 3], [B, B, 0], [C, C, 0]]],
+    [
+      'B removed drops the trades of B and of A merged into it',
+      [account(A, { merged_into: B }), account(B, { hidden: 2 })],
+      [[C, C, 0]],
+    ],
+    [
+      'A removed but merged into B keeps its trades under B',
+      [account(A, { merged_into: B, hidden: 2 }), account(B)],
+      [
+        [A, B, 0],
+        [B, B, 0],
+        [C, C, 0],
+      ],
+    ],
+    [
+      'A hidden keeps its trades',
+      [account(A, { hidden: 1 })],
+      [
+        [A, A, 0],
+        [B, B, 0],
+        [C, C, 0],
+      ],
+    ],
+    [
+      'a merge into an account without a row',
+      [account(A, { merged_into: 'live/z', commission_rt: 3 })],
+      [
+        [A, 'live/z', 0],
+        [B, B, 0],
+        [C, C, 0],
+      ],
+    ],
+    [
+      'an empty merge target counts as no merge',
+      [account(A, { merged_into: '', commission_rt: 3 })],
+      [
+        [A, A, 3],
+        [B, B, 0],
+        [C, C, 0],
+      ],
+    ],
   ])('%s', (_case, accounts, expected) => {
     expect(owners(accounts)).toEqual(expected);
   });
@@ -308,7 +449,9 @@ describe('assembleTrades', () => {
   });
 
   it('gives a closed trade the excursions of its history record, in dollars over the whole quantity', () => {
-    const excursions = historyFrom([{ entryTime: t(1) + 20_000, entryPrice: 21000.25, adverse: -3.25, favourable: 10.5 }]);
+    const excursions = historyFrom([
+      { entryTime: t(1) + 20_000, entryPrice: 21000.25, adverse: -3.25, favourable: 10.5 },
+    ]);
     const [trade] = trades(
       [
         { time: t(1), price: 21000, qty: 3 },
@@ -322,7 +465,14 @@ describe('assembleTrades', () => {
 
   it('matches records without a side too, and never an open trade', () => {
     const excursions = historyFrom([{ entryTime: t(1), entryPrice: 100, adverse: 0, favourable: 0 }]);
-    const [closed] = trades([{ time: t(1), price: 100, qty: 1 }, { time: t(2), price: 101, qty: -1 }], [], excursions);
+    const [closed] = trades(
+      [
+        { time: t(1), price: 100, qty: 1 },
+        { time: t(2), price: 101, qty: -1 },
+      ],
+      [],
+      excursions,
+    );
     const [open] = trades([{ time: t(1), price: 100, qty: 1 }], [], excursions);
     expect(closed).toMatchObject({ mae: 0, mfe: 0, maeUsd: 0, mfeUsd: 0 });
     expect(open).toMatchObject({ mae: null, mfe: null, maeUsd: null, mfeUsd: null });
@@ -334,7 +484,9 @@ describe('assembleTrades', () => {
       { entryTime: t(1), entryPrice: 100, qty: 1, exitPrice: 103, adverse: -5, favourable: 6 },
     ]);
     const raw = buildRawTrades({ fills: [], excursions, covered: new Set() });
-    expect(assembleTrades(raw, excursions, [])).toMatchObject([{ source: 'history', qty: 2, mae: 1, mfe: 2, maeUsd: 4, mfeUsd: 8 }]);
+    expect(assembleTrades(raw, excursions, [])).toMatchObject([
+      { source: 'history', qty: 2, mae: 1, mfe: 2, maeUsd: 4, mfeUsd: 8 },
+    ]);
   });
 });
 
@@ -358,15 +510,23 @@ describe('determinism', () => {
     const covered = new Set(files.map(([name]) => parseFillsName(name)!).map((n) => `${n.account}|${n.day}`));
     // Two positions entered at the same time at other prices share account, symbol and entry time.
     const excursions = historyFrom(
-      [{ entryTime: t(5), exitTime: t(900) }, { entryTime: t(5), entryPrice: 20200, exitTime: t(900) }, { entryTime: t(40), entryPrice: 20010 }],
+      [
+        { entryTime: t(5), exitTime: t(900) },
+        { entryTime: t(5), entryPrice: 20200, exitTime: t(900) },
+        { entryTime: t(40), entryPrice: 20010 },
+      ],
       'Live_ACC1.perf3',
     );
-    return assembleTrades(buildRawTrades({ fills, excursions, covered }), excursions, [account('live/acc2', { commission_rt: 0.5 })]);
+    return assembleTrades(buildRawTrades({ fills, excursions, covered }), excursions, [
+      account('live/acc2', { commission_rt: 0.5 }),
+    ]);
   }
 
   it('rebuilds the same trades whatever the order of files and lines', () => {
     const files = [...scanFiles()];
-    const shuffled = files.reverse().map(([name, fileLines]) => [name, [...fileLines].reverse()] as [string, FillLine[]]);
+    const shuffled = files
+      .reverse()
+      .map(([name, fileLines]) => [name, [...fileLines].reverse()] as [string, FillLine[]]);
     const first = rebuild([...scanFiles()]);
     expect(first.length).toBeGreaterThan(20);
     expect(first.some((trade) => trade.source === 'history')).toBe(true);
@@ -398,7 +558,10 @@ describe('determinism', () => {
     const files = [...scanFiles()];
     const before = rebuild(files);
     const [lastName, lastLines] = files[files.length - 1]!;
-    const later = [...files.slice(0, -1), [lastName, [...lastLines, { time: t(2000), price: 20000, qty: 3 }]] as [string, FillLine[]]];
+    const later = [
+      ...files.slice(0, -1),
+      [lastName, [...lastLines, { time: t(2000), price: 20000, qty: 3 }]] as [string, FillLine[]],
+    ];
     const after = new Set(rebuild(later).map((trade) => trade.id));
     for (const trade of before) expect(after.has(trade.id)).toBe(true);
   });

@@ -3,10 +3,19 @@ import { parseFillsName, parsePerfName, symbolRoot } from './fileNames';
 
 describe('execution file names', () => {
   it.each([
-    ['Live_ACC_01_2025-03-14.fills', { connection: 'Live', accountName: 'ACC_01', day: '2025-03-14', account: 'live/acc_01' }],
+    [
+      'Live_ACC_01_2025-03-14.fills',
+      { connection: 'Live', accountName: 'ACC_01', day: '2025-03-14', account: 'live/acc_01' },
+    ],
     ['a_b_c_2025-03-14.fills', { connection: 'a', accountName: 'b_c', day: '2025-03-14', account: 'a/b_c' }],
-    ['Live_ACC01_2025-03-14.FILLS', { connection: 'Live', accountName: 'ACC01', day: '2025-03-14', account: 'live/acc01' }],
-    ['Rithmic_ÄPEX_2024-02-29.fills', { connection: 'Rithmic', accountName: 'ÄPEX', day: '2024-02-29', account: 'rithmic/äpex' }],
+    [
+      'Live_ACC01_2025-03-14.FILLS',
+      { connection: 'Live', accountName: 'ACC01', day: '2025-03-14', account: 'live/acc01' },
+    ],
+    [
+      'Rithmic_ÄPEX_2024-02-29.fills',
+      { connection: 'Rithmic', accountName: 'ÄPEX', day: '2024-02-29', account: 'rithmic/äpex' },
+    ],
   ])('reads %s', (name, expected) => {
     expect(parseFillsName(name)).toEqual(expected);
   });
@@ -21,12 +30,9 @@ describe('execution file names', () => {
     'Live_ACC_2025-13-45.fills',
     'Live_ACC_2025-02-30.fills',
     'Live_ACC_2025-00-10.fills',
-  ])(
-    'rejects %s',
-    (name) => {
-      expect(parseFillsName(name)).toBeNull();
-    },
-  );
+  ])('rejects %s', (name) => {
+    expect(parseFillsName(name)).toBeNull();
+  });
 });
 
 describe('history file names', () => {

@@ -29,7 +29,8 @@ function readLine(name: FillsName, rawLine: string): Fill | null {
   // Fields after the fifth are never read, so a long run of junk is not cut into pieces.
   const fields = line.split(';', 5);
   const [symbol, timeField, , priceField, qtyField] = fields;
-  if (symbol === undefined || timeField === undefined || priceField === undefined || qtyField === undefined) return null;
+  if (symbol === undefined || timeField === undefined || priceField === undefined || qtyField === undefined)
+    return null;
   const time = parseTime(timeField);
   const price = parseDecimal(priceField);
   const qty = parseDecimal(qtyField);
@@ -52,7 +53,7 @@ const LINES_PER_CHECKPOINT = 1_000;
 /** Walks the text line by line (no split of the whole file), pausing every thousand lines. */
 function* readLines(name: FillsName, text: string, fills: Fill[]): SlicedWork {
   let count = 0;
-  for (let start = 0; start <= text.length; ) {
+  for (let start = 0; start <= text.length;) {
     const newline = text.indexOf('\n', start);
     const end = newline < 0 ? text.length : newline;
     const fill = readLine(name, text.slice(start, end));

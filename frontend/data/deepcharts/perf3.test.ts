@@ -69,7 +69,10 @@ describe('parsePerf3', () => {
   });
 
   it('reads tick counts exactly, not through a double', () => {
-    const [record] = parsePerf3(NAME, historyRecord({ entryTicks: msToTicks(ENTRY) + 9999n, exitTicks: msToTicks(EXIT) }));
+    const [record] = parsePerf3(
+      NAME,
+      historyRecord({ entryTicks: msToTicks(ENTRY) + 9999n, exitTicks: msToTicks(EXIT) }),
+    );
     expect(record!.entryTime).toBe(ENTRY);
   });
 

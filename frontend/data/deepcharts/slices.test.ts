@@ -31,7 +31,9 @@ function junk(length: number, seed: number): Uint8Array {
 describe('parsing in slices', () => {
   it('reads a large execution file mixed with junk exactly as in one go, giving the page turns meanwhile', async () => {
     const lines = Array.from({ length: 20_000 }, (_, i) =>
-      i % 3 === 0 ? new TextDecoder('latin1').decode(junk(40, i)) : fill({ time: T + i, price: 21000 + (i % 50), qty: i % 2 ? 1 : -1 }),
+      i % 3 === 0
+        ? new TextDecoder('latin1').decode(junk(40, i))
+        : fill({ time: T + i, price: 21000 + (i % 50), qty: i % 2 ? 1 : -1 }),
     );
     const text = fillsText(lines, '\r\n');
     let done = false;
@@ -45,7 +47,8 @@ describe('parsing in slices', () => {
   });
 
   it('scans a large history file of junk around real records exactly as in one go, giving the page turns meanwhile', async () => {
-    const record = (i: number) => historyRecord({ entryTime: T + i * 60_000, exitTime: T + i * 60_000 + 30_000, qty: 1 + (i % 4) });
+    const record = (i: number) =>
+      historyRecord({ entryTime: T + i * 60_000, exitTime: T + i * 60_000 + 30_000, qty: 1 + (i % 4) });
     const bytes = perf3Bytes(junk(300_000, 1), record(1), junk(200_000, 2), record(2), junk(100_000, 3), record(3));
     let done = false;
     const pageTurn = taskQueuedNow(() => done);
@@ -58,7 +61,9 @@ describe('parsing in slices', () => {
   });
 
   it('gives nothing for a file name that does not match, without reading it', async () => {
-    expect(await parseFillsInSlices('notes_2025-02-30.fills', fillsText([fill({ time: T, price: 1, qty: 1 })]))).toEqual([]);
+    expect(
+      await parseFillsInSlices('notes_2025-02-30.fills', fillsText([fill({ time: T, price: 1, qty: 1 })])),
+    ).toEqual([]);
     expect(await parsePerf3InSlices('Live.perf3', historyRecord())).toEqual([]);
   });
 });

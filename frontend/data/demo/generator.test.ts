@@ -19,7 +19,10 @@ function canonical(value: unknown): unknown {
   return value;
 }
 
-const digest = (data: DemoData) => createHash('sha256').update(JSON.stringify(canonical(data))).digest('hex');
+const digest = (data: DemoData) =>
+  createHash('sha256')
+    .update(JSON.stringify(canonical(data)))
+    .digest('hex');
 
 const newYorkClock = new Intl.DateTimeFormat('en-US', {
   timeZone: 'America/New_York',
@@ -210,7 +213,9 @@ describe('generateDemo', () => {
           own.push(fills[next++]);
           open += own.at(-1)!.qty;
         }
-        expect(own.every((f) => f!.account === account && f!.day === trade.day && f!.symbol === trade.symbol)).toBe(true);
+        expect(own.every((f) => f!.account === account && f!.day === trade.day && f!.symbol === trade.symbol)).toBe(
+          true,
+        );
         expect(own.reduce((sum, f) => sum + f!.qty, 0)).toBe(0);
         const closed = own.slice(1);
         const averageExit = closed.reduce((sum, f) => sum + f!.price * -f!.qty, 0) / (d * contracts);

@@ -6,14 +6,12 @@ import { freshAppData } from './appData.fixture';
 import { JournalProvider } from './JournalProvider';
 import { useJournal } from './useJournal';
 
-
 function TagList() {
   const { loaded, tags } = useJournal();
   return <p>{loaded ? `listo: ${tags.map((tag) => tag.name).join(', ')}` : 'cargando'}</p>;
 }
 
 describe('JournalProvider', () => {
-
   it('refuses a screen outside it', () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
     expect(() => renderHook(() => useJournal())).toThrow('useJournal outside JournalProvider');

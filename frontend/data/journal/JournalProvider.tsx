@@ -11,7 +11,13 @@ const showFailure: ReportFailure = (title, error) =>
   notifications.show({ color: 'red', title, message: typeof error === 'string' ? error : String(error) });
 
 /** Holds the whole journal for the screens; loads it once per mount when a database is reachable. */
-export function JournalProvider({ children, reportFailure = showFailure }: { children: ReactNode; reportFailure?: ReportFailure }) {
+export function JournalProvider({
+  children,
+  reportFailure = showFailure,
+}: {
+  children: ReactNode;
+  reportFailure?: ReportFailure;
+}) {
   const [store] = useState(() => createJournalStore(reportFailure));
   const state = useSyncExternalStore(store.subscribe, store.getState);
   const active = hasDb();

@@ -15,7 +15,6 @@ import {
   updatePhotoTitle,
 } from './attachments';
 
-
 let db: Db;
 beforeEach(async () => {
   ({ db } = await openNodeDb());
@@ -38,9 +37,9 @@ describe('attachments', () => {
     const file = sources[3]!.slice('attachment:'.length);
     expect([...readFileSync(join(appData.dir, 'attachments', file))]).toEqual([1, 2, 3]);
     expect(readdirSync(join(appData.dir, 'attachments'))).toHaveLength(4);
-    expect(await db.select('SELECT scope, ref, file, title, gallery FROM attachments WHERE file = $1', [file])).toEqual([
-      { scope: 'day', ref: '2024-03-01', file, title: null, gallery: 0 },
-    ]);
+    expect(await db.select('SELECT scope, ref, file, title, gallery FROM attachments WHERE file = $1', [file])).toEqual(
+      [{ scope: 'day', ref: '2024-03-01', file, title: null, gallery: 0 }],
+    );
     expect(await attachmentDataUrl(sources[3]!)).toBe('data:image/png;base64,AQID');
     expect(await attachmentDataUrl(sources[0]!)).toBe('data:image/jpeg;base64,AQID');
     expect(await attachmentDataUrl('https://example.com/x.png')).toBeNull();

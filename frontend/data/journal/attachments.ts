@@ -10,7 +10,8 @@ const FOLDER = 'attachments';
 const inAppData = { baseDir: 'AppData' } as const;
 
 const extensionOf = (type: string) => (type === 'image/jpeg' ? 'jpg' : type === 'image/webp' ? 'webp' : 'png');
-const typeOf = (file: string) => (file.endsWith('.jpg') ? 'image/jpeg' : file.endsWith('.webp') ? 'image/webp' : 'image/png');
+const typeOf = (file: string) =>
+  file.endsWith('.jpg') ? 'image/jpeg' : file.endsWith('.webp') ? 'image/webp' : 'image/png';
 
 /** Learns the folder's absolute path, then creates it with any missing parents. */
 export async function initAttachments(): Promise<void> {
@@ -51,12 +52,22 @@ export async function loadGalleryPhotos(scope: 'trade' | 'day'): Promise<Map<str
   return photos;
 }
 
-export async function addGalleryPhoto(scope: 'trade' | 'day', ref: string, picture: Blob, title: string): Promise<Photo> {
+export async function addGalleryPhoto(
+  scope: 'trade' | 'day',
+  ref: string,
+  picture: Blob,
+  title: string,
+): Promise<Photo> {
   const source = await saveAttachment(scope, ref, picture);
   const file = source.slice(ATTACHMENT_PREFIX.length);
   const db = await getDb();
   await db.execute('UPDATE attachments SET gallery = 1, title = $1 WHERE file = $2', [title, file]);
-  const row = itemAt(await db.select<{ id: string; created_at: number }>('SELECT id, created_at FROM attachments WHERE file = $1', [file]), 0);
+  const row = itemAt(
+    await db.select<{ id: string; created_at: number }>('SELECT id, created_at FROM attachments WHERE file = $1', [
+      file,
+    ]),
+    0,
+  );
   return { id: row.id, ref: source, title, created_at: row.created_at };
 }
 

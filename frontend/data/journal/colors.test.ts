@@ -3,7 +3,15 @@ import { colorHex, colorVar, mixColors, numberTagColor, numberTagRanges, palette
 import { emptyNote } from './notes';
 import type { Tag } from './types';
 
-const atr: Tag = { id: 7, name: 'ATR', color: '#000000', group_id: null, kind: 'number', color_to: '#ffffff', aliases: null };
+const atr: Tag = {
+  id: 7,
+  name: 'ATR',
+  color: '#000000',
+  group_id: null,
+  kind: 'number',
+  color_to: '#ffffff',
+  aliases: null,
+};
 
 describe('colours', () => {
   it.each([

@@ -10,7 +10,10 @@ const sample: DocNode = {
   content: [
     paragraph(text('Entrada')),
     paragraph(picture('attachment:a.png')),
-    { type: 'bulletList', content: [{ type: 'listItem', content: [paragraph(text('tarde '), text('y corta')), picture(42)] }] },
+    {
+      type: 'bulletList',
+      content: [{ type: 'listItem', content: [paragraph(text('tarde '), text('y corta')), picture(42)] }],
+    },
     { type: 'table', attrs: { cols: 1 }, content: [paragraph(picture('https://example.com/b.png'))] },
   ],
 };
@@ -19,8 +22,16 @@ describe('documents', () => {
   it.each([
     ['null', null, null],
     ['empty text', '', null],
-    ['text that is no document', 'hola', { type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text: 'hola' }] }] }],
-    ['JSON that is no document', '[1]', { type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text: '[1]' }] }] }],
+    [
+      'text that is no document',
+      'hola',
+      { type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text: 'hola' }] }] },
+    ],
+    [
+      'JSON that is no document',
+      '[1]',
+      { type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text: '[1]' }] }] },
+    ],
     ['a document', '{"type":"doc","content":[]}', { type: 'doc', content: [] }],
   ])('opens %s from storage', (_case, content, doc) => {
     expect(parseStoredDoc(content)).toEqual(doc);

@@ -62,7 +62,11 @@ describe('start', () => {
     expect(failures).toEqual([]);
     expect(state.tags.map((t) => t.name)).toEqual(['ATR']);
     expect(state.groups).toEqual([group]);
-    expect(state.notes.trade.get('apex|MNQ|1')).toMatchObject({ rating: 3, tagIds: [tag.id], tagValues: { [tag.id]: 35 } });
+    expect(state.notes.trade.get('apex|MNQ|1')).toMatchObject({
+      rating: 3,
+      tagIds: [tag.id],
+      tagValues: { [tag.id]: 35 },
+    });
     expect(state.notes.day.get('2024-03-04')).toMatchObject({ content: null, updated_at: MONDAY.getTime() });
     expect([...state.mistakes.keys()]).toEqual(['trade|apex|MNQ|1']);
     expect(await dayNotes()).toEqual([{ ref: '2024-03-04' }]);
@@ -91,7 +95,9 @@ describe('start', () => {
 
     await store.ensureToday(MONDAY);
 
-    expect(await db.select("SELECT content, rating FROM notes WHERE scope = 'day'")).toEqual([{ content: '{"type":"doc"}', rating: 4 }]);
+    expect(await db.select("SELECT content, rating FROM notes WHERE scope = 'day'")).toEqual([
+      { content: '{"type":"doc"}', rating: 4 },
+    ]);
     expect(await db.select('SELECT tag_id FROM note_tags')).toEqual([{ tag_id: tag.id }]);
   });
 });
@@ -111,7 +117,10 @@ describe('migrateApiKey', () => {
 
   it('keeps a stored text that is not JSON and never puts it in the error', async () => {
     await setLegacyKey('sk-ant-secret');
-    const error = await migrateApiKey().then(() => null, (failure: unknown) => failure);
+    const error = await migrateApiKey().then(
+      () => null,
+      (failure: unknown) => failure,
+    );
     expect(String(error)).toMatch(/^Error: /);
     expect(String(error)).not.toContain('sk-ant-secret');
     expect(secrets.stored).toEqual(new Map());
@@ -155,7 +164,11 @@ describe('operations', () => {
       patchNote('trade', 'rithmic/apex|MNQ|1', { rating: 5 }),
       patchNote('trade', 'apex|MNQ|1', { content: '{"type":"doc"}' }),
     ]);
-    expect(getNote('trade', 'rithmic/apex|MNQ|1')).toMatchObject({ ref: 'apex|MNQ|1', rating: 5, content: '{"type":"doc"}' });
+    expect(getNote('trade', 'rithmic/apex|MNQ|1')).toMatchObject({
+      ref: 'apex|MNQ|1',
+      rating: 5,
+      content: '{"type":"doc"}',
+    });
     expect(await db.select("SELECT ref, rating, content FROM notes WHERE scope = 'trade'")).toEqual([
       { ref: 'apex|MNQ|1', rating: 5, content: '{"type":"doc"}' },
     ]);
@@ -196,7 +209,11 @@ describe('operations', () => {
     expect(store.getState().groups).toEqual([a, b, c]);
     await moveGroup(c.id, -1);
     expect(store.getState().groups).toEqual([a, c, b]);
-    expect(await db.select('SELECT name FROM tag_groups ORDER BY position')).toEqual([{ name: 'a' }, { name: 'c' }, { name: 'b' }]);
+    expect(await db.select('SELECT name FROM tag_groups ORDER BY position')).toEqual([
+      { name: 'a' },
+      { name: 'c' },
+      { name: 'b' },
+    ]);
   });
 
   it('removes a group and ungroups its tags in memory', async () => {
@@ -213,7 +230,10 @@ describe('operations', () => {
     appData.failOnWrite = 2;
     const pictures = [1, 2, 3].map((n) => new Blob([new Uint8Array([n])], { type: 'image/png' }));
     await store.operations.addPhotos('trade', 'rithmic/apex|MNQ|1', pictures, 'Entrada');
-    expect(photoLookup(store.getState().photos)('trade', 'apex|MNQ|1').map((photo) => photo.title)).toEqual(['Entrada', 'Entrada']);
+    expect(photoLookup(store.getState().photos)('trade', 'apex|MNQ|1').map((photo) => photo.title)).toEqual([
+      'Entrada',
+      'Entrada',
+    ]);
     expect(failures).toEqual([[failureTitles.photo, 'No space left on device (os error 28)']]);
   });
 

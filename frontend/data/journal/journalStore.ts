@@ -8,13 +8,7 @@ import { migrateApiKey } from './migrateApiKey';
 import { deleteMistake, loadMistakes, saveMistake } from './mistakes';
 import { loadNotes, saveNote } from './notes';
 import { mistakeKey, normalizeRef } from './refs';
-import {
-  createTagGroup,
-  deleteTagGroup,
-  listTagGroups,
-  reorderTagGroups,
-  updateTagGroup,
-} from './tagGroups';
+import { createTagGroup, deleteTagGroup, listTagGroups, reorderTagGroups, updateTagGroup } from './tagGroups';
 import { createTag, deleteTag, listTags, migrateNumberTags, updateTag } from './tags';
 import { ensureTodayNote } from './todayNote';
 import { migrateTradeRefs } from './tradeRefs';
@@ -178,7 +172,9 @@ export function createJournalStore(reportFailure: ReportFailure) {
     },
 
     setPhotoTitle(scope: NoteScope, ref: string, id: string, title: string): Promise<void> {
-      withPhotos(scope, normalizeRef(scope, ref), (list) => list.map((photo) => (photo.id === id ? { ...photo, title } : photo)));
+      withPhotos(scope, normalizeRef(scope, ref), (list) =>
+        list.map((photo) => (photo.id === id ? { ...photo, title } : photo)),
+      );
       return updatePhotoTitle(id, title);
     },
 

@@ -11,7 +11,12 @@ beforeEach(async () => {
 });
 
 const dayMistake: Mistake = { day: '2024-03-01', account: 'rithmic/apex-01', trade: null, ideal_pnl: 120 };
-const tradeMistake: Mistake = { day: '2024-03-01', account: 'rithmic/apex-01', trade: 'rithmic/apex-01|MNQ|1', ideal_pnl: -40 };
+const tradeMistake: Mistake = {
+  day: '2024-03-01',
+  account: 'rithmic/apex-01',
+  trade: 'rithmic/apex-01|MNQ|1',
+  ideal_pnl: -40,
+};
 
 describe('mistakes', () => {
   it('keys day mistakes by day and account and trade mistakes by trade reference', () => {

@@ -67,7 +67,7 @@ async function writeNote(note: Note): Promise<void> {
   const tags = [...new Set(note.tagIds)].map((id) => [id, note.tagValues[id] ?? null]);
   if (tags.length === 0) return;
   await db.execute(
-    "INSERT INTO note_tags (scope, ref, tag_id, value) SELECT $1, $2, value ->> 0, value ->> 1 FROM json_each($3) ORDER BY key",
+    'INSERT INTO note_tags (scope, ref, tag_id, value) SELECT $1, $2, value ->> 0, value ->> 1 FROM json_each($3) ORDER BY key',
     [note.scope, note.ref, JSON.stringify(tags)],
   );
 }

@@ -5,7 +5,9 @@ import type { GroupScope, TagGroup } from './types';
 /** Numbered groups in the user's order, then those without a position by name. */
 export async function listTagGroups(): Promise<TagGroup[]> {
   const db = await getDb();
-  return db.select<TagGroup>('SELECT id, name, scope, single FROM tag_groups ORDER BY COALESCE(position, 1000000), name');
+  return db.select<TagGroup>(
+    'SELECT id, name, scope, single FROM tag_groups ORDER BY COALESCE(position, 1000000), name',
+  );
 }
 
 /** Creates a group after the last one, or returns the one that already bears the name, untouched. */
@@ -16,7 +18,10 @@ export async function createTagGroup(name: string, scope: GroupScope = 'both'): 
     'INSERT INTO tag_groups (name, scope, position) VALUES ($1, $2, (SELECT COALESCE(MAX(position), 0) + 1 FROM tag_groups)) ON CONFLICT(name) DO NOTHING',
     [trimmed, scope],
   );
-  return itemAt(await db.select<TagGroup>('SELECT id, name, scope, single FROM tag_groups WHERE name = $1', [trimmed]), 0);
+  return itemAt(
+    await db.select<TagGroup>('SELECT id, name, scope, single FROM tag_groups WHERE name = $1', [trimmed]),
+    0,
+  );
 }
 
 export async function updateTagGroup(group: TagGroup): Promise<void> {

@@ -1,7 +1,14 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../db/db';
 import { openNodeDb } from '../../testing/testHost';
-import { createTagGroup, deleteTagGroup, groupsForScope, listTagGroups, reorderTagGroups, updateTagGroup } from './tagGroups';
+import {
+  createTagGroup,
+  deleteTagGroup,
+  groupsForScope,
+  listTagGroups,
+  reorderTagGroups,
+  updateTagGroup,
+} from './tagGroups';
 import { createTag, deleteTag, listTags, migrateNumberTags, tagLabel, updateTag } from './tags';
 import type { Tag, TagGroup } from './types';
 
@@ -19,9 +26,29 @@ describe('tags', () => {
     const tags: Tag[] = [];
     for (let n = 0; n < 13; n++) tags.push(await createTag(` tag ${String(n).padStart(2, '0')} `));
     expect(tags.map((tag) => tag.color)).toEqual([
-      'blue', 'grape', 'teal', 'orange', 'pink', 'cyan', 'lime', 'violet', 'yellow', 'indigo', 'red', 'green', 'blue',
+      'blue',
+      'grape',
+      'teal',
+      'orange',
+      'pink',
+      'cyan',
+      'lime',
+      'violet',
+      'yellow',
+      'indigo',
+      'red',
+      'green',
+      'blue',
     ]);
-    expect(tags[0]).toEqual({ id: tags[0]!.id, name: 'tag 00', color: 'blue', group_id: null, kind: 'text', color_to: null, aliases: null });
+    expect(tags[0]).toEqual({
+      id: tags[0]!.id,
+      name: 'tag 00',
+      color: 'blue',
+      group_id: null,
+      kind: 'text',
+      color_to: null,
+      aliases: null,
+    });
   });
 
   it('returns the existing tag for a name in another case, untouched, and lists by name ignoring case', async () => {
@@ -36,7 +63,14 @@ describe('tags', () => {
   it('writes the whole tag, trimming aliases, and refuses a name another tag bears', async () => {
     const atr = await createTag('ATR');
     const poc = await createTag('POC');
-    await updateTag({ ...atr, name: 'ATR 5m', color: '#112233', kind: 'number', color_to: '#445566', aliases: '  rango medio  ' });
+    await updateTag({
+      ...atr,
+      name: 'ATR 5m',
+      color: '#112233',
+      kind: 'number',
+      color_to: '#445566',
+      aliases: '  rango medio  ',
+    });
     await updateTag({ ...poc, aliases: '   ' });
     expect(await listTags()).toEqual([
       { ...atr, name: 'ATR 5m', color: '#112233', kind: 'number', color_to: '#445566', aliases: 'rango medio' },
@@ -80,7 +114,13 @@ describe('tag groups', () => {
     expect(emotions).toEqual({ id: emotions.id, name: 'Emociones', scope: 'day', single: 0 });
     expect((await listTagGroups()).map((group) => group.name)).toEqual(['Setups', 'Emociones', 'Alfa', 'Zeta']);
     await createTagGroup('Nuevo');
-    expect((await listTagGroups()).map((group) => group.name)).toEqual(['Setups', 'Emociones', 'Nuevo', 'Alfa', 'Zeta']);
+    expect((await listTagGroups()).map((group) => group.name)).toEqual([
+      'Setups',
+      'Emociones',
+      'Nuevo',
+      'Alfa',
+      'Zeta',
+    ]);
   });
 
   it('reorders the whole list and writes a group with its single flag as 0 or 1', async () => {
@@ -109,7 +149,12 @@ describe('tag groups', () => {
   });
 
   it('offers the groups of a scope in the given order', () => {
-    const groups: TagGroup[] = (['day', 'both', 'trade', 'both'] as const).map((scope, id) => ({ id, name: `${id}`, scope, single: 0 }));
+    const groups: TagGroup[] = (['day', 'both', 'trade', 'both'] as const).map((scope, id) => ({
+      id,
+      name: `${id}`,
+      scope,
+      single: 0,
+    }));
     expect(groupsForScope(groups, 'trade').map((group) => group.id)).toEqual([1, 2, 3]);
     expect(groupsForScope(groups, 'day').map((group) => group.id)).toEqual([0, 1, 3]);
   });

@@ -65,9 +65,9 @@ export async function migrateNumberTags(): Promise<void> {
     ]);
     if (row.group === null) continue;
     // NOCASE makes "name = $1" ignore ASCII case, as the unique constraint does.
-    await db.execute('UPDATE tags SET name = $1 WHERE id = $2 AND NOT EXISTS (SELECT 1 FROM tags WHERE name = $1 AND id <> $2)', [
-      row.group,
-      row.id,
-    ]);
+    await db.execute(
+      'UPDATE tags SET name = $1 WHERE id = $2 AND NOT EXISTS (SELECT 1 FROM tags WHERE name = $1 AND id <> $2)',
+      [row.group, row.id],
+    );
   }
 }

@@ -11,7 +11,8 @@ beforeEach(async () => {
   ({ db, host } = await openNodeDb());
 });
 
-const doc = (text: string) => JSON.stringify({ type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text }] }] });
+const doc = (text: string) =>
+  JSON.stringify({ type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text }] }] });
 const putNote = (ref: string, content: string | null, rating: number | null, updatedAt: number, scope = 'trade') =>
   db.execute('INSERT INTO notes (scope, ref, content, rating, updated_at) VALUES ($1, $2, $3, $4, $5)', [
     scope,
@@ -54,7 +55,10 @@ describe('migrateTradeRefs', () => {
     [
       'both when the newer is a text that is not a document',
       [doc('A'), 'not json'],
-      JSON.stringify({ type: 'doc', content: [...JSON.parse(doc('A')).content, { type: 'horizontalRule' }, ...JSON.parse(doc('not json')).content] }),
+      JSON.stringify({
+        type: 'doc',
+        content: [...JSON.parse(doc('A')).content, { type: 'horizontalRule' }, ...JSON.parse(doc('not json')).content],
+      }),
     ],
   ])('keeps %s', async (_case, [older, newer], merged) => {
     await putNote('apex|MNQ|1', older!, null, 100);
@@ -70,14 +74,26 @@ describe('migrateTradeRefs', () => {
     await db.execute("INSERT INTO note_tags (scope, ref, tag_id) VALUES ('trade', 'rithmic/apex|MNQ|1', $1)", [tag.id]);
     let writes = 0;
     const { sql } = host;
-    setHost({ ...host, sql: { ...sql, execute: (name, query, values) => (++writes === 2 ? Promise.reject('disk I/O error') : sql.execute(name, query, values)) } });
+    setHost({
+      ...host,
+      sql: {
+        ...sql,
+        execute: (name, query, values) =>
+          ++writes === 2 ? Promise.reject('disk I/O error') : sql.execute(name, query, values),
+      },
+    });
     await expect(migrateTradeRefs()).rejects.toBe('disk I/O error');
     setHost(host);
 
     await migrateTradeRefs();
 
-    const merged = { type: 'doc', content: [...JSON.parse(doc('A')).content, { type: 'horizontalRule' }, ...JSON.parse(doc('B')).content] };
-    expect(await notes()).toEqual([{ scope: 'trade', ref: 'apex|MNQ|1', content: JSON.stringify(merged), rating: 4, updated_at: 200 }]);
+    const merged = {
+      type: 'doc',
+      content: [...JSON.parse(doc('A')).content, { type: 'horizontalRule' }, ...JSON.parse(doc('B')).content],
+    };
+    expect(await notes()).toEqual([
+      { scope: 'trade', ref: 'apex|MNQ|1', content: JSON.stringify(merged), rating: 4, updated_at: 200 },
+    ]);
     expect(await db.select('SELECT ref, tag_id FROM note_tags')).toEqual([{ ref: 'apex|MNQ|1', tag_id: tag.id }]);
   });
 

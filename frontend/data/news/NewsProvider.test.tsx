@@ -38,7 +38,10 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-const feedOf = (...items: object[]) => () => Promise.resolve({ status: 200, body: JSON.stringify(items) });
+const feedOf =
+  (...items: object[]) =>
+  () =>
+    Promise.resolve({ status: 200, body: JSON.stringify(items) });
 const cpi = { title: 'CPI m/m', country: 'USD', date: '2024-03-12T08:30:00-04:00', impact: 'High' };
 const ecb = { title: 'ECB Press Conference', country: 'EUR', date: '2024-03-07T08:45:00-05:00', impact: 'High' };
 const goodFriday = { title: 'Good Friday', country: 'USD', date: '2024-03-29T00:00:00-04:00', impact: 'Holiday' };
@@ -69,8 +72,16 @@ describe('NewsProvider', () => {
   });
 
   it.each([
-    ['a feed status outside 2xx', () => Promise.resolve({ status: 503, body: '' }), 'Error: Calendario económico: HTTP 503'],
-    ['a refusal by the host', () => Promise.reject('url not allowed on the configured scope'), 'url not allowed on the configured scope'],
+    [
+      'a feed status outside 2xx',
+      () => Promise.resolve({ status: 503, body: '' }),
+      'Error: Calendario económico: HTTP 503',
+    ],
+    [
+      'a refusal by the host',
+      () => Promise.reject('url not allowed on the configured scope'),
+      'url not allowed on the configured scope',
+    ],
     ['a body that is not JSON', () => Promise.resolve({ status: 200, body: '<html>' }), /^Error: .*JSON/],
   ])('after %s shows the failure and still reloads the stored events', async (_, failingFeed, text) => {
     host.feed = feedOf(cpi);

@@ -38,7 +38,12 @@ describe('newsEdge', () => {
     const edges = newsEdge(events, dayNet);
     expect([...edges.keys()]).toEqual(['Better', 'Worse', 'Neutral', 'Few']);
     expect(edges.get('Better')).toEqual({
-      title: 'Better', days: 3, avgDay: 100, dayWinRate: 2 / 3, baseline: 0, verdict: 'better',
+      title: 'Better',
+      days: 3,
+      avgDay: 100,
+      dayWinRate: 2 / 3,
+      baseline: 0,
+      verdict: 'better',
     });
     expect(edges.get('Worse')).toMatchObject({ avgDay: -100, verdict: 'worse' });
     expect(edges.get('Neutral')).toMatchObject({ days: 4, avgDay: 0, verdict: 'neutral' });
@@ -51,7 +56,11 @@ describe('newsEdge', () => {
   });
 
   it('compares strictly against the baseline when every day has the same result', () => {
-    const flat = new Map([['2024-03-04', 50], ['2024-03-05', 50], ['2024-03-06', 50]]);
+    const flat = new Map([
+      ['2024-03-04', 50],
+      ['2024-03-05', 50],
+      ['2024-03-06', 50],
+    ]);
     const edges = newsEdge(on('Flat', '2024-03-04', '2024-03-05', '2024-03-06'), flat);
     expect(edges.get('Flat')).toMatchObject({ baseline: 50, verdict: 'neutral' });
   });

@@ -38,8 +38,23 @@ const loopbackFetcher: NewsFetcher = async (url, request = {}) => {
 freshDbPerTest();
 
 const week = [
-  { title: 'CPI m/m', country: 'USD', date: '2024-03-12T08:30:00-04:00', impact: 'High', forecast: '0.4%', previous: '0.3%', actual: '' },
-  { title: 'Bank Holiday', country: 'JPY', date: '2024-03-20T00:00:00+09:00', impact: 'Holiday', forecast: '', previous: '' },
+  {
+    title: 'CPI m/m',
+    country: 'USD',
+    date: '2024-03-12T08:30:00-04:00',
+    impact: 'High',
+    forecast: '0.4%',
+    previous: '0.3%',
+    actual: '',
+  },
+  {
+    title: 'Bank Holiday',
+    country: 'JPY',
+    date: '2024-03-20T00:00:00+09:00',
+    impact: 'Holiday',
+    forecast: '',
+    previous: '',
+  },
   { title: '', country: 'EUR', date: '2024-03-12T10:00:00+01:00', impact: 'Low' },
 ];
 

@@ -12,7 +12,9 @@ export type NewsFetcher = HostHttp['fetch'];
  * Fetches this week's calendar, stores it and returns how many events it held. Fails, storing nothing, on a
  * status outside 2xx or a body that is not a JSON list; a host failure rejects with the host's text.
  */
-export async function fetchNewsFeed(fetcher: NewsFetcher = (url, request) => getHost().http.fetch(url, request)): Promise<number> {
+export async function fetchNewsFeed(
+  fetcher: NewsFetcher = (url, request) => getHost().http.fetch(url, request),
+): Promise<number> {
   const response = await fetcher(newsFeedUrl, { headers: { Accept: 'application/json' } });
   if (response.status < 200 || response.status > 299) {
     throw new Error(`Calendario económico: HTTP ${response.status}`);

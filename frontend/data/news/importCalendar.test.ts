@@ -64,7 +64,11 @@ describe('parseNewsHistory', () => {
   it.each(['cal.json', 'CAL.JSON', 'dir.csv/cal.Json'])('reads %s as JSON and drops unusable items', (path) => {
     const events = parseNewsHistory(path, json);
     expect(events).toHaveLength(1);
-    expect(events[0]).toMatchObject({ id: 'USD|CPI m/m|2024-03-12', time: Date.UTC(2024, 2, 12, 12, 30), actual: '0.4%' });
+    expect(events[0]).toMatchObject({
+      id: 'USD|CPI m/m|2024-03-12',
+      time: Date.UTC(2024, 2, 12, 12, 30),
+      actual: '0.4%',
+    });
   });
 
   it('reads any other name as CSV', () => {

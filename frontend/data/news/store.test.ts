@@ -28,9 +28,7 @@ describe('upsertNews and listNews', () => {
     await upsertNews([stored!]);
     const [refetched] = normalizeNews([cpi({ impact: 'Low', forecast: '', previous: '0.2%', actual: '' })]);
     await upsertNews([{ ...refetched!, title: 'Renamed', currency: 'EUR' }]);
-    expect(await listNews()).toEqual([
-      { ...stored, impact: 'Low', forecast: null, previous: '0.2%', actual: '0.5%' },
-    ]);
+    expect(await listNews()).toEqual([{ ...stored, impact: 'Low', forecast: null, previous: '0.2%', actual: '0.5%' }]);
 
     await upsertNews(normalizeNews([cpi({ actual: '0.6%' })]));
     expect((await listNews())[0]!.actual).toBe('0.6%');
@@ -42,7 +40,9 @@ describe('upsertNews and listNews', () => {
   });
 
   it('stores a long list in one go', async () => {
-    const items = Array.from({ length: 2500 }, (_, i) => cpi({ title: `Event ${i}`, date: new Date(Date.UTC(2024, 0, 1) + i * 60_000).toISOString() }));
+    const items = Array.from({ length: 2500 }, (_, i) =>
+      cpi({ title: `Event ${i}`, date: new Date(Date.UTC(2024, 0, 1) + i * 60_000).toISOString() }),
+    );
     await upsertNews(normalizeNews(items));
     const stored = await listNews();
     expect(stored).toHaveLength(2500);

@@ -12,9 +12,23 @@ describe('accountState without rules', () => {
   it('keeps only the balance path', () => {
     const s = state({ payouts: [{ date: '2024-03-01', amount: 300 }] });
     expect(s).toMatchObject({
-      start: 50_000, balance: 49_700, highWater: 50_000, threshold: null, locked: false, toThreshold: null,
-      target: null, toTarget: null, breachedOn: null, today: null, dailyBreaches: [], maxQty: 0, qtyBreaches: 0,
-      history: [], withdrawn: 300, payout: null, inactivity: null,
+      start: 50_000,
+      balance: 49_700,
+      highWater: 50_000,
+      threshold: null,
+      locked: false,
+      toThreshold: null,
+      target: null,
+      toTarget: null,
+      breachedOn: null,
+      today: null,
+      dailyBreaches: [],
+      maxQty: 0,
+      qtyBreaches: 0,
+      history: [],
+      withdrawn: 300,
+      payout: null,
+      inactivity: null,
     });
   });
 
@@ -76,7 +90,13 @@ describe('drawdown scenarios', () => {
       { maxDrawdown: 2000, drawdownType: 'intraday' },
       rowsOf(
         ['2024-03-01', [{ netPnl: 300, peakOpen: 800 }]],
-        ['2024-03-04', [{ netPnl: 1000, peakOpen: 1200 }, { netPnl: -1000, peakOpen: -50 }]],
+        [
+          '2024-03-04',
+          [
+            { netPnl: 1000, peakOpen: 1200 },
+            { netPnl: -1000, peakOpen: -50 },
+          ],
+        ],
         ['2024-03-05', [{ netPnl: -800 }]],
       ),
     );
@@ -138,7 +158,15 @@ describe('payouts on the balance path', () => {
   });
 
   it('applies a payout after the last day at the end, shown in the last point', () => {
-    const s = state({ payouts: [{ date: '2024-03-10', amount: 400 }, { date: '2024-02-01', amount: 100 }] }, rows);
+    const s = state(
+      {
+        payouts: [
+          { date: '2024-03-10', amount: 400 },
+          { date: '2024-02-01', amount: 100 },
+        ],
+      },
+      rows,
+    );
     expect(s.history.map((p) => p.balance)).toEqual([50_900, 51_000]);
     expect(s).toMatchObject({ balance: 51_000, withdrawn: 500 });
   });
@@ -163,9 +191,27 @@ describe('payouts on the balance path', () => {
 
 describe('daily loss limit, contracts and today', () => {
   const rows = rowsOf(
-    ['2024-03-04', [{ netPnl: -300, qty: 2 }, { netPnl: -200, qty: 6 }]],
-    ['2024-03-05', [{ netPnl: -0.1, qty: 5 }, { netPnl: -0.2, qty: 1 }]],
-    ['2024-03-06', [{ netPnl: -600, qty: 7 }, { netPnl: 80, qty: 1 }]],
+    [
+      '2024-03-04',
+      [
+        { netPnl: -300, qty: 2 },
+        { netPnl: -200, qty: 6 },
+      ],
+    ],
+    [
+      '2024-03-05',
+      [
+        { netPnl: -0.1, qty: 5 },
+        { netPnl: -0.2, qty: 1 },
+      ],
+    ],
+    [
+      '2024-03-06',
+      [
+        { netPnl: -600, qty: 7 },
+        { netPnl: 80, qty: 1 },
+      ],
+    ],
     ['2024-03-07', [{ netPnl: 50, qty: 1 }]],
   );
 
@@ -220,8 +266,14 @@ describe('target', () => {
 describe('determinism', () => {
   it('gives the same state for the same input', () => {
     const rules: Partial<AccountRules> = {
-      maxDrawdown: 2000, drawdownType: 'intraday', profitTarget: 1000, payoutCaps: [500], consistencyPct: 30,
-      inactivityTrades: 2, inactivityDays: 10, dailyLossLimit: 400,
+      maxDrawdown: 2000,
+      drawdownType: 'intraday',
+      profitTarget: 1000,
+      payoutCaps: [500],
+      consistencyPct: 30,
+      inactivityTrades: 2,
+      inactivityDays: 10,
+      dailyLossLimit: 400,
     };
     const rows = rowsOf(['2024-03-01', [{ netPnl: 700, peakOpen: 900 }, -450]], ['2024-03-04', [900.55]]);
     expect(JSON.stringify(state(rules, rows))).toBe(JSON.stringify(state(rules, rows.slice())));

@@ -21,7 +21,11 @@ export function rowsOf(...days: [day: string, results: (number | Partial<RuleRow
 }
 
 /** A visible account of 50,000 with a commission and no rules, unless `fields` say otherwise. */
-export function statusAccount(key: string, fields: Partial<StatusAccount> = {}, kind: AccountKind | null = 'evaluation'): StatusAccount {
+export function statusAccount(
+  key: string,
+  fields: Partial<StatusAccount> = {},
+  kind: AccountKind | null = 'evaluation',
+): StatusAccount {
   return {
     key,
     label: key.toUpperCase(),

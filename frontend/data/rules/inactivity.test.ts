@@ -9,13 +9,25 @@ const threeDays = rowsOf(['2024-03-20', [10]], ['2024-03-01', [-5]], ['2024-03-1
 
 describe('inactivityStatus', () => {
   it.each<[string, Partial<AccountRules>, string, object | null]>([
-    ['the second most recent trade sets the deadline', {}, '2024-03-25',
-      { recent: 3, needed: 2, deadline: '2024-04-09', daysLeft: 15 }],
+    [
+      'the second most recent trade sets the deadline',
+      {},
+      '2024-03-25',
+      { recent: 3, needed: 2, deadline: '2024-04-09', daysLeft: 15 },
+    ],
     ['a passed deadline is negative', {}, '2024-04-12', { recent: 1, deadline: '2024-04-09', daysLeft: -3 }],
-    ['only trades reaching the minimum result qualify', { inactivityMinResult: 0 }, '2024-03-25',
-      { recent: 2, deadline: '2024-04-09' }],
-    ['too few qualifying trades count from the start day', { inactivityMinResult: 5 }, '2024-03-25',
-      { recent: 1, deadline: '2024-04-04', daysLeft: 10 }],
+    [
+      'only trades reaching the minimum result qualify',
+      { inactivityMinResult: 0 },
+      '2024-03-25',
+      { recent: 2, deadline: '2024-04-09' },
+    ],
+    [
+      'too few qualifying trades count from the start day',
+      { inactivityMinResult: 5 },
+      '2024-03-25',
+      { recent: 1, deadline: '2024-04-04', daysLeft: 10 },
+    ],
     ['no trade count', { inactivityTrades: null }, '2024-03-25', null],
     ['no day span', { inactivityDays: 0 }, '2024-03-25', null],
   ])('%s', (_, rules, today, expected) => {
@@ -25,7 +37,12 @@ describe('inactivityStatus', () => {
   });
 
   it('leaves a trade exactly D days ago out of the recent count', () => {
-    const state = inactivityStatus(rulesWith(activity), rowsOf(['2024-02-24', [1]], ['2024-02-25', [1]]), '2024-01-01', '2024-03-25');
+    const state = inactivityStatus(
+      rulesWith(activity),
+      rowsOf(['2024-02-24', [1]], ['2024-02-25', [1]]),
+      '2024-01-01',
+      '2024-03-25',
+    );
     expect(state?.recent).toBe(1);
   });
 });
@@ -49,7 +66,10 @@ describe('inactivity in accountState', () => {
 
   it('counts from today without rows', () => {
     expect(accountState(rulesWith(activity), null, [], '2024-03-25').inactivity).toEqual({
-      recent: 0, needed: 2, deadline: '2024-04-24', daysLeft: 30,
+      recent: 0,
+      needed: 2,
+      deadline: '2024-04-24',
+      daysLeft: 30,
     });
   });
 
@@ -62,4 +82,3 @@ describe('inactivity in accountState', () => {
     expect(state.inactivity).toMatchObject({ needed: 2 });
   });
 });
-

@@ -19,7 +19,14 @@ const paid = (count: number): Payout[] =>
 describe('payoutState', () => {
   it('caps the first payout and reaches 100 % at the goal', () => {
     expect(payoutOf({ payoutCaps: [1000, 2000] }, [4500])).toEqual({
-      n: 1, cap: 1000, available: 1000, goal: 54_000, pct: 100, min: 0, ready: true, consistency: null,
+      n: 1,
+      cap: 1000,
+      available: 1000,
+      goal: 54_000,
+      pct: 100,
+      min: 0,
+      ready: true,
+      consistency: null,
     });
   });
 
@@ -32,7 +39,12 @@ describe('payoutState', () => {
 
   it('without caps measures progress against the minimum', () => {
     expect(payoutOf({ payoutMin: 500 }, [3300])).toMatchObject({
-      cap: Infinity, available: 300, goal: 53_500, pct: 60, min: 500, ready: false,
+      cap: Infinity,
+      available: 300,
+      goal: 53_500,
+      pct: 60,
+      min: 500,
+      ready: false,
     });
     expect(payoutOf({ payoutMin: 500 }, [3700])).toMatchObject({ available: 700, goal: 53_700, pct: 100, ready: true });
   });
@@ -41,7 +53,13 @@ describe('payoutState', () => {
     ['no target', { profitTarget: null, payoutCaps: [1000] }, [4000], [], null],
     ['neither caps nor a minimum', { payoutCaps: [0, -5] }, [4000], [], null],
     ['below the target before any payout', { payoutCaps: [1000] }, [2000], [], null],
-    ['below the target after a payout', { payoutCaps: [1000] }, [2000], paid(1), { available: 0, ready: false, pct: 0 }],
+    [
+      'below the target after a payout',
+      { payoutCaps: [1000] },
+      [2000],
+      paid(1),
+      { available: 0, ready: false, pct: 0 },
+    ],
     ['exactly at the target', { payoutCaps: [1000] }, [3000], [], { available: 0, ready: false, goal: 54_000 }],
     ['a cent above the target', { payoutCaps: [1000] }, [3000.01], [], { ready: true, pct: 0 }],
     ['half a percent of the cap', { payoutCaps: [1000] }, [3005], [], { pct: 1 }],
@@ -70,7 +88,12 @@ describe('consistencyState', () => {
   ]);
 
   it.each<[string, number | null, string | null, object | null]>([
-    ['days since the last payout', 50, '2024-03-04', { pct: 50, profit: 800, bestDay: 600, ok: false, needProfit: 1200 }],
+    [
+      'days since the last payout',
+      50,
+      '2024-03-04',
+      { pct: 50, profit: 800, bestDay: 600, ok: false, needProfit: 1200 },
+    ],
     ['every day without payouts', 90, null, { profit: 5800, bestDay: 5000, ok: true }],
     ['no day since the last payout', 50, '2024-03-10', { profit: 0, bestDay: 0, ok: false, needProfit: 0 }],
     ['a best day exactly at the share', 75, '2024-03-04', { ok: true }],
@@ -84,13 +107,22 @@ describe('consistencyState', () => {
 
   it('counts the best day as at least 0 when every day lost', () => {
     expect(consistencyState(40, new Map([['2024-03-01', -50]]), null)).toEqual({
-      pct: 40, bestDay: 0, profit: -50, ok: false, needProfit: 0,
+      pct: 40,
+      bestDay: 0,
+      profit: -50,
+      ok: false,
+      needProfit: 0,
     });
   });
 
   it('reproduces 600, 200 and 100 since the last payout', () => {
     const state = accountState(
-      rulesWith({ profitTarget: 100, payoutCaps: [500], consistencyPct: 50, payouts: [{ date: '2024-03-02', amount: 1 }] }),
+      rulesWith({
+        profitTarget: 100,
+        payoutCaps: [500],
+        consistencyPct: 50,
+        payouts: [{ date: '2024-03-02', amount: 1 }],
+      }),
       50_000,
       rowsOf(['2024-03-01', [700]], ['2024-03-04', [600]], ['2024-03-05', [200]], ['2024-03-06', [100]]),
       '2024-03-25',

@@ -24,7 +24,9 @@ describe('parseRules', () => {
   );
 
   it('lays stored keys over the defaults, keeping nulls, unknown keys and empty lists', () => {
-    const rules = parseRules('{"maxDrawdown":2000,"drawdownType":"eod","payoutCaps":null,"startDate":null,"x":{"a":1}}');
+    const rules = parseRules(
+      '{"maxDrawdown":2000,"drawdownType":"eod","payoutCaps":null,"startDate":null,"x":{"a":1}}',
+    );
     expect(rules).toEqual({
       ...defaultRules,
       maxDrawdown: 2000,
@@ -70,10 +72,21 @@ describe('hasRules', () => {
   it.each<[string, Partial<AccountRules> | null, boolean]>([
     ['no rules', null, false],
     ['only defaults', {}, false],
-    ['start, dates, payouts, cost and payout rules only', {
-      startBalance: 50_000, startDate: '2024-01-01', payouts: [{ date: '2024-02-01', amount: 10 }], cost: 150,
-      payoutCaps: [1000], payoutMin: 500, consistencyPct: 40, inactivityDays: 30, trailLockAt: 1,
-    }, false],
+    [
+      'start, dates, payouts, cost and payout rules only',
+      {
+        startBalance: 50_000,
+        startDate: '2024-01-01',
+        payouts: [{ date: '2024-02-01', amount: 10 }],
+        cost: 150,
+        payoutCaps: [1000],
+        payoutMin: 500,
+        consistencyPct: 40,
+        inactivityDays: 30,
+        trailLockAt: 1,
+      },
+      false,
+    ],
     ['a profit target', { profitTarget: 0 }, true],
     ['a maximum drawdown', { maxDrawdown: 2000 }, true],
     ['a daily loss limit', { dailyLossLimit: 500 }, true],

@@ -40,9 +40,28 @@ describe('roundCents', () => {
 describe('computeKpis', () => {
   it('gives the empty set without rows', () => {
     expect(computeKpis([])).toEqual({
-      net: 0, trades: 0, wins: 0, losses: 0, winRate: 0, avgWin: 0, avgLoss: 0, profitFactor: null,
-      expectancy: 0, largestWin: 0, largestLoss: 0, maxWinStreak: 0, maxLossStreak: 0, winRuns: [], lossRuns: [],
-      currentStreak: 0, days: 0, greenDays: 0, dayWinRate: 0, bestDay: null, worstDay: null, maxDrawdown: 0,
+      net: 0,
+      trades: 0,
+      wins: 0,
+      losses: 0,
+      winRate: 0,
+      avgWin: 0,
+      avgLoss: 0,
+      profitFactor: null,
+      expectancy: 0,
+      largestWin: 0,
+      largestLoss: 0,
+      maxWinStreak: 0,
+      maxLossStreak: 0,
+      winRuns: [],
+      lossRuns: [],
+      currentStreak: 0,
+      days: 0,
+      greenDays: 0,
+      dayWinRate: 0,
+      bestDay: null,
+      worstDay: null,
+      maxDrawdown: 0,
       avgHoldMs: 0,
     });
     expect(dailyResults([])).toEqual([]);
@@ -52,9 +71,22 @@ describe('computeKpis', () => {
   it('counts a zero result in neither side and lets it end both runs', () => {
     const k = computeKpis(rows([100, 50, -30, 0, 20, 20]));
     expect(k).toMatchObject({
-      net: 160, trades: 6, wins: 4, losses: 1, winRate: 0.8, winRuns: [2, 2], lossRuns: [1], maxWinStreak: 2,
-      maxLossStreak: 1, currentStreak: 2, profitFactor: 6.33, expectancy: 26.67, avgWin: 47.5, avgLoss: -30,
-      largestWin: 100, largestLoss: -30,
+      net: 160,
+      trades: 6,
+      wins: 4,
+      losses: 1,
+      winRate: 0.8,
+      winRuns: [2, 2],
+      lossRuns: [1],
+      maxWinStreak: 2,
+      maxLossStreak: 1,
+      currentStreak: 2,
+      profitFactor: 6.33,
+      expectancy: 26.67,
+      avgWin: 47.5,
+      avgLoss: -30,
+      largestWin: 100,
+      largestLoss: -30,
     });
   });
 
@@ -68,7 +100,11 @@ describe('computeKpis', () => {
     ['no fall', [5, 5], { maxDrawdown: 0 }],
     ['half cents in the averages', [0.01, 0.02, -0.01, -0.02], { avgWin: 0.02, avgLoss: -0.01, profitFactor: 1 }],
     ['largest values left unrounded', [0.005, -0.005], { largestWin: 0.005, largestLoss: -0.005 }],
-    ['runs across a change of side', [1, -1, 1, 1, -1, -1, -1], { winRuns: [1, 2], lossRuns: [1, 3], maxLossStreak: 3 }],
+    [
+      'runs across a change of side',
+      [1, -1, 1, 1, -1, -1, -1],
+      { winRuns: [1, 2], lossRuns: [1, 3], maxLossStreak: 3 },
+    ],
   ])('%s', (_, results, expected) => {
     expect(computeKpis(rows(results))).toMatchObject(expected);
   });
@@ -122,10 +158,7 @@ describe('computeKpis', () => {
 
 describe('dailyResults and equityCurve', () => {
   it('sums and rounds each day once and sorts days as text', () => {
-    const input = [
-      ...rows([0.105, 0.1, 0.2, -0.3], '2024-03-06'),
-      ...rows([-20], '2024-03-05'),
-    ];
+    const input = [...rows([0.105, 0.1, 0.2, -0.3], '2024-03-06'), ...rows([-20], '2024-03-05')];
     expect(dailyResults(input)).toEqual([
       { day: '2024-03-05', net: -20, trades: 1, wins: 0 },
       { day: '2024-03-06', net: 0.11, trades: 4, wins: 3 },
@@ -144,4 +177,3 @@ describe('dailyResults and equityCurve', () => {
     expect(computeKpis(odd).trades).toBe(3);
   });
 });
-

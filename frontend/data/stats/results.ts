@@ -108,7 +108,8 @@ function buildRows<R>(
     }
     rows.push(tradeRow(trade, (index && tradeIdealOf(trade, index)) ?? (trade.netPnl as number)));
   }
-  for (const [mistake, { rows, exitTime }] of folded) rows.push(dayRow(mistake.day, exitTime, mistake.ideal_pnl as number));
+  for (const [mistake, { rows, exitTime }] of folded)
+    rows.push(dayRow(mistake.day, exitTime, mistake.ideal_pnl as number));
   return lists;
 }
 
@@ -143,7 +144,13 @@ const ruleRowOf = (trade: ResultTrade, netPnl: number): RuleRow => ({
   qty: trade.qty,
   peakOpen: trade.mfeUsd ?? null,
 });
-const dayRuleRow = (day: string, exitTime: number, netPnl: number): RuleRow => ({ day, exitTime, netPnl, qty: 0, peakOpen: null });
+const dayRuleRow = (day: string, exitTime: number, netPnl: number): RuleRow => ({
+  day,
+  exitTime,
+  netPnl,
+  qty: 0,
+  peakOpen: null,
+});
 
 /** Rows for the rules engine, from the closed trades with a net result and an exit time. */
 export function ruleRows(trades: readonly ResultTrade[], mistakes: MistakeMap, perfect: boolean): RuleRow[] {

@@ -72,7 +72,13 @@ describe('buildAccountList', () => {
       ['live/idle1', 0, null, null],
     ]);
     expect(accounts[1]).toMatchObject({ kind: 'funded', label: 'A · live', rules: null });
-    expect(accounts[0]).toEqual({ ...emptyAccount('live/b'), label: 'B · live', tradeCount: 2, firstDay: '2025-03-03', lastDay: '2025-03-05' });
+    expect(accounts[0]).toEqual({
+      ...emptyAccount('live/b'),
+      label: 'B · live',
+      tradeCount: 2,
+      firstDay: '2025-03-03',
+      lastDay: '2025-03-05',
+    });
   });
 
   it('counts merged and removed accounts under their own files while the trades follow the merge', () => {

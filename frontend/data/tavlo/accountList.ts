@@ -12,7 +12,16 @@ export interface Account extends Required<AccountRow> {
 
 /** The row of an account that has none stored. */
 export function emptyAccount(key: string): Required<AccountRow> {
-  return { key, display_name: null, kind: null, size: null, commission_rt: null, merged_into: null, hidden: 0, rules: null };
+  return {
+    key,
+    display_name: null,
+    kind: null,
+    size: null,
+    commission_rt: null,
+    merged_into: null,
+    hidden: 0,
+    rules: null,
+  };
 }
 
 /** Only the columns of a row, whatever else the caller's object carries. */

@@ -112,7 +112,9 @@ describe('TavloStore with a connected folder', () => {
     const { store, state } = storeWith();
     await store.start();
     const before = state();
-    await expect(store.updateAccount({ ...emptyAccount('live/a'), hidden: null as unknown as 0 })).rejects.toThrow(/NOT NULL/);
+    await expect(store.updateAccount({ ...emptyAccount('live/a'), hidden: null as unknown as 0 })).rejects.toThrow(
+      /NOT NULL/,
+    );
     expect(state()).toBe(before);
   });
 
@@ -219,7 +221,10 @@ describe('TavloStore.connectFolder', () => {
     expect(state().trades).toHaveLength(1);
 
     await store.connectFolder();
-    expect(pickFolder).toHaveBeenCalledWith({ title: 'Elige la carpeta Deepchart (en Documentos)', defaultPath: undefined });
+    expect(pickFolder).toHaveBeenCalledWith({
+      title: 'Elige la carpeta Deepchart (en Documentos)',
+      defaultPath: undefined,
+    });
     expect(state()).toMatchObject({ folder: next.fillsDir, trades: [] });
     expect(await folderSetting()).toBe(next.fillsDir);
     expect(notices).toEqual([{ color: 'teal', title: 'DeepCharts conectado', message: next.fillsDir }]);
@@ -253,7 +258,9 @@ describe('TavloStore failures', () => {
     await vanishing.store.start();
     rmSync(root, { recursive: true });
     await vi.waitFor(() =>
-      expect(notices).toContainEqual(expect.objectContaining({ id: READ_ERROR_ID, message: expect.stringContaining('ENOENT') })),
+      expect(notices).toContainEqual(
+        expect.objectContaining({ id: READ_ERROR_ID, message: expect.stringContaining('ENOENT') }),
+      ),
     );
     expect(vanishing.state().folder).toBe(fillsDir);
   });
@@ -299,11 +306,16 @@ describe('TavloStore in demo mode', () => {
     await store.disconnectFolder();
     expect(pickFolder).not.toHaveBeenCalled();
     expect(notices).toEqual([
-      { color: 'yellow', title: 'Modo demo', message: 'En el modo demo los datos son inventados y no se lee DeepCharts.' },
       {
         color: 'yellow',
         title: 'Modo demo',
-        message: 'La demo no usa ninguna carpeta de DeepCharts. Para volver a la tuya, pulsa "DEMO" arriba y sal del modo demo.',
+        message: 'En el modo demo los datos son inventados y no se lee DeepCharts.',
+      },
+      {
+        color: 'yellow',
+        title: 'Modo demo',
+        message:
+          'La demo no usa ninguna carpeta de DeepCharts. Para volver a la tuya, pulsa "DEMO" arriba y sal del modo demo.',
       },
     ]);
     expect(state().folder).toBe(DEMO_FOLDER);

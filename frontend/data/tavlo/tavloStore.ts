@@ -134,7 +134,8 @@ export class TavloStore {
       this.env.notify({
         color: 'yellow',
         title: 'Modo demo',
-        message: 'La demo no usa ninguna carpeta de DeepCharts. Para volver a la tuya, pulsa "DEMO" arriba y sal del modo demo.',
+        message:
+          'La demo no usa ninguna carpeta de DeepCharts. Para volver a la tuya, pulsa "DEMO" arriba y sal del modo demo.',
       });
       return;
     }

@@ -41,9 +41,14 @@ const tradeAccount = (trade: Trade) => trade.sourceAccount;
 function spansOf(parts: ReadonlyMap<string, AccountPart>): Map<string, TradeSpan> {
   const withTrades = [...parts].filter(([, part]) => part.raw.length > 0);
   // A stable sort keeps the order of `parts` among equal first trades.
-  withTrades.sort(([, a], [, b]) => (comesBefore(a.raw[0]!, b.raw[0]!) ? -1 : comesBefore(b.raw[0]!, a.raw[0]!) ? 1 : 0));
+  withTrades.sort(([, a], [, b]) =>
+    comesBefore(a.raw[0]!, b.raw[0]!) ? -1 : comesBefore(b.raw[0]!, a.raw[0]!) ? 1 : 0,
+  );
   return new Map(
-    withTrades.map(([account, { raw }]) => [account, { count: raw.length, firstDay: raw[0]!.day, lastDay: raw[raw.length - 1]!.day }]),
+    withTrades.map(([account, { raw }]) => [
+      account,
+      { count: raw.length, firstDay: raw[0]!.day, lastDay: raw[raw.length - 1]!.day },
+    ]),
   );
 }
 
@@ -66,7 +71,10 @@ export class TradeRebuilder {
     for (const [account, records] of byAccount) {
       const known = this.parts.get(account);
       if (known && sameRecords(known.records, records)) {
-        parts.set(account, reassemble ? { ...known, trades: assembleTrades(known.raw, known.records.excursions, rows) } : known);
+        parts.set(
+          account,
+          reassemble ? { ...known, trades: assembleTrades(known.raw, known.records.excursions, rows) } : known,
+        );
         continue;
       }
       const raw = buildRawTrades({ ...records, covered: new Set(records.covered) });

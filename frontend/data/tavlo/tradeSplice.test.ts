@@ -17,7 +17,12 @@ const listsOf = (accounts: Accounts) =>
       account,
       trades.map((trade): T => {
         const [time, kind] = trade.split(' ');
-        return { id: `${account}${trade.replace(' ', '')}`, account, entryTime: Number(time), source: kind === 'h' ? 'history' : 'fills' };
+        return {
+          id: `${account}${trade.replace(' ', '')}`,
+          account,
+          entryTime: Number(time),
+          source: kind === 'h' ? 'history' : 'fills',
+        };
       }),
     ]),
   );
@@ -32,16 +37,38 @@ function spliced(before: Accounts, after: Accounts) {
   }
   const changed = new Set([...old.keys(), ...now.keys()].filter((account) => old.get(account) !== now.get(account)));
   const current = mergeByEntry([...old.values()]);
-  const result = spliceAccounts(current, (t) => t.account, [...old.keys()], [...now.keys()], changed, (a) => now.get(a)!);
+  const result = spliceAccounts(
+    current,
+    (t) => t.account,
+    [...old.keys()],
+    [...now.keys()],
+    changed,
+    (a) => now.get(a)!,
+  );
   return { ids: result.map((t) => t.id), fresh: mergeByEntry([...now.values()]).map((t) => t.id), result, current };
 }
 
 describe('spliceAccounts', () => {
   it.each<[string, Accounts, Accounts, string[]]>([
-    ['a changed account is replaced', { a: ['1', '3'], b: ['2', '4'] }, { a: ['1', '3', '5'], b: ['2', '4'] }, ['a1', 'b2', 'a3', 'b4', 'a5']],
-    ['a trade rewritten in place moves to its new time', { a: ['1', '5'], b: ['3'] }, { a: ['1', '4'], b: ['3'] }, ['a1', 'b3', 'a4']],
+    [
+      'a changed account is replaced',
+      { a: ['1', '3'], b: ['2', '4'] },
+      { a: ['1', '3', '5'], b: ['2', '4'] },
+      ['a1', 'b2', 'a3', 'b4', 'a5'],
+    ],
+    [
+      'a trade rewritten in place moves to its new time',
+      { a: ['1', '5'], b: ['3'] },
+      { a: ['1', '4'], b: ['3'] },
+      ['a1', 'b3', 'a4'],
+    ],
     ['a removed file drops its trades', { a: ['1', '3', '5'], b: ['2'] }, { a: ['1'], b: ['2'] }, ['a1', 'b2']],
-    ['an account whose files are all gone leaves', { a: ['1'], b: ['2'], c: ['3'] }, { a: ['1'], c: ['3'] }, ['a1', 'c3']],
+    [
+      'an account whose files are all gone leaves',
+      { a: ['1'], b: ['2'], c: ['3'] },
+      { a: ['1'], c: ['3'] },
+      ['a1', 'c3'],
+    ],
     ['a new account appears', { a: ['1', '3'] }, { a: ['1', '3'], c: ['2', '3'] }, ['a1', 'c2', 'a3', 'c3']],
     ['the first load starts from nothing', {}, { a: ['2'], b: ['1'] }, ['b1', 'a2']],
     [
@@ -56,7 +83,12 @@ describe('spliceAccounts', () => {
       { a: ['4', '5'], b: ['5'] },
       ['a4', 'a5', 'b5'],
     ],
-    ['accounts that stayed but swapped places are merged afresh', { a: ['5'], b: ['5'], c: ['1'] }, { b: ['5'], a: ['5'], c: ['1', '2'] }, ['c1', 'c2', 'b5', 'a5']],
+    [
+      'accounts that stayed but swapped places are merged afresh',
+      { a: ['5'], b: ['5'], c: ['1'] },
+      { b: ['5'], a: ['5'], c: ['1', '2'] },
+      ['c1', 'c2', 'b5', 'a5'],
+    ],
   ])('%s', (_, before, after, expected) => {
     const { ids, fresh } = spliced(before, after);
     expect(ids).toEqual(expected);

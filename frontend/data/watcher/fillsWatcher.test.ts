@@ -229,7 +229,9 @@ describe('FillsWatcher reads only what changed', () => {
     await watcher.start();
     expect(most).toBeGreaterThan(1);
     const listed = (await fs.readDir(fillsDir)).map((entry) => entry.name);
-    expect([...new Set(last()!.fills.map((f) => f.account))]).toEqual(listed.map((name) => `rithmic/${name.split('_')[1]!.toLowerCase()}`));
+    expect([...new Set(last()!.fills.map((f) => f.account))]).toEqual(
+      listed.map((name) => `rithmic/${name.split('_')[1]!.toLowerCase()}`),
+    );
   });
 });
 
@@ -316,7 +318,9 @@ describe('FillsWatcher failures', () => {
     appendFileSync(a, roundTrips(DAY1 + 3_600_000, 1));
     const plain = nodeFolderFs();
     readDir.mockImplementation(async (path) =>
-      (await plain.readDir(path)).map((entry) => (entry.name === B ? { ...entry, size: undefined, mtime: undefined } : entry)),
+      (await plain.readDir(path)).map((entry) =>
+        entry.name === B ? { ...entry, size: undefined, mtime: undefined } : entry,
+      ),
     );
     stat.mockImplementation(async (path) => {
       if (path.endsWith(B)) throw new Error('EBUSY: resource busy');

@@ -34,7 +34,11 @@ function describe(dir: string, name: string, listed: Omit<DirEntry, 'name'> | nu
 }
 
 const sameEntry = (a: DirEntry, b: DirEntry) =>
-  a.isFile === b.isFile && a.isDirectory === b.isDirectory && a.isSymlink === b.isSymlink && a.size === b.size && a.mtime === b.mtime;
+  a.isFile === b.isFile &&
+  a.isDirectory === b.isDirectory &&
+  a.isSymlink === b.isSymlink &&
+  a.size === b.size &&
+  a.mtime === b.mtime;
 
 export function nodeFolderFs(options: NodeFolderFsOptions = {}): NodeFolderFs {
   const scope = options.scope?.map((dir) => resolve(dir));
@@ -66,13 +70,12 @@ export function nodeFolderFs(options: NodeFolderFsOptions = {}): NodeFolderFs {
     async readDir(path) {
       const entries = await readdir(checked(path), { withFileTypes: true });
       // Like the host's listing: each entry's own size and time, none for an entry that vanished meanwhile.
-      return entries.map(
-        (entry) =>
-          describe(path, entry.name, {
-            isFile: entry.isFile(),
-            isDirectory: entry.isDirectory(),
-            isSymlink: entry.isSymbolicLink(),
-          })!,
+      return entries.map((entry) =>
+        describe(path, entry.name, {
+          isFile: entry.isFile(),
+          isDirectory: entry.isDirectory(),
+          isSymlink: entry.isSymbolicLink(),
+        })!,
       );
     },
     // Listed through `this.readDir`, so that a test that holds or alters the listing holds or alters this too.
@@ -85,7 +88,8 @@ export function nodeFolderFs(options: NodeFolderFsOptions = {}): NodeFolderFs {
         snapshots.set(token, { dir: resolve(path), entries: current });
         return token;
       };
-      if (!seen || seen.dir !== resolve(path)) return { token: remember(), complete: true, entries: listing, removed: [] };
+      if (!seen || seen.dir !== resolve(path))
+        return { token: remember(), complete: true, entries: listing, removed: [] };
       const entries = listing.filter((entry) => {
         const before = seen.entries.get(entry.name);
         return !before || !sameEntry(before, entry);

@@ -16,8 +16,7 @@ function folder(initial: DirEntry[]) {
     },
   } as unknown as FolderFs;
   const cache: ScanCache<string> = new Map();
-  const scan = () =>
-    scanFolder(fs, '/dc/Hist Fills', '.fills', cache, async (name) => (reads.push(name), [name]));
+  const scan = () => scanFolder(fs, '/dc/Hist Fills', '.fills', cache, async (name) => (reads.push(name), [name]));
   return { scan, stats, reads, cache, list: (entries: DirEntry[]) => (listing = entries) };
 }
 
@@ -47,7 +46,10 @@ describe('scanFolder', () => {
     ['the size changed', { size: 11, mtime: 5 }, true, ['a.fills']],
     ['the time changed', { size: 10, mtime: 6 }, true, ['a.fills']],
   ])('on the next scan, when %s, re-reads only a changed file', async (_, meta, changed, reread) => {
-    const { scan, reads, list } = folder([file('a.fills', { size: 10, mtime: 5 }), file('b.fills', { size: 1, mtime: 1 })]);
+    const { scan, reads, list } = folder([
+      file('a.fills', { size: 10, mtime: 5 }),
+      file('b.fills', { size: 1, mtime: 1 }),
+    ]);
     await scan();
     reads.length = 0;
     list([file('a.fills', meta), file('b.fills', { size: 1, mtime: 1 })]);
@@ -56,7 +58,10 @@ describe('scanFolder', () => {
   });
 
   it('forgets a vanished file', async () => {
-    const { scan, cache, list } = folder([file('a.fills', { size: 1, mtime: 1 }), file('b.fills', { size: 1, mtime: 1 })]);
+    const { scan, cache, list } = folder([
+      file('a.fills', { size: 1, mtime: 1 }),
+      file('b.fills', { size: 1, mtime: 1 }),
+    ]);
     await scan();
     list([file('b.fills', { size: 1, mtime: 1 })]);
     expect(await scan()).toBe(true);

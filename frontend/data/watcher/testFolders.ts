@@ -42,6 +42,9 @@ export function writeFills(dir: string, name: string, text: string): string {
 /** A `.perf3` file with one record per entry time. */
 export function writeHistory(dir: string, name: string, entryTimes: number[]): string {
   const path = join(dir, name);
-  writeFileSync(path, perf3Bytes(...entryTimes.map((entryTime) => historyRecord({ entryTime, exitTime: entryTime + MINUTE }))));
+  writeFileSync(
+    path,
+    perf3Bytes(...entryTimes.map((entryTime) => historyRecord({ entryTime, exitTime: entryTime + MINUTE }))),
+  );
   return path;
 }

@@ -9,7 +9,7 @@ import { stubLayout } from '../../screens/status/jsdomLayout';
 import { noteExtensions } from '../editor/noteExtensions';
 import { DictationButton, INSTALL_HINT } from './DictationButton';
 import { VOICE_CHANGED_EVENT, type VoiceSettings } from './voiceSettings';
-import { useNodeHost } from '../../testing/testHost';
+import { installNodeHost } from '../../testing/testHost';
 
 /** Each host step waits for the test to settle it, so every phase can be looked at. */
 const deferred = <T,>() => {
@@ -108,7 +108,7 @@ beforeAll(() => {
   Range.prototype.getBoundingClientRect = () => new DOMRect();
 });
 beforeEach(() => {
-  useNodeHost().commands.voiceTyping = fakes.voiceTyping;
+  installNodeHost().commands.voiceTyping = fakes.voiceTyping;
   fakes.settings = [];
   fakes.microphone = [];
   fakes.transcriptions = [];
@@ -142,8 +142,16 @@ describe('DictationButton', () => {
   });
 
   it.each([
-    ['the microphone is refused', 'microphone', { title: 'No se pudo usar el micrófono', color: 'red', message: 'NotAllowedError' }],
-    ['the transcription fails', 'transcription', { title: 'No se pudo transcribir', color: 'red', message: 'no hay grabación' }],
+    [
+      'the microphone is refused',
+      'microphone',
+      { title: 'No se pudo usar el micrófono', color: 'red', message: 'NotAllowedError' },
+    ],
+    [
+      'the transcription fails',
+      'transcription',
+      { title: 'No se pudo transcribir', color: 'red', message: 'no hay grabación' },
+    ],
     ['nothing was understood', 'empty', { title: 'No se ha entendido nada', color: 'orange' }],
   ])('goes back to idle and inserts nothing when %s', async (_, step, notice) => {
     const shown = vi.spyOn(notifications, 'show');

@@ -68,7 +68,9 @@ export function DictationButton({ editor, onText }: DictationButtonProps) {
   const handOver = () => {
     latest.current.editor?.commands.focus();
     setTimeout(() => {
-      getHost().commands.voiceTyping().catch(() => showFailure('No se pudo abrir el dictado', INSTALL_HINT));
+      getHost()
+        .commands.voiceTyping()
+        .catch(() => showFailure('No se pudo abrir el dictado', INSTALL_HINT));
     }, VOICE_TYPING_DELAY_MS);
   };
 
@@ -109,7 +111,11 @@ export function DictationButton({ editor, onText }: DictationButtonProps) {
         });
         return;
       }
-      latest.current.editor?.chain().focus().insertContent({ type: 'text', text: `${text} ` }).run();
+      latest.current.editor
+        ?.chain()
+        .focus()
+        .insertContent({ type: 'text', text: `${text} ` })
+        .run();
       latest.current.onText?.(text);
     } catch (error) {
       if (!mounted.current) return;

@@ -1,13 +1,33 @@
 // The settings section "Dictado por voz": installs, chooses and removes the speech models, follows a download,
 // and keeps the dictation language and the user's own words.
-import { ActionIcon, Badge, Button, Card, Group, Progress, SegmentedControl, Stack, Text, Textarea, Tooltip } from '@mantine/core';
+import {
+  ActionIcon,
+  Badge,
+  Button,
+  Card,
+  Group,
+  Progress,
+  SegmentedControl,
+  Stack,
+  Text,
+  Textarea,
+  Tooltip,
+} from '@mantine/core';
 import { notifications } from '@mantine/notifications';
 import { IconDownload, IconTrash } from '@tabler/icons-react';
 import { useEffect, useRef, useState } from 'react';
 import { errorText } from '../../data/format/errorText';
 import type { WhisperStatus } from '../../host/commands';
 import { tradingGlossary } from './prompt';
-import { downloadPercent, downloadSize, engineSize, megabytes, parseWords, voiceModels, type VoiceModel } from './voiceModels';
+import {
+  downloadPercent,
+  downloadSize,
+  engineSize,
+  megabytes,
+  parseWords,
+  voiceModels,
+  type VoiceModel,
+} from './voiceModels';
 import {
   installVoiceModel,
   loadVoiceSettings,
@@ -68,7 +88,8 @@ export function VoiceSection() {
     await saveVoiceSettings(merged);
     notifyVoiceChanged();
   };
-  const storeQuietly = (change: Partial<VoiceSettings>) => void store(change).catch((error: unknown) => console.error(error));
+  const storeQuietly = (change: Partial<VoiceSettings>) =>
+    void store(change).catch((error: unknown) => console.error(error));
 
   const install = async (model: VoiceModel) => {
     setInstalling(model.id);

@@ -22,8 +22,29 @@ describe('keepsCase', () => {
     expect(distinct.filter(keepsCase)).toHaveLength(92);
     const notImposed = distinct.filter((term) => term.length > 1 && /[A-Z]/.test(term) && !keepsCase(term));
     expect(notImposed).toEqual([
-      'HH', 'HL', 'LH', 'LL', 'OB', 'DOL', 'AMD', 'CE', 'ATAS', 'IB', 'ETH', 'SL', 'TP', 'BE', 'RR', 'OCO', 'Apex',
-      'ES', 'YM', 'RTY', 'CL', 'GC', 'Fed',
+      'HH',
+      'HL',
+      'LH',
+      'LL',
+      'OB',
+      'DOL',
+      'AMD',
+      'CE',
+      'ATAS',
+      'IB',
+      'ETH',
+      'SL',
+      'TP',
+      'BE',
+      'RR',
+      'OCO',
+      'Apex',
+      'ES',
+      'YM',
+      'RTY',
+      'CL',
+      'GC',
+      'Fed',
     ]);
   });
 

@@ -4,10 +4,68 @@ import { tradingGlossary } from './prompt';
 
 /** Terms whose written form is restored however short they are. */
 export const exactCaseTerms: readonly string[] = [
-  'CHoCH', 'BOS', 'MSS', 'FVG', 'IFVG', 'BPR', 'OTE', 'SMT', 'BSL', 'SSL', 'SIBI', 'BISI', 'NWOG', 'NDOG', 'CISD',
-  'IPDA', 'MMXM', 'SMC', 'ICT', 'PO3', 'POC', 'VAH', 'VAL', 'VWAP', 'CVD', 'HVN', 'LVN', 'TPO', 'ORB', 'RTH', 'PDH',
-  'PDL', 'ONH', 'ONL', 'DOM', 'MNQ', 'NQ', 'MES', 'MYM', 'M2K', 'MCL', 'MGC', 'CPI', 'PPI', 'NFP', 'FOMC', 'PCE',
-  'GDP', 'PMI', 'ISM', 'DXY', 'VIX', 'MAE', 'MFE', 'FOMO', 'TP1', 'TP2', '1R', '2R', 'B&R', 'A+ setup', 'S&P 500',
+  'CHoCH',
+  'BOS',
+  'MSS',
+  'FVG',
+  'IFVG',
+  'BPR',
+  'OTE',
+  'SMT',
+  'BSL',
+  'SSL',
+  'SIBI',
+  'BISI',
+  'NWOG',
+  'NDOG',
+  'CISD',
+  'IPDA',
+  'MMXM',
+  'SMC',
+  'ICT',
+  'PO3',
+  'POC',
+  'VAH',
+  'VAL',
+  'VWAP',
+  'CVD',
+  'HVN',
+  'LVN',
+  'TPO',
+  'ORB',
+  'RTH',
+  'PDH',
+  'PDL',
+  'ONH',
+  'ONL',
+  'DOM',
+  'MNQ',
+  'NQ',
+  'MES',
+  'MYM',
+  'M2K',
+  'MCL',
+  'MGC',
+  'CPI',
+  'PPI',
+  'NFP',
+  'FOMC',
+  'PCE',
+  'GDP',
+  'PMI',
+  'ISM',
+  'DXY',
+  'VIX',
+  'MAE',
+  'MFE',
+  'FOMO',
+  'TP1',
+  'TP2',
+  '1R',
+  '2R',
+  'B&R',
+  'A+ setup',
+  'S&P 500',
 ];
 
 export interface TranscriptFix {
@@ -111,7 +169,10 @@ const compiledFixes: readonly CompiledFix[] = transcriptFixes.map((fix) => {
   const forms = fix.forms.map(formPattern).join('|');
   const followedBy = fix.followedBy ? `(?=${fix.followedBy})` : '';
   return {
-    pattern: new RegExp(`${NOT_AFTER_WORD}(?:${forms})${NOT_BEFORE_WORD}${followedBy}`, fix.lowerCaseOnly ? 'gu' : 'giu'),
+    pattern: new RegExp(
+      `${NOT_AFTER_WORD}(?:${forms})${NOT_BEFORE_WORD}${followedBy}`,
+      fix.lowerCaseOnly ? 'gu' : 'giu',
+    ),
     becomes: fix.becomes,
   };
 });
@@ -160,7 +221,10 @@ const glossaryCasing: readonly CasingTerm[] = casingCandidates(glossaryTerms)
   .sort(byLengthDescending);
 
 function casingList(userWords: readonly string[]): readonly CasingTerm[] {
-  const words = casingCandidates(userWords.map((word) => word.trim()), glossaryTermSet).filter(keepsCase);
+  const words = casingCandidates(
+    userWords.map((word) => word.trim()),
+    glossaryTermSet,
+  ).filter(keepsCase);
   if (words.length === 0) return glossaryCasing;
   // Glossary terms come before the user's words in the list, so they win ties of length.
   return [...glossaryCasing, ...words.map(casingTerm)].sort(byLengthDescending);

@@ -3,7 +3,14 @@ import type { Note, NoteScope, Tag, TagGroup } from '../../data/journal/types';
 import { detectTags, findPhrase, normalizeSpeech, numberAfter, tagPhrases } from './detectTags';
 
 const tag = (id: number, name: string, extra: Partial<Tag> = {}): Tag => ({
-  id, name, color: 'blue', group_id: null, kind: 'text', color_to: null, aliases: null, ...extra,
+  id,
+  name,
+  color: 'blue',
+  group_id: null,
+  kind: 'text',
+  color_to: null,
+  aliases: null,
+  ...extra,
 });
 
 const MOOD = 1;

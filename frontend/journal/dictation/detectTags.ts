@@ -30,16 +30,53 @@ const NEGATION_WORDS = ['no', 'sin', 'ningun', 'ninguna', 'nada de', 'falto', 'f
 export const negationPattern = new RegExp(`(?<![a-z0-9])(?:${NEGATION_WORDS.join('|')}) +(?:[^ ]+ +){0,2}$`);
 
 export const numberWords: ReadonlyMap<string, number> = new Map([
-  ['cero', 0], ['uno', 1], ['una', 1], ['dos', 2], ['tres', 3], ['cuatro', 4], ['cinco', 5], ['seis', 6],
-  ['siete', 7], ['ocho', 8], ['nueve', 9], ['diez', 10], ['once', 11], ['doce', 12], ['trece', 13],
-  ['catorce', 14], ['quince', 15], ['veinte', 20], ['treinta', 30], ['cuarenta', 40], ['cincuenta', 50],
+  ['cero', 0],
+  ['uno', 1],
+  ['una', 1],
+  ['dos', 2],
+  ['tres', 3],
+  ['cuatro', 4],
+  ['cinco', 5],
+  ['seis', 6],
+  ['siete', 7],
+  ['ocho', 8],
+  ['nueve', 9],
+  ['diez', 10],
+  ['once', 11],
+  ['doce', 12],
+  ['trece', 13],
+  ['catorce', 14],
+  ['quince', 15],
+  ['veinte', 20],
+  ['treinta', 30],
+  ['cuarenta', 40],
+  ['cincuenta', 50],
   ['cien', 100],
 ]);
 
 // Words people say between a mention and its number ("riesgo de dos", "contratos: 3").
 const FILLER_WORDS = [
-  'de', 'del', 'en', 'a', 'al', 'es', 'era', 'fue', 'fueron', '=', ':', 'of', 'con', 'un', 'una', 'sobre', 'unos',
-  'unas', 'aprox', 'aproximadamente', 'mas o menos',
+  'de',
+  'del',
+  'en',
+  'a',
+  'al',
+  'es',
+  'era',
+  'fue',
+  'fueron',
+  '=',
+  ':',
+  'of',
+  'con',
+  'un',
+  'una',
+  'sobre',
+  'unos',
+  'unas',
+  'aprox',
+  'aproximadamente',
+  'mas o menos',
 ];
 
 // Backtracking over the greedy filler run yields the longest run after which a token can still be read.
@@ -71,7 +108,10 @@ const PARENTHESISED = /\s*\([^)]*\)\s*/g;
 
 /** Name, name without its parenthesised parts, aliases and built-in synonyms; normalised, longest first. */
 export function tagPhrases(tag: Tag): string[] {
-  const aliases = (tag.aliases ?? '').split(',').map((alias) => alias.trim()).filter((alias) => alias !== '');
+  const aliases = (tag.aliases ?? '')
+    .split(',')
+    .map((alias) => alias.trim())
+    .filter((alias) => alias !== '');
   const raw = [tag.name, tag.name.replace(PARENTHESISED, ' ').trim(), ...aliases, ...synonymsFor(tag.name)];
   const phrases = [...new Set(raw.map(normalizeSpeech).filter((phrase) => phrase.length >= MIN_PHRASE_LENGTH))];
   return phrases.sort((a, b) => b.length - a.length);
@@ -114,7 +154,8 @@ export function numberAfter(text: string, position: number): number | undefined 
   const match = NUMBER_AFTER_MENTION.exec(text.slice(position, position + WINDOW));
   if (!match) return undefined;
   const [, sign, digits, word] = match;
-  const value = digits !== undefined ? Number(digits.replace(',', '.')) : word !== undefined ? numberWords.get(word) : undefined;
+  const value =
+    digits !== undefined ? Number(digits.replace(',', '.')) : word !== undefined ? numberWords.get(word) : undefined;
   if (value === undefined) return undefined;
   return sign ? 0 - value : value;
 }

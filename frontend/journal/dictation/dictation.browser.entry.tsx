@@ -14,7 +14,14 @@ import { ThemeRoot } from '../../shell/ThemeRoot';
 import { NoteEditor } from '../editor/NoteEditor';
 import { VoiceSection } from './DictationSection';
 
-const emptyNote = { scope: 'day', ref: '2024-03-11', tagIds: [], tagValues: {}, rating: null, content: null } as unknown as Note;
+const emptyNote = {
+  scope: 'day',
+  ref: '2024-03-11',
+  tagIds: [],
+  tagValues: {},
+  rating: null,
+  content: null,
+} as unknown as Note;
 
 function Page() {
   const [note, setNote] = useState(emptyNote);
@@ -25,7 +32,8 @@ function Page() {
         tags: [],
         groups: [],
         getNote: () => note,
-        patchNote: async (_scope: string, _ref: string, partial: Partial<Note>) => setNote((old) => ({ ...old, ...partial })),
+        patchNote: async (_scope: string, _ref: string, partial: Partial<Note>) =>
+          setNote((old) => ({ ...old, ...partial })),
       }) as unknown as JournalContextValue,
     [note],
   );

@@ -54,9 +54,9 @@ async function open(host: FakeHost, width: number, height: number): Promise<Page
 }
 
 const storedVoice = async (host: FakeHost) => {
-  const rows = await (await openDb(host.sql, 'sqlite:tavlo.db')).select<{ value: string }>(
-    "SELECT value FROM settings WHERE key = 'voice.settings'",
-  );
+  const rows = await (
+    await openDb(host.sql, 'sqlite:tavlo.db')
+  ).select<{ value: string }>("SELECT value FROM settings WHERE key = 'voice.settings'");
   return rows.length ? JSON.parse(rows[0]!.value) : null;
 };
 
@@ -96,7 +96,9 @@ describe('dictation settings section', () => {
     await field.press('Enter');
     await field.pressSequentially('B&R al VAH, VWAP');
     await page.getByText('Idioma').click();
-    await expect.poll(async () => (await storedVoice(host))?.glossary).toEqual(['VWAP', 'sweep de Londres', 'B&R al VAH']);
+    await expect
+      .poll(async () => (await storedVoice(host))?.glossary)
+      .toEqual(['VWAP', 'sweep de Londres', 'B&R al VAH']);
     expect(await field.inputValue()).toBe('VWAP, sweep de Londres;\nB&R al VAH, VWAP');
     await page.getByText('Detectar').click();
     await expect.poll(async () => (await storedVoice(host))?.language).toBe('auto');
@@ -109,9 +111,14 @@ describe('dictation settings section', () => {
   ])('fits a %ix%i window without a sideways scroll or a cut button', async (width, height) => {
     const { host } = installingHost();
     const page = await open(host, width, height);
-    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    const overflow = await page.evaluate(
+      () => document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    );
     expect(overflow).toBe(0);
-    for (const name of [`Descargar (${mb(574_041_195 + ENGINE_SIZE)})`, `Descargar (${mb(190_085_487 + ENGINE_SIZE)})`]) {
+    for (const name of [
+      `Descargar (${mb(574_041_195 + ENGINE_SIZE)})`,
+      `Descargar (${mb(190_085_487 + ENGINE_SIZE)})`,
+    ]) {
       const label = page.getByRole('button', { name }).locator('.mantine-Button-label');
       expect(await label.evaluate((el) => el.scrollWidth <= el.clientWidth)).toBe(true);
     }

@@ -35,7 +35,11 @@ describe('buildPrompt', () => {
   });
 
   it.each([
-    ['puts the trimmed user words first', [' sweep de Londres ', 'Zona Faro'], `${PREFIX}sweep de Londres, Zona Faro, CHoCH, BOS,`],
+    [
+      'puts the trimmed user words first',
+      [' sweep de Londres ', 'Zona Faro'],
+      `${PREFIX}sweep de Londres, Zona Faro, CHoCH, BOS,`,
+    ],
     ['drops empty words and exact repeats', ['', '  ', 'BOS', 'CHoCH'], `${PREFIX}BOS, CHoCH, FVG,`],
     ['keeps words that differ only in case', ['vwap'], `${PREFIX}vwap, CHoCH,`],
   ])('%s', (_, words, start) => {

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { useNodeHost } from '../../testing/testHost';
+import { installNodeHost } from '../../testing/testHost';
 import { transcribe } from './transcribe';
 
 const host = { log: [] as string[], replies: [] as ((text: string) => void)[] };
@@ -9,7 +9,7 @@ const until = (check: () => boolean) => vi.waitFor(() => expect(check()).toBe(tr
 beforeEach(() => {
   host.log = [];
   host.replies = [];
-  const { fs, commands } = useNodeHost();
+  const { fs, commands } = installNodeHost();
   fs.writeFile = async (path, data, options) => {
     host.log.push(`write ${path} ${data[0]} ${JSON.stringify(options)}`);
   };

@@ -11,7 +11,6 @@ import { openNodeDb } from '../../testing/testHost';
 import { Providers } from '../widgets/journalHarness.fixture';
 import { useDictationTagger, type DictationTagger } from './useDictationTagger';
 
-
 const DAY = '2024-03-01';
 let journal: JournalContextValue;
 let tagger: DictationTagger;
@@ -63,7 +62,11 @@ describe('useDictationTagger', () => {
 
     expect(shown).toHaveBeenCalledTimes(1);
     const notice = shown.mock.calls[0]![0];
-    expect(notice).toMatchObject({ color: 'teal', autoClose: 8000, title: 'Etiquetas marcadas por lo que has dictado' });
+    expect(notice).toMatchObject({
+      color: 'teal',
+      autoClose: 8000,
+      title: 'Etiquetas marcadas por lo que has dictado',
+    });
     expect(notice.id).toMatch(/^autotag-\d+$/);
     render(<MantineProvider>{notice.message as ReactElement}</MantineProvider>);
     expect(screen.getByText('FVG, Riesgo 2')).toBeTruthy();

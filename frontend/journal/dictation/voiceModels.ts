@@ -40,6 +40,9 @@ export const downloadPercent = (status: WhisperStatus, total: number) =>
 
 /** The word field's text as a list: split at commas, semicolons and line breaks, trimmed, each word once. */
 export function parseWords(text: string): string[] {
-  const words = text.split(/[,;\r\n]/).map((piece) => piece.trim()).filter((piece) => piece !== '');
+  const words = text
+    .split(/[,;\r\n]/)
+    .map((piece) => piece.trim())
+    .filter((piece) => piece !== '');
   return [...new Set(words)];
 }

@@ -2,7 +2,13 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../../data/db/db';
 import type { WhisperStatus } from '../../host/commands';
 import { openNodeDb } from '../../testing/testHost';
-import { chooseVoiceSettings, defaultVoiceSettings, loadVoiceSettings, saveVoiceSettings, type VoiceSettings } from './voiceSettings';
+import {
+  chooseVoiceSettings,
+  defaultVoiceSettings,
+  loadVoiceSettings,
+  saveVoiceSettings,
+  type VoiceSettings,
+} from './voiceSettings';
 
 const settings: VoiceSettings = { model: 'turbo', language: 'auto', glossary: ['VWAP'] };
 const status = (engine: boolean, models: string[]): WhisperStatus => ({ engine, models, downloading: null });

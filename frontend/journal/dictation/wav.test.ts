@@ -31,8 +31,19 @@ describe('encodeWav', () => {
     const bytes = encodeWav([], 16000);
     expect(bytes).toHaveLength(44);
     expect(header(bytes)).toEqual({
-      riff: 'RIFF', riffLength: 36, wave: 'WAVE', fmt: 'fmt ', fmtLength: 16, format: 1, channels: 1,
-      rate: 16000, byteRate: 32000, blockAlign: 2, bits: 16, data: 'data', dataLength: 0,
+      riff: 'RIFF',
+      riffLength: 36,
+      wave: 'WAVE',
+      fmt: 'fmt ',
+      fmtLength: 16,
+      format: 1,
+      channels: 1,
+      rate: 16000,
+      byteRate: 32000,
+      blockAlign: 2,
+      bits: 16,
+      data: 'data',
+      dataLength: 0,
     });
   });
 
@@ -41,13 +52,26 @@ describe('encodeWav', () => {
     [44100, 88200],
     [48000, 96000],
   ])('holds %i as the rate and %i as the bytes per second', (rate, byteRate) => {
-    expect(header(encodeWav([new Float32Array(3)], rate))).toMatchObject({ rate, byteRate, riffLength: 42, dataLength: 6 });
+    expect(header(encodeWav([new Float32Array(3)], rate))).toMatchObject({
+      rate,
+      byteRate,
+      riffLength: 42,
+      dataLength: 6,
+    });
   });
 
   it('converts each sample in block order, clamping and truncating toward zero', () => {
     const cases: [number, number][] = [
-      [1, 32767], [-1, -32768], [0.5, 16383], [-0.5, -16384], [0.99999, 32766], [-0.00001, 0],
-      [1.7, 32767], [-3, -32768], [Number.NaN, 0], [0, 0],
+      [1, 32767],
+      [-1, -32768],
+      [0.5, 16383],
+      [-0.5, -16384],
+      [0.99999, 32766],
+      [-0.00001, 0],
+      [1.7, 32767],
+      [-3, -32768],
+      [Number.NaN, 0],
+      [0, 0],
     ];
     const inputs = cases.map(([sample]) => sample);
     const bytes = encodeWav([new Float32Array(inputs.slice(0, 4)), new Float32Array(inputs.slice(4))], 16000);

@@ -17,7 +17,6 @@ import { Providers } from '../widgets/journalHarness.fixture';
 import { embedPictures } from './embedPictures';
 import { NoteEditor } from './NoteEditor';
 
-
 const EMPTIED = '{"type":"doc","content":[{"type":"paragraph"}]}';
 const FILE = '0b6c2f5e-8a1d-4c3e-9f70-1d2e3f4a5b6c.png';
 const textPara = (text: string) => ({ type: 'paragraph', content: [{ type: 'text', text }] });
@@ -55,7 +54,11 @@ function DayNote({ day, toGallery }: { day: string; toGallery: boolean }) {
         onSave={(content) => void patchNote('day', day, { content })}
         onImages={toGallery ? (pictures) => void addPhotos('day', day, pictures, captureTitle()) : undefined}
       />
-      <p data-testid="gallery">{getPhotos('day', day).map((photo) => photo.title).join(' | ')}</p>
+      <p data-testid="gallery">
+        {getPhotos('day', day)
+          .map((photo) => photo.title)
+          .join(' | ')}
+      </p>
     </>
   );
 }
@@ -75,7 +78,8 @@ function Switcher({ first, toGallery = false }: { first: string; toGallery?: boo
 const storeNote = (day: string, content: string) =>
   db.execute("INSERT INTO notes (scope, ref, content, updated_at) VALUES ('day', $1, $2, 1)", [day, content]);
 const storedNote = async (day: string) =>
-  (await db.select<{ content: string | null }>("SELECT content FROM notes WHERE scope = 'day' AND ref = $1", [day]))[0]?.content;
+  (await db.select<{ content: string | null }>("SELECT content FROM notes WHERE scope = 'day' AND ref = $1", [day]))[0]
+    ?.content;
 
 async function openEditor(first = '2024-03-11', toGallery = false): Promise<Editor> {
   render(<Switcher first={first} toGallery={toGallery} />);
@@ -85,11 +89,15 @@ async function openEditor(first = '2024-03-11', toGallery = false): Promise<Edit
 const currentEditor = () => (document.querySelector('.ProseMirror') as HTMLElement & { editor: Editor }).editor;
 
 // jsdom's files cannot be read; the web view's can, like node's.
-const picture = (name: string) => new NodeFile([new Uint8Array([137, 80, 78, 71])], name, { type: 'image/png' }) as unknown as File;
+const picture = (name: string) =>
+  new NodeFile([new Uint8Array([137, 80, 78, 71])], name, { type: 'image/png' }) as unknown as File;
 const paste = (files: File[]) =>
-  fireEvent.paste(document.querySelector('.ProseMirror')!, { clipboardData: { files, types: ['Files'], getData: () => '' } });
+  fireEvent.paste(document.querySelector('.ProseMirror')!, {
+    clipboardData: { files, types: ['Files'], getData: () => '' },
+  });
 
-const typeAtEnd = (editor: Editor, text: string) => act(() => void editor.chain().focus('end').insertContent(text).run());
+const typeAtEnd = (editor: Editor, text: string) =>
+  act(() => void editor.chain().focus('end').insertContent(text).run());
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 describe('NoteEditor', () => {
@@ -164,7 +172,9 @@ describe('NoteEditor', () => {
       const file = source.match(/^"src":"attachment:([0-9a-f-]{36}\.png)"$/)![1];
       expect(existsSync(join(appData.dir, 'attachments', file!))).toBe(true);
     }
-    const rows = await db.select<{ gallery: number; scope: string; ref: string }>('SELECT gallery, scope, ref FROM attachments');
+    const rows = await db.select<{ gallery: number; scope: string; ref: string }>(
+      'SELECT gallery, scope, ref FROM attachments',
+    );
     expect(rows).toEqual([
       { gallery: 0, scope: 'day', ref: '2024-03-11' },
       { gallery: 0, scope: 'day', ref: '2024-03-11' },
@@ -178,7 +188,11 @@ describe('NoteEditor', () => {
     paste([picture('a.png'), picture('b.png')]);
     await waitFor(() => expect(document.querySelectorAll('.ProseMirror img')).toHaveLength(1));
     expect(shown).toHaveBeenCalledWith(
-      expect.objectContaining({ color: 'red', title: 'No se pudo guardar la captura', message: 'No space left on device (os error 28)' }),
+      expect.objectContaining({
+        color: 'red',
+        title: 'No se pudo guardar la captura',
+        message: 'No space left on device (os error 28)',
+      }),
     );
   });
 
@@ -191,10 +205,18 @@ describe('NoteEditor', () => {
   });
 
   it('opens a stored attachment picture and saves the same source back', async () => {
-    const stored = JSON.stringify({ type: 'doc', content: [{ type: 'image', attrs: { src: `attachment:${FILE}`, alt: null, title: 'x', width: null, height: null } }, { type: 'paragraph', content: [{ type: 'text', text: 'a' }] }] });
+    const stored = JSON.stringify({
+      type: 'doc',
+      content: [
+        { type: 'image', attrs: { src: `attachment:${FILE}`, alt: null, title: 'x', width: null, height: null } },
+        { type: 'paragraph', content: [{ type: 'text', text: 'a' }] },
+      ],
+    });
     await storeNote('2024-03-11', stored);
     const editor = await openEditor();
-    await waitFor(() => expect(document.querySelector('.ProseMirror img')?.getAttribute('src')).toContain(encodeURIComponent(FILE)));
+    await waitFor(() =>
+      expect(document.querySelector('.ProseMirror img')?.getAttribute('src')).toContain(encodeURIComponent(FILE)),
+    );
     act(() => editor.commands.insertContentAt(editor.state.doc.content.size - 1, 'b'));
     await waitFor(async () => expect(await storedNote('2024-03-11')).toBe(stored.replace('"text":"a"', '"text":"ab"')));
   });
@@ -208,8 +230,15 @@ describe('NoteEditor', () => {
       act(() => void editor.chain().insertContentAt(1, '¡').run());
       return `attachment:${file.name}`;
     };
-    await act(() => embedPictures(editor, [picture('a.png'), picture('b.png'), picture('c.png')], betweenParagraphs, { store, failureTitle: '' }));
-    const blocks = editor.state.doc.children.map((node) => (node.type.name === 'image' ? String(node.attrs.src).slice(-5) : node.textContent));
+    await act(() =>
+      embedPictures(editor, [picture('a.png'), picture('b.png'), picture('c.png')], betweenParagraphs, {
+        store,
+        failureTitle: '',
+      }),
+    );
+    const blocks = editor.state.doc.children.map((node) =>
+      node.type.name === 'image' ? String(node.attrs.src).slice(-5) : node.textContent,
+    );
     expect(blocks).toEqual(['¡¡¡uno', 'a.png', 'b.png', 'c.png', 'dos']);
   });
 });

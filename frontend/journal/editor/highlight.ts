@@ -15,7 +15,12 @@ export const Highlight = Mark.create({
   parseHTML: () => [{ tag: 'mark' }],
   renderHTML: ({ HTMLAttributes }) => ['mark', mergeAttributes(HTMLAttributes), 0],
   addCommands() {
-    return { toggleHighlight: () => ({ commands }) => commands.toggleMark(this.name) };
+    return {
+      toggleHighlight:
+        () =>
+        ({ commands }) =>
+          commands.toggleMark(this.name),
+    };
   },
   addKeyboardShortcuts() {
     return { 'Mod-Shift-h': () => this.editor.commands.toggleHighlight() };

@@ -23,8 +23,16 @@ const stored = JSON.stringify({
     {
       type: 'bulletList',
       content: [
-        { type: 'listItem', content: [{ type: 'paragraph', content: [{ type: 'text', text: 'Esperar la apertura' }] }] },
-        { type: 'listItem', content: [{ type: 'paragraph', content: [{ type: 'text', text: 'Ruptura del POC', marks: [{ type: 'highlight' }] }] }] },
+        {
+          type: 'listItem',
+          content: [{ type: 'paragraph', content: [{ type: 'text', text: 'Esperar la apertura' }] }],
+        },
+        {
+          type: 'listItem',
+          content: [
+            { type: 'paragraph', content: [{ type: 'text', text: 'Ruptura del POC', marks: [{ type: 'highlight' }] }] },
+          ],
+        },
       ],
     },
   ],
@@ -43,10 +51,19 @@ function Day() {
       ({
         getPhotos: () => photos,
         addPhotos: async (_scope: string, _ref: string, files: File[], title: string) =>
-          setPhotos((list) => [...list, ...files.map((file) => ({ id: `n${next++}`, ref: URL.createObjectURL(file), title, created_at: Date.now() }))]),
+          setPhotos((list) => [
+            ...list,
+            ...files.map((file) => ({
+              id: `n${next++}`,
+              ref: URL.createObjectURL(file),
+              title,
+              created_at: Date.now(),
+            })),
+          ]),
         setPhotoTitle: async (_scope: string, _ref: string, id: string, title: string) =>
           setPhotos((list) => list.map((photo) => (photo.id === id ? { ...photo, title } : photo))),
-        deletePhoto: async (_scope: string, _ref: string, id: string) => setPhotos((list) => list.filter((photo) => photo.id !== id)),
+        deletePhoto: async (_scope: string, _ref: string, id: string) =>
+          setPhotos((list) => list.filter((photo) => photo.id !== id)),
       }) as unknown as JournalContextValue,
     [photos],
   );

@@ -31,7 +31,8 @@ describe('note editor and gallery', () => {
     // A screenshot pasted into the note, as the web view's clipboard delivers it.
     await editor.evaluate((node) => {
       const data = new DataTransfer();
-      const chart = '<svg xmlns="http://www.w3.org/2000/svg" width="336" height="200"><rect width="336" height="200" fill="#2b3040"/><polyline points="0,40 90,90 180,60 336,170" fill="none" stroke="#fcc419" stroke-width="6"/></svg>';
+      const chart =
+        '<svg xmlns="http://www.w3.org/2000/svg" width="336" height="200"><rect width="336" height="200" fill="#2b3040"/><polyline points="0,40 90,90 180,60 336,170" fill="none" stroke="#fcc419" stroke-width="6"/></svg>';
       data.items.add(new File([chart], 'captura.svg', { type: 'image/svg+xml' }));
       node.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
     });

@@ -3,7 +3,10 @@ import { setAttachmentsPath } from '../../data/journal/assetUrls';
 import { openStoredDoc, storedDocJson } from './storedDoc';
 
 const FILE = '0b6c2f5e-8a1d-4c3e-9f70-1d2e3f4a5b6c.png';
-const picture = (src: string) => ({ type: 'doc', content: [{ type: 'image', attrs: { src, title: 't' } }, { type: 'paragraph' }] });
+const picture = (src: string) => ({
+  type: 'doc',
+  content: [{ type: 'image', attrs: { src, title: 't' } }, { type: 'paragraph' }],
+});
 
 afterEach(() => setAttachmentsPath(null));
 

@@ -12,7 +12,6 @@ import { openNodeDb } from '../../testing/testHost';
 import { Providers } from '../widgets/journalHarness.fixture';
 import { PhotoGallery } from './PhotoGallery';
 
-
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
 const REF = 'acc01|NQH4|1710145800000';
 
@@ -32,7 +31,8 @@ afterEach(() => {
 });
 
 // jsdom's files cannot be read; the web view's can, like node's.
-const picture = (name: string) => new NodeFile([new Uint8Array([137, 80, 78, 71])], name, { type: 'image/png' }) as unknown as File;
+const picture = (name: string) =>
+  new NodeFile([new Uint8Array([137, 80, 78, 71])], name, { type: 'image/png' }) as unknown as File;
 const text = (name: string) => new NodeFile(['hola'], name, { type: 'text/plain' }) as unknown as File;
 
 function Loaded() {
@@ -56,9 +56,13 @@ async function storePhoto(title: string, createdAt: number) {
   );
 }
 
-const titles = () => screen.queryAllByPlaceholderText('Título (pre-market, entrada…)').map((field) => (field as HTMLInputElement).value);
+const titles = () =>
+  screen.queryAllByPlaceholderText('Título (pre-market, entrada…)').map((field) => (field as HTMLInputElement).value);
 const stored = () =>
-  db.select<{ title: string | null; gallery: number; file: string }>("SELECT title, gallery, file FROM attachments WHERE scope = 'trade' AND ref = $1 ORDER BY created_at, rowid", [REF]);
+  db.select<{ title: string | null; gallery: number; file: string }>(
+    "SELECT title, gallery, file FROM attachments WHERE scope = 'trade' AND ref = $1 ORDER BY created_at, rowid",
+    [REF],
+  );
 
 const drop = (target: Element, files: File[]) => {
   const event = createEvent.drop(target, { dataTransfer: { files, types: ['Files'] } });
@@ -73,7 +77,12 @@ describe('PhotoGallery', () => {
     const chooser = screen.getByTestId('photo-chooser');
     fireEvent.change(chooser, { target: { files: [picture('a.png'), picture('b.png'), picture('c.png')] } });
     await waitFor(() => expect(titles()).toEqual(['Plan', 'Captura 14:05', 'Captura 14:05', 'Captura 14:05']));
-    expect((await stored()).map((row) => row.title)).toEqual(['Plan', 'Captura 14:05', 'Captura 14:05', 'Captura 14:05']);
+    expect((await stored()).map((row) => row.title)).toEqual([
+      'Plan',
+      'Captura 14:05',
+      'Captura 14:05',
+      'Captura 14:05',
+    ]);
   });
 
   it.each([

@@ -70,7 +70,13 @@ export function PhotoGallery({ scope, refId }: PhotoGalleryProps) {
         ))}
         <AddPhotoTile dragging={dragging} onChoose={(files) => add(imageFiles(files))} />
       </Group>
-      <Modal opened={shown !== null} onClose={() => setEnlarged(null)} centered size="auto" title={shown?.title || 'Foto'}>
+      <Modal
+        opened={shown !== null}
+        onClose={() => setEnlarged(null)}
+        centered
+        size="auto"
+        title={shown?.title || 'Foto'}
+      >
         {shown && <Image src={toAssetUrl(shown.ref)} alt={shown.title} maw="85vw" mah="80vh" fit="contain" />}
       </Modal>
     </>

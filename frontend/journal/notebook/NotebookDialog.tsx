@@ -1,6 +1,18 @@
 // The pop-over in which a notebook is made, renamed, recoloured or deleted. What was typed stays between openings.
 import { itemAt } from '../../data/list/itemAt';
-import { ActionIcon, Box, Button, CheckIcon, ColorPicker, ColorSwatch, Group, Popover, SimpleGrid, Stack, TextInput } from '@mantine/core';
+import {
+  ActionIcon,
+  Box,
+  Button,
+  CheckIcon,
+  ColorPicker,
+  ColorSwatch,
+  Group,
+  Popover,
+  SimpleGrid,
+  Stack,
+  TextInput,
+} from '@mantine/core';
 import { IconTrash } from '@tabler/icons-react';
 import { useState, type ReactElement } from 'react';
 import type { Notebook } from './notebookStore';

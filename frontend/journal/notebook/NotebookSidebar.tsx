@@ -10,7 +10,17 @@ import type { NotebooksState } from './useNotebooks';
 const LIGHTER = 'var(--mantine-color-dark-5)';
 const keepFromRow = (event: MouseEvent) => event.stopPropagation();
 
-function NotebookRow({ state, notebook, index, highlighted }: { state: NotebooksState; notebook: Notebook; index: number; highlighted: boolean }) {
+function NotebookRow({
+  state,
+  notebook,
+  index,
+  highlighted,
+}: {
+  state: NotebooksState;
+  notebook: Notebook;
+  index: number;
+  highlighted: boolean;
+}) {
   const count = state.pages.filter((page) => page.notebook_id === notebook.id).length;
   const last = (state.notebooks?.length ?? 0) - 1;
   return (
@@ -32,12 +42,26 @@ function NotebookRow({ state, notebook, index, highlighted }: { state: Notebooks
       </Text>
       <Group gap={0} wrap="nowrap" onClick={keepFromRow}>
         <Tooltip label="Subir">
-          <ActionIcon size="sm" variant="subtle" color="gray" aria-label="Subir libreta" disabled={index === 0} onClick={() => void state.reorder(index, -1)}>
+          <ActionIcon
+            size="sm"
+            variant="subtle"
+            color="gray"
+            aria-label="Subir libreta"
+            disabled={index === 0}
+            onClick={() => void state.reorder(index, -1)}
+          >
             <IconChevronUp size={14} />
           </ActionIcon>
         </Tooltip>
         <Tooltip label="Bajar">
-          <ActionIcon size="sm" variant="subtle" color="gray" aria-label="Bajar libreta" disabled={index === last} onClick={() => void state.reorder(index, 1)}>
+          <ActionIcon
+            size="sm"
+            variant="subtle"
+            color="gray"
+            aria-label="Bajar libreta"
+            disabled={index === last}
+            onClick={() => void state.reorder(index, 1)}
+          >
             <IconChevronDown size={14} />
           </ActionIcon>
         </Tooltip>
@@ -65,7 +89,12 @@ function PageEntry({ state, page, searching }: { state: NotebooksState; page: Pa
       px={8}
       py={6}
       data-testid="page-entry"
-      style={{ borderRadius: 8, cursor: 'pointer', background: open ? LIGHTER : undefined, borderLeft: `3px solid ${open ? color : 'transparent'}` }}
+      style={{
+        borderRadius: 8,
+        cursor: 'pointer',
+        background: open ? LIGHTER : undefined,
+        borderLeft: `3px solid ${open ? color : 'transparent'}`,
+      }}
       onClick={() => void state.open(page.id)}
     >
       {searching && <ColorSwatch color={color} size={8} withShadow={false} />}
@@ -95,7 +124,15 @@ function PageEntry({ state, page, searching }: { state: NotebooksState; page: Pa
 
 const sectionLabel = { fz: 11, c: 'dimmed', fw: 600, lts: 0.6 } as const;
 
-export function NotebookSidebar({ state, visible, searching }: { state: NotebooksState; visible: PageSummary[]; searching: boolean }) {
+export function NotebookSidebar({
+  state,
+  visible,
+  searching,
+}: {
+  state: NotebooksState;
+  visible: PageSummary[];
+  searching: boolean;
+}) {
   const notebooks = state.notebooks ?? [];
   const currentName = notebooks.find((notebook) => notebook.id === state.current)?.name ?? '';
   return (
@@ -111,7 +148,13 @@ export function NotebookSidebar({ state, visible, searching }: { state: Notebook
             </NotebookDialog>
           </Group>
           {notebooks.map((notebook, index) => (
-            <NotebookRow key={notebook.id} state={state} notebook={notebook} index={index} highlighted={!searching && notebook.id === state.current} />
+            <NotebookRow
+              key={notebook.id}
+              state={state}
+              notebook={notebook}
+              index={index}
+              highlighted={!searching && notebook.id === state.current}
+            />
           ))}
           <TextInput
             size="xs"

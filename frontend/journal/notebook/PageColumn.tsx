@@ -9,7 +9,9 @@ export function PageColumn({ state, anyVisible }: { state: NotebooksState; anyVi
     return (
       <Card withBorder h="calc(100vh - 150px)">
         <Center h="100%">
-          <Text c="dimmed">{anyVisible ? 'Elige una página o crea una nueva.' : 'Crea tu primera página con "Nueva página".'}</Text>
+          <Text c="dimmed">
+            {anyVisible ? 'Elige una página o crea una nueva.' : 'Crea tu primera página con "Nueva página".'}
+          </Text>
         </Center>
       </Card>
     );
@@ -42,7 +44,11 @@ export function PageColumn({ state, anyVisible }: { state: NotebooksState; anyVi
           }}
         />
       </Group>
-      <PageEditor pageId={page.id} content={page.content} onSave={(content) => void state.saveContent(page.id, content)} />
+      <PageEditor
+        pageId={page.id}
+        content={page.content}
+        onSave={(content) => void state.saveContent(page.id, content)}
+      />
     </Card>
   );
 }

@@ -9,7 +9,8 @@ import { stubLayout } from '../../screens/status/jsdomLayout';
 import { PageEditor } from './PageEditor';
 
 const FILE = '0f8fad5b-d9cb-469f-a165-70867728950e.png';
-const doc = (text: string) => JSON.stringify({ type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text }] }] });
+const doc = (text: string) =>
+  JSON.stringify({ type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text }] }] });
 const textOf = (json: string) => JSON.stringify(JSON.parse(json).content);
 
 function mount(pageId: string, content: string | null, onSave: (text: string) => void) {

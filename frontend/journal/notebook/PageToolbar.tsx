@@ -17,7 +17,13 @@ function WidthButtons({ editor }: { editor: Editor }) {
       <RichTextEditor.Control
         aria-label={`Ancho ${width}`}
         active={current === width}
-        onClick={() => editor.chain().focus().updateAttributes('image', { width: width === '100%' ? null : width }).run()}
+        onClick={() =>
+          editor
+            .chain()
+            .focus()
+            .updateAttributes('image', { width: width === '100%' ? null : width })
+            .run()
+        }
         style={{ fontSize: 11, paddingInline: 6, width: 'auto' }}
       >
         {width}

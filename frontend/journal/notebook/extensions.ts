@@ -24,7 +24,8 @@ const ResizableImage = Image.extend({
       width: {
         default: null,
         parseHTML: (element: HTMLElement) => element.style.width || element.getAttribute('width') || null,
-        renderHTML: (attributes: { width?: string | null }) => (attributes.width ? { style: `width: ${attributes.width}` } : {}),
+        renderHTML: (attributes: { width?: string | null }) =>
+          attributes.width ? { style: `width: ${attributes.width}` } : {},
       },
     };
   },

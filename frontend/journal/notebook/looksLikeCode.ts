@@ -7,7 +7,11 @@ const STARTS_LIKE_CODE =
 const INDENTED = /^\s{2,}\S/;
 
 const isCodeLine = (line: string) =>
-  ENDS_LIKE_CODE.test(line) || line.includes('=>') || line.includes('::') || TAG.test(line) || STARTS_LIKE_CODE.test(line);
+  ENDS_LIKE_CODE.test(line) ||
+  line.includes('=>') ||
+  line.includes('::') ||
+  TAG.test(line) ||
+  STARTS_LIKE_CODE.test(line);
 
 export function looksLikeCode(text: string): boolean {
   if (!text.includes('\n')) return false;

@@ -80,7 +80,10 @@ describe('the notebook view', () => {
 
     const db = await openDb(host.sql, 'sqlite:tavlo.db');
     await expect
-      .poll(async () => (await db.select<{ content: string | null }>('SELECT content FROM notebook_pages'))[0]?.content ?? '')
+      .poll(
+        async () =>
+          (await db.select<{ content: string | null }>('SELECT content FROM notebook_pages'))[0]?.content ?? '',
+      )
       .toContain('Setup');
     const [stored] = await db.select<{ title: string; name: string; color: string; content: string }>(
       'SELECT title, name, color, content FROM notebook_pages JOIN notebooks ON notebooks.id = notebook_id',
@@ -95,7 +98,9 @@ describe('the notebook view', () => {
     await openNotebook(page);
     await expect.poll(() => entryTitles(page)).toEqual(['Plan semanal']);
     await page.getByTestId('page-entry').click();
-    await expect.poll(() => page.locator('.ProseMirror').innerText()).toContain('Esperar al retroceso antes de entrar.');
+    await expect
+      .poll(() => page.locator('.ProseMirror').innerText())
+      .toContain('Esperar al retroceso antes de entrar.');
     expect(await page.getByRole('textbox', { name: 'Título' }).inputValue()).toBe('Plan semanal');
   });
 
@@ -117,9 +122,13 @@ describe('the notebook view', () => {
     });
 
     const db = await openDb(host.sql, 'sqlite:tavlo.db');
-    const { id, content } = (await db.select<{ id: string; content: string }>('SELECT id, content FROM notebook_pages'))[0]!;
+    const { id, content } = (
+      await db.select<{ id: string; content: string }>('SELECT id, content FROM notebook_pages')
+    )[0]!;
     await expect
-      .poll(async () => (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0]!.content, { timeout: 5000 })
+      .poll(async () => (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0]!.content, {
+        timeout: 5000,
+      })
       .toMatch(/"attachment:[0-9a-f-]{36}\.png"/);
     const stored = (await db.select<{ content: string }>('SELECT content FROM notebook_pages'))[0]!.content;
     expect(stored).toContain('function f() {\\n  return 1;\\n}');
@@ -128,7 +137,10 @@ describe('the notebook view', () => {
     expect(content).not.toBe(stored);
     expect(await db.select('SELECT scope, ref FROM attachments')).toEqual([{ scope: 'notebook', ref: id }]);
     const blocks = JSON.parse(stored).content as Array<{ type: string; attrs?: Record<string, unknown> }>;
-    expect(blocks.filter((block) => block.type === 'codeBlock').map((block) => block.attrs?.language)).toEqual([null, 'js']);
+    expect(blocks.filter((block) => block.type === 'codeBlock').map((block) => block.attrs?.language)).toEqual([
+      null,
+      'js',
+    ]);
   });
 
   it('searches every notebook by title', async () => {
@@ -221,18 +233,23 @@ describe('pages stored before the view opens', () => {
     await page.locator('.ProseMirror p').last().click();
     await page.keyboard.press('End');
     // Dropped over the first line: the pictures still go to the cursor.
-    await page.locator('.ProseMirror p').first().evaluate((line) => {
-      const data = new DataTransfer();
-      for (const type of ['image/png', 'image/jpeg', 'image/webp']) {
-        data.items.add(new File([new Uint8Array([1, 2, 3])], 'captura', { type }));
-      }
-      const { left, top } = line.getBoundingClientRect();
-      const at = { clientX: left + 5, clientY: top + 5 };
-      line.dispatchEvent(new DragEvent('drop', { dataTransfer: data, ...at, bubbles: true, cancelable: true }));
-    });
+    await page
+      .locator('.ProseMirror p')
+      .first()
+      .evaluate((line) => {
+        const data = new DataTransfer();
+        for (const type of ['image/png', 'image/jpeg', 'image/webp']) {
+          data.items.add(new File([new Uint8Array([1, 2, 3])], 'captura', { type }));
+        }
+        const { left, top } = line.getBoundingClientRect();
+        const at = { clientX: left + 5, clientY: top + 5 };
+        line.dispatchEvent(new DragEvent('drop', { dataTransfer: data, ...at, bubbles: true, cancelable: true }));
+      });
     // Each picture by the extension of its stored file, which follows its type.
     const blocks = async () => {
-      const stored = JSON.parse(await storedContent('shots')) as { content: Array<{ type: string; attrs?: { src: string } }> };
+      const stored = JSON.parse(await storedContent('shots')) as {
+        content: Array<{ type: string; attrs?: { src: string } }>;
+      };
       return stored.content.map((block) => block.attrs?.src.replace(/^attachment:[0-9a-f-]{36}\./, '') ?? block.type);
     };
     await expect.poll(blocks, { timeout: 5000 }).toEqual(['paragraph', 'paragraph', 'png', 'jpg', 'webp', 'paragraph']);

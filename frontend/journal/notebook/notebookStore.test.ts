@@ -20,9 +20,15 @@ beforeEach(async () => {
 });
 afterEach(() => vi.useRealTimers());
 
-const notebook = (id: string, created_at: number): Notebook => ({ id, name: `Libreta ${id}`, color: '#C9A84C', created_at });
+const notebook = (id: string, created_at: number): Notebook => ({
+  id,
+  name: `Libreta ${id}`,
+  color: '#C9A84C',
+  created_at,
+});
 const ids = async () => (await listNotebooks()).map((each) => each.id);
-const positions = () => db.select<{ id: string; position: number | null }>('SELECT id, position FROM notebooks ORDER BY id');
+const positions = () =>
+  db.select<{ id: string; position: number | null }>('SELECT id, position FROM notebooks ORDER BY id');
 const at = (time: number) => vi.useFakeTimers({ now: time, toFake: ['Date'] });
 
 describe('notebooks', () => {
@@ -31,7 +37,12 @@ describe('notebooks', () => {
   });
 
   it('lists in order of creation, then in the stored order, with later notebooks last', async () => {
-    for (const [id, time] of [['a', 1], ['b', 2], ['c', 3]] as const) await saveNotebook(notebook(id, time));
+    for (const [id, time] of [
+      ['a', 1],
+      ['b', 2],
+      ['c', 3],
+    ] as const)
+      await saveNotebook(notebook(id, time));
     expect(await ids()).toEqual(['a', 'b', 'c']);
 
     await reorderNotebooks(['c', 'a', 'b']);
@@ -52,7 +63,10 @@ describe('notebooks', () => {
     await reorderNotebooks(['b', 'a']);
     await saveNotebook({ id: 'a', name: 'Ideas', color: '#5B9BD5', created_at: 999 });
 
-    expect(await listNotebooks()).toEqual([notebook('b', 20), { id: 'a', name: 'Ideas', color: '#5B9BD5', created_at: 10 }]);
+    expect(await listNotebooks()).toEqual([
+      notebook('b', 20),
+      { id: 'a', name: 'Ideas', color: '#5B9BD5', created_at: 10 },
+    ]);
   });
 
   it('deleting a notebook removes its pages but no other notebook’s, and keeps their pictures', async () => {
@@ -93,7 +107,9 @@ describe('pages', () => {
     const page = await createPage('a');
     expect(page).toMatchObject({ notebook_id: 'a', title: '', content: null, updated_at: 5000 });
     expect(page.id).toMatch(/^[0-9a-f-]{36}$/);
-    expect(await db.select('SELECT created_at, updated_at FROM notebook_pages')).toEqual([{ created_at: 5000, updated_at: 5000 }]);
+    expect(await db.select('SELECT created_at, updated_at FROM notebook_pages')).toEqual([
+      { created_at: 5000, updated_at: 5000 },
+    ]);
     expect(await loadPage(page.id)).toEqual(page);
   });
 

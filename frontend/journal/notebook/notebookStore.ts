@@ -62,7 +62,9 @@ export async function deleteNotebook(id: string): Promise<void> {
 /** The pages of every notebook without their documents, newest update first. */
 export async function listPages(): Promise<PageSummary[]> {
   const db = await getDb();
-  return db.select<PageSummary>('SELECT id, notebook_id, title, updated_at FROM notebook_pages ORDER BY updated_at DESC');
+  return db.select<PageSummary>(
+    'SELECT id, notebook_id, title, updated_at FROM notebook_pages ORDER BY updated_at DESC',
+  );
 }
 
 export async function loadPage(id: string): Promise<NotebookPage | null> {
@@ -75,7 +77,13 @@ export async function loadPage(id: string): Promise<NotebookPage | null> {
 }
 
 export async function createPage(notebookId: string): Promise<NotebookPage> {
-  const page: NotebookPage = { id: crypto.randomUUID(), notebook_id: notebookId, title: '', content: null, updated_at: Date.now() };
+  const page: NotebookPage = {
+    id: crypto.randomUUID(),
+    notebook_id: notebookId,
+    title: '',
+    content: null,
+    updated_at: Date.now(),
+  };
   const db = await getDb();
   await db.execute(
     'INSERT INTO notebook_pages (id, notebook_id, title, content, created_at, updated_at) VALUES ($1, $2, $3, $4, $5, $6)',
@@ -95,7 +103,11 @@ export async function updatePage(id: string, change: PageChange): Promise<number
     await db.execute('UPDATE notebook_pages SET title = $1, updated_at = $2 WHERE id = $3', [change.title, now, id]);
   }
   if (change.content !== undefined) {
-    await db.execute('UPDATE notebook_pages SET content = $1, updated_at = $2 WHERE id = $3', [change.content, now, id]);
+    await db.execute('UPDATE notebook_pages SET content = $1, updated_at = $2 WHERE id = $3', [
+      change.content,
+      now,
+      id,
+    ]);
   }
   if (change.notebook_id !== undefined) {
     await db.execute('UPDATE notebook_pages SET notebook_id = $1 WHERE id = $2', [change.notebook_id, id]);

@@ -15,8 +15,18 @@ const notebooks: Notebook[] = [
   { id: 'a', name: 'General', color: '#C9A84C', created_at: 1 },
   { id: 'b', name: 'Ideas', color: '#5B9BD5', created_at: 2 },
 ];
-const page = (id: string, notebook_id: string, title: string, updated_at: number): PageSummary => ({ id, notebook_id, title, updated_at });
-const pages = [page('1', 'a', 'Plan de Marzo', 30), page('2', 'b', 'marzo: errores', 20), page('3', 'b', '', 10), page('4', 'a', 'Abril', 5)];
+const page = (id: string, notebook_id: string, title: string, updated_at: number): PageSummary => ({
+  id,
+  notebook_id,
+  title,
+  updated_at,
+});
+const pages = [
+  page('1', 'a', 'Plan de Marzo', 30),
+  page('2', 'b', 'marzo: errores', 20),
+  page('3', 'b', '', 10),
+  page('4', 'a', 'Abril', 5),
+];
 const ids = (list: PageSummary[]) => list.map((each) => each.id);
 
 describe('the notebook view', () => {

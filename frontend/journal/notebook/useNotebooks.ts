@@ -7,7 +7,14 @@ import { usePref } from '../../data/db/prefStore';
 import * as store from './notebookStore';
 import type { Notebook, NotebookPage, PageSummary } from './notebookStore';
 import { showFailure, showRefusal } from './notify';
-import { currentNotebookId, deleteNotebookQuestion, deletePageQuestion, notebookColors, sortPages, swapped } from './notebookView';
+import {
+  currentNotebookId,
+  deleteNotebookQuestion,
+  deletePageQuestion,
+  notebookColors,
+  sortPages,
+  swapped,
+} from './notebookView';
 
 const summaryOf = ({ content: _content, ...summary }: NotebookPage): PageSummary => summary;
 
@@ -18,7 +25,12 @@ function notebooksOrFirst(): Promise<Notebook[]> {
   loadingNotebooks ??= (async () => {
     const list = await store.listNotebooks();
     if (list.length > 0) return list;
-    const first = { id: crypto.randomUUID(), name: 'General', color: itemAt(notebookColors, 0), created_at: Date.now() };
+    const first = {
+      id: crypto.randomUUID(),
+      name: 'General',
+      color: itemAt(notebookColors, 0),
+      created_at: Date.now(),
+    };
     await store.saveNotebook(first);
     return [first];
   })().finally(() => {
@@ -125,7 +137,9 @@ export function useNotebooks() {
     },
 
     async saveNotebook(initial: Notebook | undefined, name: string, color: string) {
-      const notebook = initial ? { ...initial, name, color } : { id: crypto.randomUUID(), name, color, created_at: Date.now() };
+      const notebook = initial
+        ? { ...initial, name, color }
+        : { id: crypto.randomUUID(), name, color, created_at: Date.now() };
       setNotebooks((list) => {
         const rest = list ?? [];
         return rest.some((each) => each.id === notebook.id)
@@ -146,7 +160,9 @@ export function useNotebooks() {
       setNotebooks((list) => (list ?? []).filter((each) => each.id !== notebook.id));
       setPages((list) => list.filter((page) => page.notebook_id !== notebook.id));
       setOpenPage((shown) => (shown?.notebook_id === notebook.id ? null : shown));
-      await store.deleteNotebook(notebook.id).catch((error: unknown) => showFailure('No se pudo eliminar la libreta', error));
+      await store
+        .deleteNotebook(notebook.id)
+        .catch((error: unknown) => showFailure('No se pudo eliminar la libreta', error));
     },
 
     async reorder(index: number, step: -1 | 1) {

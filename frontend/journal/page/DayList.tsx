@@ -47,7 +47,13 @@ export function DayList({ days, shown, mistakeDays, dayNotes, onSelect }: DayLis
                     </Text>
                     {mistakeDays.has(entry.day) && (
                       <Tooltip label="Día con error">
-                        <Box w={7} h={7} bg="orange" style={{ borderRadius: '50%', flexShrink: 0 }} data-testid="mistake-dot" />
+                        <Box
+                          w={7}
+                          h={7}
+                          bg="orange"
+                          style={{ borderRadius: '50%', flexShrink: 0 }}
+                          data-testid="mistake-dot"
+                        />
                       </Tooltip>
                     )}
                   </Group>
@@ -56,7 +62,12 @@ export function DayList({ days, shown, mistakeDays, dayNotes, onSelect }: DayLis
                   </Text>
                 </Box>
                 {entry.trades.length > 0 && (
-                  <Text size="sm" fw={700} c={pnlColor(entry.net)} style={{ fontVariantNumeric: 'tabular-nums', flexShrink: 0 }}>
+                  <Text
+                    size="sm"
+                    fw={700}
+                    c={pnlColor(entry.net)}
+                    style={{ fontVariantNumeric: 'tabular-nums', flexShrink: 0 }}
+                  >
                     {formatMoney(entry.net)}
                   </Text>
                 )}

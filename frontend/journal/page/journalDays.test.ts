@@ -18,8 +18,18 @@ import {
 const TUESDAY = new Date(2024, 2, 12, 10, 0);
 const SATURDAY = new Date(2024, 2, 16, 10, 0);
 
-const account = (key: string, hidden: 0 | 1 | 2 = 0, merged_into: string | null = null): ListedAccount => ({ key, label: key, hidden, merged_into });
-const ACCOUNTS = [account('rithmic/acc01'), account('rithmic/acc02'), account('rithmic/old', 1), account('rithmic/into', 0, 'rithmic/acc01')];
+const account = (key: string, hidden: 0 | 1 | 2 = 0, merged_into: string | null = null): ListedAccount => ({
+  key,
+  label: key,
+  hidden,
+  merged_into,
+});
+const ACCOUNTS = [
+  account('rithmic/acc01'),
+  account('rithmic/acc02'),
+  account('rithmic/old', 1),
+  account('rithmic/into', 0, 'rithmic/acc01'),
+];
 
 const TRADES = [
   trade('a', { day: '2024-03-08', netPnl: 100 }),
@@ -43,17 +53,37 @@ const summary = (days: JournalDay[]) => days.map((d) => `${d.day} ${d.trades.map
 
 describe('journalDays', () => {
   it.each([
-    ['a weekday lists today without trades, then every trading and note day', input(), ['2024-03-12  0', '2024-03-11 bc -15', '2024-03-08 a 100', '2024-03-05  0']],
+    [
+      'a weekday lists today without trades, then every trading and note day',
+      input(),
+      ['2024-03-12  0', '2024-03-11 bc -15', '2024-03-08 a 100', '2024-03-05  0'],
+    ],
     ['a weekend with nothing lists nothing', input({ trades: [], noteDays: [], now: SATURDAY }), []],
-    ['a weekend does not add today', input({ now: SATURDAY }), ['2024-03-11 bc -15', '2024-03-08 a 100', '2024-03-05  0']],
-    ['an account filter drops note-only days and keeps today', input({ filters: { accounts: ['rithmic/acc02'], assets: [] } }), ['2024-03-12  0', '2024-03-11 b -40']],
-    ['an asset filter drops note-only days and keeps today', input({ filters: { accounts: [], assets: ['NQ'] } }), ['2024-03-12  0', '2024-03-11 c 25', '2024-03-08 a 100']],
+    [
+      'a weekend does not add today',
+      input({ now: SATURDAY }),
+      ['2024-03-11 bc -15', '2024-03-08 a 100', '2024-03-05  0'],
+    ],
+    [
+      'an account filter drops note-only days and keeps today',
+      input({ filters: { accounts: ['rithmic/acc02'], assets: [] } }),
+      ['2024-03-12  0', '2024-03-11 b -40'],
+    ],
+    [
+      'an asset filter drops note-only days and keeps today',
+      input({ filters: { accounts: [], assets: ['NQ'] } }),
+      ['2024-03-12  0', '2024-03-11 c 25', '2024-03-08 a 100'],
+    ],
     [
       'stale keys (an account merged, hidden or gone; a root no trade has) filter nothing',
       input({ filters: { accounts: ['rithmic/into', 'rithmic/old', 'rithmic/gone'], assets: ['CL'] } }),
       ['2024-03-12  0', '2024-03-11 bc -15', '2024-03-08 a 100', '2024-03-05  0'],
     ],
-    ['a trading day ahead of the local date comes first', input({ trades: [trade('e', { day: '2024-03-13' })], noteDays: [] }), ['2024-03-13 e 200', '2024-03-12  0']],
+    [
+      'a trading day ahead of the local date comes first',
+      input({ trades: [trade('e', { day: '2024-03-13' })], noteDays: [] }),
+      ['2024-03-13 e 200', '2024-03-12  0'],
+    ],
   ])('%s', (_case, given, expected) => {
     expect(summary(journalDays(given))).toEqual(expected);
   });

@@ -39,7 +39,10 @@ const emptyDay = (day: string): JournalDay => ({ day, trades: [], net: 0, wins: 
 
 /** The account keys that the account filter lets through, or null when it lets every account through. */
 export function accountsInForce(accounts: readonly ListedAccount[], chosen: readonly string[]): Set<string> | null {
-  const kept = keepPresent(chosen, accountOptions(accounts).map((option) => option.value));
+  const kept = keepPresent(
+    chosen,
+    accountOptions(accounts).map((option) => option.value),
+  );
   return kept.length > 0 ? new Set(kept) : null;
 }
 

@@ -39,7 +39,12 @@ export function DayShareButton({ day, trades }: { day: string; trades: Trade[] }
         render={(format) => data && <DayCard data={data} format={format} />}
         extra={
           data && (
-            <PhotoChooser photos={photos} value={data.images} onChange={(images) => setData({ ...data, images })} max={maxDayImages} />
+            <PhotoChooser
+              photos={photos}
+              value={data.images}
+              onChange={(images) => setData({ ...data, images })}
+              max={maxDayImages}
+            />
           )
         }
       />

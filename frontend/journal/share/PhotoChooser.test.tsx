@@ -7,7 +7,10 @@ import { stubLayout } from '../../screens/status/jsdomLayout';
 import { PhotoChooser } from './PhotoChooser';
 import type { ChooserPhoto } from './photoUrls';
 
-const photos: ChooserPhoto[] = ['a', 'b', 'c', 'd', 'e'].map((name) => ({ title: `Foto ${name}`, url: `data:image/png;base64,${name}` }));
+const photos: ChooserPhoto[] = ['a', 'b', 'c', 'd', 'e'].map((name) => ({
+  title: `Foto ${name}`,
+  url: `data:image/png;base64,${name}`,
+}));
 
 function Chooser({ start, max }: { start: string[]; max: number }) {
   const [value, setValue] = useState(start);
@@ -20,7 +23,8 @@ function Chooser({ start, max }: { start: string[]; max: number }) {
 
 const tile = (name: string) => screen.getByTitle(`Foto ${name}`);
 const places = () => photos.map((photo) => tile(photo.url.slice(-1)).textContent || '-').join('');
-const dimmed = () => photos.filter((photo) => tile(photo.url.slice(-1)).style.opacity === '0.45').map((photo) => photo.url.slice(-1));
+const dimmed = () =>
+  photos.filter((photo) => tile(photo.url.slice(-1)).style.opacity === '0.45').map((photo) => photo.url.slice(-1));
 
 beforeAll(stubLayout);
 afterEach(cleanup);

@@ -18,12 +18,22 @@ function journalOf(notes: Record<string, Partial<Note>> = {}, photos: Record<str
   return {
     tags,
     tagColorOf: (tag) => tag.color,
-    getNote: (scope, ref) => ({ scope, ref, content: null, rating: null, updated_at: 0, tagIds: [], tagValues: {}, ...notes[`${scope}:${ref}`] }),
+    getNote: (scope, ref) => ({
+      scope,
+      ref,
+      content: null,
+      rating: null,
+      updated_at: 0,
+      tagIds: [],
+      tagValues: {},
+      ...notes[`${scope}:${ref}`],
+    }),
     getPhotos: (scope, ref) => photos[`${scope}:${ref}`] ?? [],
   };
 }
 
-const doc = (...srcs: string[]) => JSON.stringify({ type: 'doc', content: srcs.map((src) => ({ type: 'image', attrs: { src } })) });
+const doc = (...srcs: string[]) =>
+  JSON.stringify({ type: 'doc', content: srcs.map((src) => ({ type: 'image', attrs: { src } })) });
 const photo = (ref: string, title: string): Photo => ({ id: ref, ref, title, created_at: 0 });
 
 describe('photoUrls', () => {
@@ -120,10 +130,19 @@ describe('day card record', () => {
   });
 
   it('gathers the day gallery, the trades’ galleries, then the pictures in the notes', () => {
-    const [first, second] = closedTradesOf([makeTrade({ day, entryTime: at(15) }), makeTrade({ day, entryTime: at(14) })]);
+    const [first, second] = closedTradesOf([
+      makeTrade({ day, entryTime: at(15) }),
+      makeTrade({ day, entryTime: at(14) }),
+    ]);
     const journal = journalOf(
-      { [`day:${day}`]: { content: doc('attachment:d2.png') }, [`trade:${first!.id}`]: { content: doc('attachment:t1b.png') } },
-      { [`day:${day}`]: [photo('attachment:d1.png', 'Día')], [`trade:${second!.id}`]: [photo('attachment:t2.png', 'T2')] },
+      {
+        [`day:${day}`]: { content: doc('attachment:d2.png') },
+        [`trade:${first!.id}`]: { content: doc('attachment:t1b.png') },
+      },
+      {
+        [`day:${day}`]: [photo('attachment:d1.png', 'Día')],
+        [`trade:${second!.id}`]: [photo('attachment:t2.png', 'T2')],
+      },
     );
     expect(dayPhotoItems(day, [first!, second!], journal).map((item) => item.ref)).toEqual([
       'attachment:d1.png',
@@ -135,13 +154,18 @@ describe('day card record', () => {
 
   it('offers the galleries of a day whose note is plain text, which holds no pictures', () => {
     const [only] = closedTradesOf([makeTrade({ day, entryTime: at(15) })]);
-    const journal = journalOf({ [`day:${day}`]: { content: 'Día tranquilo' } }, { [`day:${day}`]: [photo('attachment:d1.png', 'Día')] });
+    const journal = journalOf(
+      { [`day:${day}`]: { content: 'Día tranquilo' } },
+      { [`day:${day}`]: [photo('attachment:d1.png', 'Día')] },
+    );
     expect(dayPhotoItems(day, [only!], journal).map((item) => item.ref)).toEqual(['attachment:d1.png']);
   });
 
   it('sums the sizes of the accounts that traded, open trades included', () => {
     const trades: Trade[] = [makeTrade({ account: 'a' }), makeTrade({ account: 'b', status: 'open', netPnl: null })];
-    expect(daySize(trades, [account('a', { size: 50_000 }), account('b'), account('c', { size: 25_000 })])).toBe(50_000);
+    expect(daySize(trades, [account('a', { size: 50_000 }), account('b'), account('c', { size: 25_000 })])).toBe(
+      50_000,
+    );
     expect(daySize(trades, [account('a'), account('b')])).toBeNull();
   });
 });

@@ -4,8 +4,18 @@ import { detailDates, detailDuration, detailFigures } from './detailFigures';
 
 const ENTRY = new Date(2024, 2, 11, 9, 30, 5).getTime();
 const at = (ms: number) => trade('t', { entryTime: ENTRY, exitTime: ENTRY + ms });
-const open = trade('t', { status: 'open', entryTime: ENTRY, exitTime: null, exitPrice: null, closedQty: 0, points: 0, netPnl: null, commission: 0 });
-const figures = (t: ReturnType<typeof trade>) => Object.fromEntries(detailFigures(t, ENTRY + 125_000).map((f) => [f.label, f.value]));
+const open = trade('t', {
+  status: 'open',
+  entryTime: ENTRY,
+  exitTime: null,
+  exitPrice: null,
+  closedQty: 0,
+  points: 0,
+  netPnl: null,
+  commission: 0,
+});
+const figures = (t: ReturnType<typeof trade>) =>
+  Object.fromEntries(detailFigures(t, ENTRY + 125_000).map((f) => [f.label, f.value]));
 
 describe('detailDuration', () => {
   it.each([
@@ -22,8 +32,25 @@ describe('detailFigures', () => {
   it.each([
     {
       name: 'a closed long winner',
-      trade: trade('t', { qty: 2, closedQty: 2, entryPrice: 18_000.25, exitPrice: 18_010.5, points: 20.5, netPnl: 405.2, mae: 1.25, mfe: 12 }),
-      want: { 'P&L neto': '$405,20', Contratos: '2', Entrada: '18.000,25', Salida: '18.010,5', Puntos: '10,25', MAE: '1,25 pts', MFE: '12 pts' },
+      trade: trade('t', {
+        qty: 2,
+        closedQty: 2,
+        entryPrice: 18_000.25,
+        exitPrice: 18_010.5,
+        points: 20.5,
+        netPnl: 405.2,
+        mae: 1.25,
+        mfe: 12,
+      }),
+      want: {
+        'P&L neto': '$405,20',
+        Contratos: '2',
+        Entrada: '18.000,25',
+        Salida: '18.010,5',
+        Puntos: '10,25',
+        MAE: '1,25 pts',
+        MFE: '12 pts',
+      },
     },
     {
       name: 'a short that lost 3 points per contract on 2 contracts',
@@ -52,7 +79,11 @@ describe('detailFigures', () => {
 
 describe('detailDates', () => {
   it.each([
-    { name: 'closed', trade: trade('t', { entryTime: ENTRY, exitTime: ENTRY + 90_000, commission: 4.5 }), want: 'Entrada 11/03, 09:30:05 · salida 11/03, 09:31:35 · comisión $4,50' },
+    {
+      name: 'closed',
+      trade: trade('t', { entryTime: ENTRY, exitTime: ENTRY + 90_000, commission: 4.5 }),
+      want: 'Entrada 11/03, 09:30:05 · salida 11/03, 09:31:35 · comisión $4,50',
+    },
     { name: 'open', trade: open, want: 'Entrada 11/03, 09:30:05 · comisión $0,00' },
   ])('$name', ({ trade: t, want }) => expect(detailDates(t)).toBe(want));
 });

@@ -24,7 +24,12 @@ const excursion = (points: number | null) => (points == null ? MISSING : `${form
 export function detailFigures(trade: Trade, now: number = Date.now()): DetailFigure[] {
   const open = trade.status === 'open';
   return [
-    { label: 'P&L neto', value: open ? MISSING : formatMoney(trade.netPnl), color: pnlColor(open ? null : trade.netPnl), bold: true },
+    {
+      label: 'P&L neto',
+      value: open ? MISSING : formatMoney(trade.netPnl),
+      color: pnlColor(open ? null : trade.netPnl),
+      bold: true,
+    },
     { label: 'Contratos', value: String(trade.qty) },
     { label: 'Entrada', value: formatNumber(trade.entryPrice) },
     { label: 'Salida', value: open ? MISSING : formatNumber(trade.exitPrice) },

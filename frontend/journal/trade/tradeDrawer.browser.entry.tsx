@@ -29,13 +29,25 @@ const shown = trade('rithmic/acc01|NQH4|1', {
   mfe: 1.5,
   exitTime: new Date(2024, 2, 11, 9, 42, 17).getTime(),
 });
-const tavlo = { ready: true, trades: [shown], accounts: [], accountLabel: () => 'Evaluación 50K' } as unknown as TavloContextValue;
+const tavlo = {
+  ready: true,
+  trades: [shown],
+  accounts: [],
+  accountLabel: () => 'Evaluación 50K',
+} as unknown as TavloContextValue;
 const groups: TagGroup[] = [{ id: 1, name: 'Setup', scope: 'trade', single: 0 }];
 const tags: Tag[] = [
   { id: 1, name: 'Ruptura', color: 'blue', color_to: null, group_id: 1, kind: 'text', aliases: null },
   { id: 2, name: 'POC', color: 'grape', color_to: null, group_id: null, kind: 'text', aliases: null },
 ];
-const startNote: Note = { scope: 'trade', ref: 'acc01|NQH4|1', tagIds: [1, 2], tagValues: {}, rating: 2, content: null } as unknown as Note;
+const startNote: Note = {
+  scope: 'trade',
+  ref: 'acc01|NQH4|1',
+  tagIds: [1, 2],
+  tagValues: {},
+  rating: 2,
+  content: null,
+} as unknown as Note;
 
 let next = 0;
 
@@ -52,10 +64,19 @@ function Page() {
         mistakes: new Map(),
         tagColorOf: (tag: Tag) => tag.color,
         getNote: () => note,
-        patchNote: async (_scope: string, _ref: string, partial: Partial<Note>) => setNote((old) => ({ ...old, ...partial })),
+        patchNote: async (_scope: string, _ref: string, partial: Partial<Note>) =>
+          setNote((old) => ({ ...old, ...partial })),
         getPhotos: () => photos,
         addPhotos: async (_scope: string, _ref: string, files: File[], title: string) =>
-          setPhotos((list) => [...list, ...files.map((file) => ({ id: `n${next++}`, ref: URL.createObjectURL(file), title, created_at: Date.now() }))]),
+          setPhotos((list) => [
+            ...list,
+            ...files.map((file) => ({
+              id: `n${next++}`,
+              ref: URL.createObjectURL(file),
+              title,
+              created_at: Date.now(),
+            })),
+          ]),
         setPhotoTitle: async () => undefined,
         deletePhoto: async () => undefined,
       }) as unknown as JournalContextValue,

@@ -43,7 +43,8 @@ export function LegacyMistakeNotice({ day, trades }: LegacyMistakeNoticeProps) {
     >
       <Stack gap="xs">
         <Text size="sm">
-          Ahora los errores se marcan en cada trade. Elige en qué trade fue y se moverá allí con su resultado sin el error.
+          Ahora los errores se marcan en cada trade. Elige en qué trade fue y se moverá allí con su resultado sin el
+          error.
         </Text>
         {listed.map((mistake) => (
           <Group key={mistake.account} gap="sm">

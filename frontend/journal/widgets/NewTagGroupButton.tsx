@@ -18,7 +18,13 @@ export function NewTagGroupButton({ onCreate }: { onCreate: (name: string) => vo
   return (
     <Popover opened={opened} onChange={setOpened} position="bottom-start" withArrow trapFocus>
       <Popover.Target>
-        <Button size="xs" variant="subtle" color="gray" leftSection={<IconPlus size={14} />} onClick={() => setOpened((o) => !o)}>
+        <Button
+          size="xs"
+          variant="subtle"
+          color="gray"
+          leftSection={<IconPlus size={14} />}
+          onClick={() => setOpened((o) => !o)}
+        >
           Nuevo grupo de etiquetas
         </Button>
       </Popover.Target>

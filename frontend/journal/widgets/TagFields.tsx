@@ -22,7 +22,14 @@ export function TagFields({ scope, value, values, onChange }: TagFieldsProps) {
 
   return (
     <Box>
-      <Box style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(300px, 380px))', columnGap: 24, rowGap: 8 }}>
+      <Box
+        style={{
+          display: 'grid',
+          gridTemplateColumns: 'repeat(auto-fill, minmax(300px, 380px))',
+          columnGap: 24,
+          rowGap: 8,
+        }}
+      >
         {scoped.map((group) => (
           <TagRowFields
             key={group.id}
@@ -33,7 +40,13 @@ export function TagFields({ scope, value, values, onChange }: TagFieldsProps) {
             onChange={report}
           />
         ))}
-        <TagRowFields label={scoped.length > 0 ? 'Otras' : null} groupId={null} tags={tags} note={{ ids: value, values }} onChange={report} />
+        <TagRowFields
+          label={scoped.length > 0 ? 'Otras' : null}
+          groupId={null}
+          tags={tags}
+          note={{ ids: value, values }}
+          onChange={report}
+        />
       </Box>
       <Box mt={10}>
         <NewTagGroupButton onCreate={(name) => void addGroup(name, scope)} />
@@ -81,7 +94,9 @@ function TagRowFields({ label, groupId, tags, note, onChange }: TagRowFieldsProp
             groupId={groupId}
             value={row.chosen}
             onChange={(ids) => onChange({ ids: withRowIds(row.rest, ids), values: note.values })}
-            placeholder={groupId === null ? 'Otras etiquetas: setup, confirmación, error…' : 'Elige o escribe una etiqueta…'}
+            placeholder={
+              groupId === null ? 'Otras etiquetas: setup, confirmación, error…' : 'Elige o escribe una etiqueta…'
+            }
           />
         )}
       </Stack>
@@ -115,11 +130,7 @@ function TagValueField({ tag, unlabelled, value, onChange }: TagValueFieldProps)
         const read = readTagValue(entry);
         if (read !== undefined && read !== (value ?? null)) onChange(read);
       }}
-      styles={
-        color
-          ? { input: { borderColor: color, background: `${color}26`, color, fontWeight: 700 } }
-          : undefined
-      }
+      styles={color ? { input: { borderColor: color, background: `${color}26`, color, fontWeight: 700 } } : undefined}
     />
   );
 }

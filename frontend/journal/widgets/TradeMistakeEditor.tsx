@@ -36,7 +36,11 @@ export function TradeMistakeEditor({ trade }: { trade: Trade }) {
         w={210}
         size="xs"
         hideControls
-        leftSection={<Text size="xs" c="dimmed">$</Text>}
+        leftSection={
+          <Text size="xs" c="dimmed">
+            $
+          </Text>
+        }
         decimalSeparator=","
         thousandSeparator="."
         aria-label="Resultado sin el error"

@@ -50,7 +50,10 @@ describe('moveDayMistake', () => {
     const chosen = trade('rithmic/acc01|NQH4|1', { netPnl: 50 });
     await moveDayMistake(dayMistake(300), chosen, [chosen, trade('b', { netPnl: 120 })], setMistake);
     expect(setMistake.mock.calls).toEqual([
-      [{ day: '2024-03-11', account: 'rithmic/acc01', trade: 'rithmic/acc01|NQH4|1', ideal_pnl: 180 }, { ideal_pnl: 180 }],
+      [
+        { day: '2024-03-11', account: 'rithmic/acc01', trade: 'rithmic/acc01|NQH4|1', ideal_pnl: 180 },
+        { ideal_pnl: 180 },
+      ],
       [dayMistake(300), null],
     ]);
   });

@@ -53,7 +53,10 @@ function closedTradesByDay(trades: readonly Trade[]): Map<string, Trade[]> {
 }
 
 /** The day mistakes whose account closed exactly one trade with a result that day, each with that trade. */
-export function automaticMoves(trades: readonly Trade[], mistakes: Iterable<Mistake>): { mistake: Mistake; trade: Trade }[] {
+export function automaticMoves(
+  trades: readonly Trade[],
+  mistakes: Iterable<Mistake>,
+): { mistake: Mistake; trade: Trade }[] {
   const byDay = closedTradesByDay(trades);
   const moves: { mistake: Mistake; trade: Trade }[] = [];
   for (const mistake of mistakes) {

@@ -49,4 +49,6 @@ export function tagRow(tags: readonly Tag[], groupId: number | null, noteIds: re
 }
 
 /** The note's ids after a row's input changed: the rest, then the row's ids, each id once. */
-export const withRowIds = (rest: readonly number[], rowIds: readonly number[]): number[] => [...new Set([...rest, ...rowIds])];
+export const withRowIds = (rest: readonly number[], rowIds: readonly number[]): number[] => [
+  ...new Set([...rest, ...rowIds]),
+];

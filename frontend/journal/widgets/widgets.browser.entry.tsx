@@ -30,11 +30,20 @@ const initialTags: Tag[] = [
 const lost = trade('rithmic/acc01|NQH4|1', { netPnl: -200 });
 const trades = [
   lost,
-  trade('rithmic/acc01|ESH4|2', { root: 'ES', side: 'short', netPnl: 85.5, entryTime: new Date(2024, 2, 11, 10, 15).getTime() }),
+  trade('rithmic/acc01|ESH4|2', {
+    root: 'ES',
+    side: 'short',
+    netPnl: 85.5,
+    entryTime: new Date(2024, 2, 11, 10, 15).getTime(),
+  }),
   trade('rithmic/acc02|NQH4|3', { account: 'rithmic/acc02', netPnl: 310 }),
 ];
 const labels: Record<string, string> = { 'rithmic/acc01': 'Evaluación 50K', 'rithmic/acc02': 'Fondeada 1' };
-const tavlo = { ready: true, trades, accountLabel: (key: string) => labels[key] ?? key } as unknown as TavloContextValue;
+const tavlo = {
+  ready: true,
+  trades,
+  accountLabel: (key: string) => labels[key] ?? key,
+} as unknown as TavloContextValue;
 
 const startMistakes: Mistake[] = [
   { day: lost.day, account: lost.account, trade: 'acc01|NQH4|1', ideal_pnl: -50 },
@@ -45,7 +54,11 @@ const startMistakes: Mistake[] = [
 function Widgets() {
   const [tags, setTags] = useState(initialTags);
   const [mistakes, setMistakes] = useState(new Map(startMistakes.map((mistake) => [mistakeKey(mistake), mistake])));
-  const [note, setNote] = useState({ ids: [4, 3, 1], values: { 1: 12.5 } as Record<number, number>, rating: 4 as number | null });
+  const [note, setNote] = useState({
+    ids: [4, 3, 1],
+    values: { 1: 12.5 } as Record<number, number>,
+    rating: 4 as number | null,
+  });
 
   const journal = useMemo(
     () =>
@@ -59,16 +72,29 @@ function Widgets() {
         ensureTag: async (name: string, groupId: number | null) => {
           const known = tags.find((tag) => tag.name.toLowerCase() === name.trim().toLowerCase());
           if (known) return known;
-          const tag: Tag = { id: tags.length + 1, name: name.trim(), color: 'orange', color_to: null, group_id: groupId, kind: 'text', aliases: null };
+          const tag: Tag = {
+            id: tags.length + 1,
+            name: name.trim(),
+            color: 'orange',
+            color_to: null,
+            group_id: groupId,
+            kind: 'text',
+            aliases: null,
+          };
           setTags((list) => [...list, tag]);
           return tag;
         },
         setMistake: async (mistake: Mistake, value: { ideal_pnl?: number | null } | null) => {
-          const stored = { ...mistake, trade: mistake.trade && tradeMistakeKey(mistake.trade).slice(6), ideal_pnl: value?.ideal_pnl ?? null };
+          const stored = {
+            ...mistake,
+            trade: mistake.trade && tradeMistakeKey(mistake.trade).slice(6),
+            ideal_pnl: value?.ideal_pnl ?? null,
+          };
           setMistakes((map) => {
             const next = new Map(map);
             if (value) next.set(mistakeKey(stored), stored);
-            else next.delete(mistake.trade ? tradeMistakeKey(mistake.trade) : dayMistakeKey(mistake.day, mistake.account));
+            else
+              next.delete(mistake.trade ? tradeMistakeKey(mistake.trade) : dayMistakeKey(mistake.day, mistake.account));
             return next;
           });
         },
@@ -80,7 +106,12 @@ function Widgets() {
     <JournalContext.Provider value={journal}>
       <Stack p="lg" gap="lg" maw={1100}>
         <Title order={5}>Etiquetas</Title>
-        <TagFields scope="trade" value={note.ids} values={note.values} onChange={(ids, values) => setNote({ ...note, ids, values })} />
+        <TagFields
+          scope="trade"
+          value={note.ids}
+          values={note.values}
+          onChange={(ids, values) => setNote({ ...note, ids, values })}
+        />
         <Title order={5}>Ejecución</Title>
         <RatingPicker value={note.rating} onChange={(rating) => setNote({ ...note, rating })} />
         <Title order={5}>Error</Title>

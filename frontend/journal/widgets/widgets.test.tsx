@@ -14,7 +14,6 @@ import { TagFields } from './TagFields';
 import { TradeMistakeEditor } from './TradeMistakeEditor';
 import { trade } from './trades.fixture';
 
-
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
 const REF = 'acc01|NQH4|1710145800000';
 
@@ -49,7 +48,12 @@ function NoteTags({ scope, refId }: { scope: NoteScope; refId: string }) {
 
 function NoteRating() {
   const { getNote, patchNote } = useJournal();
-  return <RatingPicker value={getNote('trade', TRADE).rating} onChange={(rating) => void patchNote('trade', TRADE, { rating })} />;
+  return (
+    <RatingPicker
+      value={getNote('trade', TRADE).rating}
+      onChange={(rating) => void patchNote('trade', TRADE, { rating })}
+    />
+  );
 }
 
 async function show(ui: React.ReactNode, trades = [trade(TRADE)]) {
@@ -82,7 +86,9 @@ describe('TagFields', () => {
     expect(screen.queryByText('Sesión')).toBeNull();
     typeTag(screen.getByPlaceholderText('Otras etiquetas: setup, confirmación, error…'), 'Ruptura');
     await waitFor(async () => expect(await storedTags('trade', REF)).toEqual([{ name: 'Ruptura', value: null }]));
-    expect(await db.select('SELECT group_id, kind FROM tags WHERE name = $1', ['Ruptura'])).toEqual([{ group_id: null, kind: 'text' }]);
+    expect(await db.select('SELECT group_id, kind FROM tags WHERE name = $1', ['Ruptura'])).toEqual([
+      { group_id: null, kind: 'text' },
+    ]);
     expect(screen.getByText('Ruptura')).toBeTruthy();
   });
 
@@ -102,7 +108,12 @@ describe('TagFields', () => {
     expect(screen.getAllByPlaceholderText('Elige o escribe una etiqueta…')).toHaveLength(1);
 
     fireEvent.change(atr, { target: { value: '1,5' } });
-    await waitFor(async () => expect(await storedTags('trade', REF)).toEqual([{ name: 'POC', value: null }, { name: 'ATR', value: 1.5 }]));
+    await waitFor(async () =>
+      expect(await storedTags('trade', REF)).toEqual([
+        { name: 'POC', value: null },
+        { name: 'ATR', value: 1.5 },
+      ]),
+    );
     await waitFor(() => expect(atr.style.fontWeight).toBe('700'));
     expect(atr.getAttribute('style')).toMatch(/background: rgba\(255, 0, 0, 0\.15\)/);
 
@@ -112,19 +123,25 @@ describe('TagFields', () => {
     typeTag(screen.getByPlaceholderText('Elige o escribe una etiqueta…'), 'Giro');
     await waitFor(async () => expect((await storedTags('trade', REF)).map((t) => t.name)).toEqual(['POC', 'Giro']));
     fireEvent.change(atr, { target: { value: '2' } });
-    await waitFor(async () => expect((await storedTags('trade', REF)).map((t) => t.name)).toEqual(['POC', 'Giro', 'ATR']));
+    await waitFor(async () =>
+      expect((await storedTags('trade', REF)).map((t) => t.name)).toEqual(['POC', 'Giro', 'ATR']),
+    );
     expect(await db.select('SELECT group_id FROM tags WHERE name = $1', ['Giro'])).toEqual([{ group_id: 2 }]);
   });
 
   it("attaches another group's tag typed in any case, without creating one, and shows it in its own row", async () => {
     await db.execute("INSERT INTO tag_groups (id, name, scope) VALUES (1, 'Setup', 'trade'), (2, 'Mercado', 'day')");
-    await db.execute("INSERT INTO tags (id, name, color, group_id) VALUES (1, 'Ruptura', 'teal', 1), (2, 'Rango', 'blue', 2)");
+    await db.execute(
+      "INSERT INTO tags (id, name, color, group_id) VALUES (1, 'Ruptura', 'teal', 1), (2, 'Rango', 'blue', 2)",
+    );
     await show(<NoteTags scope="trade" refId={TRADE} />);
     const [otras] = screen.getAllByPlaceholderText('Otras etiquetas: setup, confirmación, error…');
     typeTag(otras!, 'ruptura');
     await waitFor(() => expect(screen.getByText('Ruptura')).toBeTruthy());
     typeTag(screen.getByPlaceholderText('Otras etiquetas: setup, confirmación, error…'), 'RANGO');
-    await waitFor(async () => expect((await storedTags('trade', REF)).map((t) => t.name)).toEqual(['Ruptura', 'Rango']));
+    await waitFor(async () =>
+      expect((await storedTags('trade', REF)).map((t) => t.name)).toEqual(['Ruptura', 'Rango']),
+    );
     expect((await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM tags'))[0]!.n).toBe(2);
     // Rango's group belongs to days: it is on the note but in no row here.
     expect(screen.queryByText('Rango')).toBeNull();
@@ -148,12 +165,17 @@ describe('TagFields', () => {
         { name: 'Volumen', scope: 'trade' },
       ]),
     );
-    expect(screen.getAllByText(/^(Setup|Volumen|Otras)$/).map((label) => label.textContent)).toEqual(['Setup', 'Volumen', 'Otras']);
+    expect(screen.getAllByText(/^(Setup|Volumen|Otras)$/).map((label) => label.textContent)).toEqual([
+      'Setup',
+      'Volumen',
+      'Otras',
+    ]);
   });
 });
 
 describe('RatingPicker', () => {
-  const storedRating = async () => (await db.select<{ rating: number | null }>('SELECT rating FROM notes WHERE ref = $1', [REF]))[0]?.rating;
+  const storedRating = async () =>
+    (await db.select<{ rating: number | null }>('SELECT rating FROM notes WHERE ref = $1', [REF]))[0]?.rating;
 
   it('stores a grade, switches to another directly and clears it with a second click', async () => {
     await show(<NoteRating />);
@@ -192,14 +214,22 @@ describe('TradeMistakeEditor', () => {
     expect(amount.placeholder).toBe('Resultado sin el error (activa el error)');
 
     fireEvent.click(screen.getByRole('switch'));
-    await waitFor(async () => expect(await storedMistake()).toEqual([{ ref: REF, day: '2024-03-11', account: 'rithmic/acc01', ideal_pnl: null }]));
+    await waitFor(async () =>
+      expect(await storedMistake()).toEqual([
+        { ref: REF, day: '2024-03-11', account: 'rithmic/acc01', ideal_pnl: null },
+      ]),
+    );
     expect(amount.disabled).toBe(false);
     expect(amount.value).toBe('');
     expect(screen.queryByText(/Te costó/)).toBeNull();
 
     fireEvent.change(amount, { target: { value: '-1.234,56' } });
     fireEvent.blur(amount);
-    await waitFor(async () => expect(await storedMistake()).toEqual([{ ref: REF, day: '2024-03-11', account: 'rithmic/acc01', ideal_pnl: -1234.56 }]));
+    await waitFor(async () =>
+      expect(await storedMistake()).toEqual([
+        { ref: REF, day: '2024-03-11', account: 'rithmic/acc01', ideal_pnl: -1234.56 },
+      ]),
+    );
     expect(amount.value).toBe('-1.234,56');
     expect(screen.getByText('$1034,56')).toBeTruthy();
 
@@ -221,7 +251,12 @@ describe('LegacyMistakeNotice', () => {
     fireEvent.click(select);
   };
   const first = trade('rithmic/acc01|NQH4|1', { netPnl: 120, entryTime: new Date(2024, 2, 11, 9, 5).getTime() });
-  const second = trade('rithmic/acc01|ESH4|2', { root: 'ES', side: 'short', netPnl: -40, entryTime: new Date(2024, 2, 11, 10, 15).getTime() });
+  const second = trade('rithmic/acc01|ESH4|2', {
+    root: 'ES',
+    side: 'short',
+    netPnl: -40,
+    entryTime: new Date(2024, 2, 11, 10, 15).getTime(),
+  });
   const elsewhere = trade('rithmic/acc02|NQH4|3', { account: 'rithmic/acc02', sourceAccount: 'rithmic/acc02' });
   const open = trade('rithmic/acc01|NQH4|4', { status: 'open' });
 
@@ -235,11 +270,16 @@ describe('LegacyMistakeNotice', () => {
 
     openChoice(screen.getByPlaceholderText('Elige el trade'));
     const options = await screen.findAllByRole('option', { hidden: true });
-    expect(options.map((option) => option.textContent)).toEqual(['09:05 · NQ · Long · $120,00', '10:15 · ES · Short · -$40,00']);
+    expect(options.map((option) => option.textContent)).toEqual([
+      '09:05 · NQ · Long · $120,00',
+      '10:15 · ES · Short · -$40,00',
+    ]);
     fireEvent.click(options[1]!);
     await waitFor(() => expect(screen.queryByText('Error marcado en el día (versión anterior)')).toBeNull());
     await waitFor(async () =>
-      expect(await db.select('SELECT ref, ideal_pnl FROM trade_mistakes')).toEqual([{ ref: 'acc01|ESH4|2', ideal_pnl: 180 }]),
+      expect(await db.select('SELECT ref, ideal_pnl FROM trade_mistakes')).toEqual([
+        { ref: 'acc01|ESH4|2', ideal_pnl: 180 },
+      ]),
     );
     expect(await db.select('SELECT * FROM day_mistakes')).toEqual([]);
   });
@@ -249,7 +289,9 @@ describe('LegacyMistakeNotice', () => {
     await show(<LegacyMistakeNotice day="2024-03-11" trades={[second]} />, [first, second]);
     openChoice(screen.getByPlaceholderText('Elige el trade'));
     fireEvent.click(await screen.findByRole('option', { hidden: true }));
-    await waitFor(async () => expect(await db.select('SELECT ideal_pnl FROM trade_mistakes')).toEqual([{ ideal_pnl: 180 }]));
+    await waitFor(async () =>
+      expect(await db.select('SELECT ideal_pnl FROM trade_mistakes')).toEqual([{ ideal_pnl: 180 }]),
+    );
   });
 
   it('labels each line with its account when two accounts have one, and shows a missing amount as a dash', async () => {

@@ -39,7 +39,9 @@ export function AccountsPage() {
         folder={folder}
         lastSync={lastSync}
         onConnect={() => void connectFolder().catch((error: unknown) => console.error('DeepCharts folder', error))}
-        onDisconnect={() => void disconnectFolder().catch((error: unknown) => console.error('DeepCharts folder', error))}
+        onDisconnect={() =>
+          void disconnectFolder().catch((error: unknown) => console.error('DeepCharts folder', error))
+        }
       />
       {folder ? <HistoryWarning history={history} /> : <FolderHelp />}
       <MergeSuggestions

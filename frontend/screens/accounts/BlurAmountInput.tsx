@@ -1,7 +1,10 @@
 import { NumberInput, type NumberInputProps } from '@mantine/core';
 import { parseAmount } from './parseAmount';
 
-interface BlurAmountInputProps extends Omit<NumberInputProps, 'value' | 'defaultValue' | 'onChange' | 'onBlur' | 'min'> {
+interface BlurAmountInputProps extends Omit<
+  NumberInputProps,
+  'value' | 'defaultValue' | 'onChange' | 'onBlur' | 'min'
+> {
   stored: number | null;
   min?: number;
   /** Called when the field loses the focus with an amount other than the stored one. */

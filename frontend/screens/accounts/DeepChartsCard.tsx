@@ -28,7 +28,11 @@ export function DeepChartsCard({ folder, lastSync, onConnect, onDisconnect }: Pr
               Desconectar
             </Button>
           )}
-          <Button leftSection={<IconFolderOpen size={16} />} disabled={!getHost().capabilities.desktop} onClick={onConnect}>
+          <Button
+            leftSection={<IconFolderOpen size={16} />}
+            disabled={!getHost().capabilities.desktop}
+            onClick={onConnect}
+          >
             {folder ? 'Cambiar carpeta' : 'Conectar carpeta'}
           </Button>
         </Group>

@@ -36,4 +36,3 @@ export function MergeSuggestions({ suggestions, accountLabel, onMerge, onDismiss
     );
   });
 }
-

@@ -24,7 +24,12 @@ export function RemovedAccounts({ accounts, onRecover }: Props) {
                 {`${account.key} · ${account.tradeCount} trades`}
               </Text>
             </div>
-            <Button size="xs" variant="light" leftSection={<IconRestore size={14} />} onClick={() => onRecover(account)}>
+            <Button
+              size="xs"
+              variant="light"
+              leftSection={<IconRestore size={14} />}
+              onClick={() => onRecover(account)}
+            >
               Recuperar
             </Button>
           </Group>

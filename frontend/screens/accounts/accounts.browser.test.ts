@@ -107,7 +107,14 @@ describe('accounts page', () => {
     ]) {
       // Polled: the dialog's opening transition and late font loading move the fields for a moment.
       const bottoms = () =>
-        Promise.all(row.map((label) => dialog.getByLabel(label).boundingBox().then((box) => box!.y + box!.height)));
+        Promise.all(
+          row.map((label) =>
+            dialog
+              .getByLabel(label)
+              .boundingBox()
+              .then((box) => box!.y + box!.height),
+          ),
+        );
       await expect.poll(async () => new Set(await bottoms()).size, { message: row.join(' / ') }).toBe(1);
     }
     expect(await dialog.getByLabel('El trailing se para en el saldo de $').isDisabled()).toBe(true);
@@ -223,11 +230,13 @@ describe('accounts page', () => {
     // In the narrowest window the table scrolls sideways rather than breaking its titles and key lines.
     await page.setViewportSize({ width: 1100, height: 700 });
     const wrapped = await page.locator('th, td p').evaluateAll((cells) =>
-      cells.filter((cell) => {
-        const text = document.createRange();
-        text.selectNodeContents(cell);
-        return new Set([...text.getClientRects()].map((line) => Math.round(line.top))).size > 1;
-      }).map((cell) => cell.textContent),
+      cells
+        .filter((cell) => {
+          const text = document.createRange();
+          text.selectNodeContents(cell);
+          return new Set([...text.getClientRects()].map((line) => Math.round(line.top))).size > 1;
+        })
+        .map((cell) => cell.textContent),
     );
     expect(wrapped).toEqual([]);
 

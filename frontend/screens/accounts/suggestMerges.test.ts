@@ -53,7 +53,13 @@ describe('suggestMerges', () => {
     ],
     [
       'groups by the account name only, keeping the order of the groups',
-      [account('a/y', '2024-02-01'), account('a/x', '2024-02-01'), account('b/y', '2024-01-01'), account('b/x', null), account('z', null)],
+      [
+        account('a/y', '2024-02-01'),
+        account('a/x', '2024-02-01'),
+        account('b/y', '2024-01-01'),
+        account('b/x', null),
+        account('z', null),
+      ],
       [],
       ['a/y>b/y', 'b/x>a/x'],
     ],

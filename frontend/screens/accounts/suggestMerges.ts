@@ -27,7 +27,10 @@ export function dismissedMergeText({ from, into }: MergeSuggestion): string {
 // Accounts without trades sort after every day.
 const NO_TRADES = '9999';
 
-export function suggestMerges(accounts: readonly MergeCandidate[], dismissed: readonly string[] = []): MergeSuggestion[] {
+export function suggestMerges(
+  accounts: readonly MergeCandidate[],
+  dismissed: readonly string[] = [],
+): MergeSuggestion[] {
   const groups = new Map<string, MergeCandidate[]>();
   for (const account of accounts) {
     if (account.merged_into) continue;

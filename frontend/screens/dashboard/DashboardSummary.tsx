@@ -68,7 +68,12 @@ export function DashboardSummary() {
   }, [prefs.tags, tags]);
 
   const unbounded = useMemo(
-    () => unboundedTradesOf(trades, { accounts: chosenKeys, roots: chosenRoots, tags: chosenTags, tagMode: prefs.tagMode }, getNote),
+    () =>
+      unboundedTradesOf(
+        trades,
+        { accounts: chosenKeys, roots: chosenRoots, tags: chosenTags, tagMode: prefs.tagMode },
+        getNote,
+      ),
     [trades, chosenKeys, chosenRoots, chosenTags, prefs.tagMode, getNote],
   );
   const { from, to } = periodBounds(prefs.period, prefs.range);
@@ -85,7 +90,10 @@ export function DashboardSummary() {
     return { kpis: computeKpis(rows), days, curve: dailyEquity(days) };
   }, [summary, mistakes, perfect]);
   const dayMaps = useDayMaps(days);
-  const calendarDays = useMemo(() => dailyResults(statRows(unbounded, mistakes, perfect)), [unbounded, mistakes, perfect]);
+  const calendarDays = useMemo(
+    () => dailyResults(statRows(unbounded, mistakes, perfect)),
+    [unbounded, mistakes, perfect],
+  );
   const root = useMemo(() => mostTradedRoot(summary), [summary]);
   const excursion = useMemo(() => excursionSummary(summary), [summary]);
   const alpha = useMemo(() => alphaVsAsset(summary, root, kpis.net, size), [summary, root, kpis.net, size]);

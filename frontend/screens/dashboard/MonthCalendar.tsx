@@ -33,13 +33,23 @@ export function MonthCalendar({ days, month, onMonth, action, markers, fmt = for
     <Card withBorder radius="md" padding="md" data-testid="month-calendar">
       <Group justify="space-between" mb="sm" wrap="nowrap">
         <Group gap="xs" wrap="nowrap">
-          <ActionIcon variant="subtle" color="gray" aria-label="Mes anterior" onClick={() => onMonth(new Date(year, index - 1, 1))}>
+          <ActionIcon
+            variant="subtle"
+            color="gray"
+            aria-label="Mes anterior"
+            onClick={() => onMonth(new Date(year, index - 1, 1))}
+          >
             <IconChevronLeft size={18} />
           </ActionIcon>
           <Title order={4} w={170} ta="center">
             {monthHeading(year, index)}
           </Title>
-          <ActionIcon variant="subtle" color="gray" aria-label="Mes siguiente" onClick={() => onMonth(new Date(year, index + 1, 1))}>
+          <ActionIcon
+            variant="subtle"
+            color="gray"
+            aria-label="Mes siguiente"
+            onClick={() => onMonth(new Date(year, index + 1, 1))}
+          >
             <IconChevronRight size={18} />
           </ActionIcon>
         </Group>
@@ -76,7 +86,13 @@ export function MonthCalendar({ days, month, onMonth, action, markers, fmt = for
                 />
               );
             }),
-            <Card key={`week-${row}`} withBorder radius="md" padding={6} style={{ ...fitsFigures, minHeight: CELL_MIN_HEIGHT }}>
+            <Card
+              key={`week-${row}`}
+              withBorder
+              radius="md"
+              padding={6}
+              style={{ ...fitsFigures, minHeight: CELL_MIN_HEIGHT }}
+            >
               <Text size="xs" c="dimmed" style={{ whiteSpace: 'nowrap' }}>
                 Semana {row + 1}
               </Text>

@@ -33,11 +33,11 @@ function ChartOrEmpty({ h, empty, children }: { h: number; empty: boolean; child
 }
 
 export function PnlCharts({ curve, days, net, fmt }: PnlChartsProps) {
-  const curveData = useMemo(() => curve.map((point) => ({ date: dayMonthOfDay(point.day), equity: point.equity })), [curve]);
-  const dayData = useMemo(
-    () => days.map((day) => ({ date: dayMonthOfDay(day.day), pnl: day.net })),
-    [days],
+  const curveData = useMemo(
+    () => curve.map((point) => ({ date: dayMonthOfDay(point.day), equity: point.equity })),
+    [curve],
   );
+  const dayData = useMemo(() => days.map((day) => ({ date: dayMonthOfDay(day.day), pnl: day.net })), [days]);
   return (
     <Stack gap="md">
       <Card withBorder radius="md" padding="md" data-testid="pnl-curve">

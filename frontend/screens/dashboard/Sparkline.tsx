@@ -12,7 +12,9 @@ export function TrendMeans({ spec }: { spec: TrendSpec }) {
       {means.map((mean, i) => (
         <Fragment key={i}>
           {i > 0 && ' / '}
-          <span style={coloured ? { color: spec.lines[i]?.color } : undefined}>{mean == null ? '—' : spec.format(mean)}</span>
+          <span style={coloured ? { color: spec.lines[i]?.color } : undefined}>
+            {mean == null ? '—' : spec.format(mean)}
+          </span>
         </Fragment>
       ))}
     </>
@@ -47,7 +49,14 @@ export function Sparkline({ spec }: { spec: TrendSpec }) {
         aria-hidden
         style={{ display: 'block', marginTop: 6 }}
       >
-        <rect x={bandStart} y={top} width={WIDTH - bandStart} height={Math.max(1, y(band.lo) - top)} fill={color} fillOpacity={0.12} />
+        <rect
+          x={bandStart}
+          y={top}
+          width={WIDTH - bandStart}
+          height={Math.max(1, y(band.lo) - top)}
+          fill={color}
+          fillOpacity={0.12}
+        />
         <line
           x1={bandStart}
           x2={WIDTH}

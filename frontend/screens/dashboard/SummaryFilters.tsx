@@ -58,11 +58,23 @@ export function SummaryFilters({ prefs, visible, hint }: SummaryFiltersProps) {
             size="xs"
           />
           <AssetFilter value={prefs.assets} onChange={prefs.setAssets} w={130} />
-          <TagFilter value={prefs.tags} onChange={prefs.setTags} mode={prefs.tagMode} onMode={prefs.setTagMode} w={150} size="xs" />
+          <TagFilter
+            value={prefs.tags}
+            onChange={prefs.setTags}
+            mode={prefs.tagMode}
+            onMode={prefs.setTagMode}
+            w={150}
+            size="xs"
+          />
         </Group>
         <Group gap="sm">
           <UnitControls unit={prefs.unit} onUnit={prefs.setUnit} rValue={prefs.rValue} onRValue={prefs.setRValue} />
-          <SegmentedControl size="xs" data={VIEWS} value={prefs.kpiView} onChange={(v) => prefs.setKpiView(v as 'value' | 'trend')} />
+          <SegmentedControl
+            size="xs"
+            data={VIEWS}
+            value={prefs.kpiView}
+            onChange={(v) => prefs.setKpiView(v as 'value' | 'trend')}
+          />
           <HelpTip text={kpiViewHelp} />
           <Tooltip label={PERFECT_MODE_HELP} w={300} multiline>
             <Switch

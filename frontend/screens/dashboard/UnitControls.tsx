@@ -18,7 +18,13 @@ const UNITS = [
 export function UnitControls({ unit, onUnit, rValue, onRValue }: UnitControlsProps) {
   return (
     <>
-      <SegmentedControl size="xs" data={UNITS} value={unit} onChange={(value) => onUnit(value as AmountUnit)} aria-label="Unidad" />
+      <SegmentedControl
+        size="xs"
+        data={UNITS}
+        value={unit}
+        onChange={(value) => onUnit(value as AmountUnit)}
+        aria-label="Unidad"
+      />
       {unit === 'r' && (
         <NumberInput
           size="xs"

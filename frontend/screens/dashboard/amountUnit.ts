@@ -15,7 +15,11 @@ const signed = (value: number, divisor: number, suffix: string): string =>
   (value > 0 ? '+' : '') + fixedDecimals(value / divisor, 2) + suffix;
 
 /** The amount formatter of a unit; call `effectiveUnit` first so the unit has what it needs. */
-export function amountFormatter(unit: AmountUnit, summedSize: number, rValue: number | null): (value: number) => string {
+export function amountFormatter(
+  unit: AmountUnit,
+  summedSize: number,
+  rValue: number | null,
+): (value: number) => string {
   if (unit === 'pct') return (value) => signed(value * 100, summedSize, ' %');
   if (unit === 'r') return (value) => signed(value, rValue as number, ' R');
   return (value) => formatMoney(value);

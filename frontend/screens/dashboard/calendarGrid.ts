@@ -32,7 +32,10 @@ export function monthTotal(days: readonly DailyResult[], year: number, month: nu
 }
 
 /** A row's net and trades over every date that has a result, neighbouring months included. */
-export function weekTotal(dates: readonly string[], byDay: ReadonlyMap<string, DailyResult>): { net: number; trades: number } {
+export function weekTotal(
+  dates: readonly string[],
+  byDay: ReadonlyMap<string, DailyResult>,
+): { net: number; trades: number } {
   let net = 0;
   let trades = 0;
   for (const date of dates) {

@@ -19,7 +19,8 @@ afterAll(async () => {
   await server?.close();
 });
 
-const shot = (page: Page, name: string) => page.screenshot({ path: join(tmpdir(), `dashboard-${name}.png`), fullPage: true });
+const shot = (page: Page, name: string) =>
+  page.screenshot({ path: join(tmpdir(), `dashboard-${name}.png`), fullPage: true });
 const tile = (page: Page, key: string) => page.getByTestId(`kpi-${key}`);
 const tileText = async (page: Page, key: string) => (await tile(page, key).textContent()) ?? '';
 const view = (page: Page) => page.getByTestId('main-area').getAttribute('data-view');
@@ -60,7 +61,12 @@ describe('dashboard summary on the demo data', () => {
     await page.getByLabel('Valor de 1R').fill('250');
     await expect.poll(() => tileText(page, 'net')).toMatch(/ R\d/);
     expect(await page.getByText('Indica cuántos $ es 1R para ver los importes en R.').count()).toBe(0);
-    expect(await page.evaluate(() => [localStorage.getItem('tavlo.dashboard.unit'), localStorage.getItem('tavlo.dashboard.rValue')])).toEqual(['"r"', '250']);
+    expect(
+      await page.evaluate(() => [
+        localStorage.getItem('tavlo.dashboard.unit'),
+        localStorage.getItem('tavlo.dashboard.rValue'),
+      ]),
+    ).toEqual(['"r"', '250']);
     await shot(page, 'unit-r');
     await page.getByText('$', { exact: true }).click();
 
@@ -99,7 +105,10 @@ describe('dashboard summary on the demo data', () => {
     expect(await calendar.getByTestId('news-icon').count()).toBeGreaterThan(0);
     await calendar.getByRole('button', { name: 'Mes anterior' }).click();
     expect(await calendar.getByText('Semana 1', { exact: true }).count()).toBe(1);
-    const heads = await calendar.locator('p').filter({ hasText: /^(Lun|Mar|Mié|Jue|Vie|Sáb|Dom|Semana)$/ }).allTextContents();
+    const heads = await calendar
+      .locator('p')
+      .filter({ hasText: /^(Lun|Mar|Mié|Jue|Vie|Sáb|Dom|Semana)$/ })
+      .allTextContents();
     expect(heads).toEqual(['Lun', 'Mar', 'Mié', 'Jue', 'Vie', 'Sáb', 'Dom', 'Semana']);
     const traded = calendar.locator('[data-testid^="day-"]').filter({ hasText: 'trades ·' });
     expect(await traded.count()).toBeGreaterThan(5);

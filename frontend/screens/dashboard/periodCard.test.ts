@@ -37,7 +37,18 @@ describe('periodCardData', () => {
     fmt: (value) => `$${value}`,
   });
   const card = (view: 'value' | 'trend') =>
-    periodCardData({ period: 'month', range: [null, null], kpis, days: [], hypothetical: false, view, tiles, specs: null, excursion: { n: 0, mae: 0, mfe: 0, captured: 0 }, today });
+    periodCardData({
+      period: 'month',
+      range: [null, null],
+      kpis,
+      days: [],
+      hypothetical: false,
+      view,
+      tiles,
+      specs: null,
+      excursion: { n: 0, mae: 0, mfe: 0, captured: 0 },
+      today,
+    });
 
   it('keeps the twelve tiles as the dashboard writes them, the average loss beside the average win', () => {
     const { tiles: shown, eyebrow } = card('value');
@@ -52,7 +63,11 @@ describe('periodCardData', () => {
       money: true,
       trend: null,
     });
-    expect(shown.find((tile) => tile.label === 'Profit factor')).toMatchObject({ sub: 'Esperanza $90', money: false, subMoney: true });
+    expect(shown.find((tile) => tile.label === 'Profit factor')).toMatchObject({
+      sub: 'Esperanza $90',
+      money: false,
+      subMoney: true,
+    });
   });
 
   it('keeps only the six trend tiles in the trend view', () => {
@@ -69,8 +84,18 @@ describe('periodCardData', () => {
 
 describe('monthCardData', () => {
   it('sums only the calendar month, whatever the period', () => {
-    const data = monthCardData(new Date(2026, 1, 10), [trade({ day: '2026-02-27', netPnl: 80 }), trade({ day: '2026-03-02', netPnl: 500 })], new Map(), false);
-    expect(data).toMatchObject({ title: 'febrero 2026', kpiOnly: false, calendarMonth: { year: 2026, month: 1 }, hypothetical: false });
+    const data = monthCardData(
+      new Date(2026, 1, 10),
+      [trade({ day: '2026-02-27', netPnl: 80 }), trade({ day: '2026-03-02', netPnl: 500 })],
+      new Map(),
+      false,
+    );
+    expect(data).toMatchObject({
+      title: 'febrero 2026',
+      kpiOnly: false,
+      calendarMonth: { year: 2026, month: 1 },
+      hypothetical: false,
+    });
     expect(data.kpis.net).toBe(80);
   });
 });

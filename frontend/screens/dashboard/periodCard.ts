@@ -37,7 +37,9 @@ export function periodTitle(period: Period, range: DayRange, today: Date = new D
     case 'custom': {
       const [from, to] = range;
       if (from === null) return 'Histórico';
-      return to !== null && to !== from ? `${spanish(from, 'D MMM YYYY')} – ${spanish(to, 'D MMM YYYY')}` : spanish(from, 'D MMM YYYY');
+      return to !== null && to !== from
+        ? `${spanish(from, 'D MMM YYYY')} – ${spanish(to, 'D MMM YYYY')}`
+        : spanish(from, 'D MMM YYYY');
     }
     default:
       return 'Histórico';
@@ -45,7 +47,14 @@ export function periodTitle(period: Period, range: DayRange, today: Date = new D
 }
 
 /** The tiles a trend card keeps: those whose daily line says something on its own. */
-const TREND_TILES: ReadonlySet<TileKey> = new Set(['winRate', 'profitFactor', 'greenDays', 'streaks', 'drawdown', 'alpha']);
+const TREND_TILES: ReadonlySet<TileKey> = new Set([
+  'winRate',
+  'profitFactor',
+  'greenDays',
+  'streaks',
+  'drawdown',
+  'alpha',
+]);
 const MONEY_TILES: ReadonlySet<TileKey> = new Set(['net', 'avgWinLoss', 'bestDay', 'worstDay', 'drawdown']);
 
 const toneOf = (color: string | undefined): Tone | undefined =>
@@ -100,7 +109,18 @@ export interface PeriodShareInputs {
   today?: Date;
 }
 
-export function periodCardData({ period, range, kpis, days, hypothetical, view, tiles, specs, excursion, today }: PeriodShareInputs): PeriodCardData {
+export function periodCardData({
+  period,
+  range,
+  kpis,
+  days,
+  hypothetical,
+  view,
+  tiles,
+  specs,
+  excursion,
+  today,
+}: PeriodShareInputs): PeriodCardData {
   const trend = view === 'trend';
   return {
     eyebrow: eyebrows[period],

@@ -1,7 +1,6 @@
 // Geometry and statistics of a KPI's daily trend: its lines, the min-to-max band and the mean.
 import { itemAt } from '../../data/list/itemAt';
 
-
 export interface TrendLine {
   color: string;
   label?: string;

@@ -10,7 +10,9 @@ const row = (day: string, netPnl: number, minute: number): StatRow => {
 };
 
 const texts = (tiles: TileView[]) =>
-  Object.fromEntries(tiles.map((t) => [t.label, [t.value.map((p) => p.text).join(' / '), t.sub?.map((p) => p.text).join('') ?? null]]));
+  Object.fromEntries(
+    tiles.map((t) => [t.label, [t.value.map((p) => p.text).join(' / '), t.sub?.map((p) => p.text).join('') ?? null]]),
+  );
 
 const noExcursion = { n: 0, mae: 0, mfe: 0, captured: 0 };
 
@@ -43,7 +45,13 @@ describe('summary tiles', () => {
   });
 
   it('with trades write every figure', () => {
-    const rows = [row('2026-03-02', 100, 1), row('2026-03-02', 50, 2), row('2026-03-03', -60, 1), row('2026-03-04', 30, 1), row('2026-03-04', 0, 2)];
+    const rows = [
+      row('2026-03-02', 100, 1),
+      row('2026-03-02', 50, 2),
+      row('2026-03-03', -60, 1),
+      row('2026-03-04', 30, 1),
+      row('2026-03-04', 0, 2),
+    ];
     const tiles = summaryTiles({
       kpis: computeKpis(rows),
       excursion: { n: 2, mae: 4.25, mfe: 12, captured: 0.456 },

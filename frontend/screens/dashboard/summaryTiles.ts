@@ -90,7 +90,9 @@ export function summaryTiles({ kpis, excursion, root, alpha, rating, fmt }: Tile
       label: 'Rachas',
       value: any ? [part(String(kpis.maxWinStreak), PROFIT), part(String(kpis.maxLossStreak), LOSS)] : plain(MISSING),
       sub: any
-        ? plain(`Media ${meanRunText(kpis.winRuns)} / ${meanRunText(kpis.lossRuns)} · actual ${currentStreakText(kpis.currentStreak)}`)
+        ? plain(
+            `Media ${meanRunText(kpis.winRuns)} / ${meanRunText(kpis.lossRuns)} · actual ${currentStreakText(kpis.currentStreak)}`,
+          )
         : null,
       help: kpiHelp.streaks,
     },
@@ -135,7 +137,11 @@ export function summaryTiles({ kpis, excursion, root, alpha, rating, fmt }: Tile
       label: `Alfa vs ${rootName}`,
       value: plain(alpha ? signedPercent(alpha.alpha) : MISSING),
       color: pnlColor(alpha?.alpha),
-      sub: plain(alpha ? `Tú ${signedPercent(alpha.mine)} · ${rootName} ${signedPercent(alpha.assetRet)}` : 'Pon el tamaño de la cuenta'),
+      sub: plain(
+        alpha
+          ? `Tú ${signedPercent(alpha.mine)} · ${rootName} ${signedPercent(alpha.assetRet)}`
+          : 'Pon el tamaño de la cuenta',
+      ),
       help:
         kpiHelp.alpha +
         (alpha
@@ -146,7 +152,9 @@ export function summaryTiles({ kpis, excursion, root, alpha, rating, fmt }: Tile
       key: 'rating',
       label: 'Ejecución media',
       value: plain(rating.mean == null ? MISSING : `${shortDecimals(rating.mean, 1)} / 5`),
-      sub: plain(rating.rated > 0 ? `${rating.rated} de ${kpis.trades} trades valorados` : 'Valora tus trades en el journal'),
+      sub: plain(
+        rating.rated > 0 ? `${rating.rated} de ${kpis.trades} trades valorados` : 'Valora tus trades en el journal',
+      ),
       help: kpiHelp.rating,
     },
   ];

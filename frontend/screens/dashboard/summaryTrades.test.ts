@@ -15,13 +15,21 @@ import {
 const noNote = () => ({ tagIds: [], rating: null });
 
 describe('accounts of the summary', () => {
-  const accounts = [account('c/a'), account('c/b', { hidden: 1 }), account('c/c', { merged_into: 'c/a' }), account('c/d')];
+  const accounts = [
+    account('c/a'),
+    account('c/b', { hidden: 1 }),
+    account('c/c', { merged_into: 'c/a' }),
+    account('c/d'),
+  ];
   const visible = visibleAccountsOf(accounts);
 
   it.each<[string[], string[]]>([
     [[], ['c/a', 'c/d']],
     [['c/d'], ['c/d']],
-    [['c/b', 'c/c', 'gone'], ['c/a', 'c/d']],
+    [
+      ['c/b', 'c/c', 'gone'],
+      ['c/a', 'c/d'],
+    ],
     [['c/b', 'c/d'], ['c/d']],
   ])('stored %j counts %j', (stored, keys) => {
     expect(chosenAccountsOf(stored, visible).map((a) => a.key)).toEqual(keys);
@@ -51,7 +59,10 @@ describe('summary trades', () => {
 
   it('filters by tags through the notes', () => {
     const filter = { accounts: new Set(['c/a']), roots: [], tags: [7], tagMode: 'any' as const };
-    const getNote = (scope: string, ref: string) => ({ tagIds: scope === 'day' && ref === '2026-03-05' ? [7] : [], rating: null });
+    const getNote = (scope: string, ref: string) => ({
+      tagIds: scope === 'day' && ref === '2026-03-05' ? [7] : [],
+      rating: null,
+    });
     expect(unboundedTradesOf(trades, filter, getNote)).toEqual([trades[4]]);
   });
 
@@ -97,7 +108,10 @@ describe('summary figures', () => {
 
   it('averages the ratings of the rated trades', () => {
     const rated = [trade(), trade(), trade()];
-    const ratings = new Map([[rated[0]!.id, 4], [rated[1]!.id, 5]]);
+    const ratings = new Map([
+      [rated[0]!.id, 4],
+      [rated[1]!.id, 5],
+    ]);
     const getNote = (_: string, ref: string) => ({ tagIds: [], rating: ratings.get(ref) ?? null });
     expect(ratingOf(rated, getNote)).toEqual({ mean: 4.5, rated: 2 });
     expect(ratingOf(rated, noNote)).toEqual({ mean: null, rated: 0 });

@@ -88,7 +88,12 @@ export interface AlphaResult {
 }
 
 /** The own return on the summed size against holding the root from the first trade's entry to the last one's exit. */
-export function alphaVsAsset(trades: readonly Trade[], root: string | null, net: number, summedSize: number): AlphaResult | null {
+export function alphaVsAsset(
+  trades: readonly Trade[],
+  root: string | null,
+  net: number,
+  summedSize: number,
+): AlphaResult | null {
   const ofRoot = trades.filter((trade) => trade.root === root).sort((a, b) => a.entryTime - b.entryTime);
   const first = ofRoot[0];
   const last = ofRoot.at(-1);

@@ -39,9 +39,23 @@ describe('tag options', () => {
     const tag = (id: number, name: string, group_id: number | null) =>
       ({ id, name, group_id, color: 'blue', kind: 'text', color_to: null, aliases: null }) as const;
     const groups = [{ id: 1, name: 'Setup', scope: 'both', single: 0 } as const];
-    expect(tagOptions([tag(3, 'rotura', 1), tag(4, 'fomo', null), tag(5, 'apertura', 9), tag(6, 'vwap', 1)], groups)).toEqual([
-      { group: 'Sin grupo', items: [{ value: '5', label: 'apertura' }, { value: '4', label: 'fomo' }] },
-      { group: 'Setup', items: [{ value: '3', label: 'rotura' }, { value: '6', label: 'vwap' }] },
+    expect(
+      tagOptions([tag(3, 'rotura', 1), tag(4, 'fomo', null), tag(5, 'apertura', 9), tag(6, 'vwap', 1)], groups),
+    ).toEqual([
+      {
+        group: 'Sin grupo',
+        items: [
+          { value: '5', label: 'apertura' },
+          { value: '4', label: 'fomo' },
+        ],
+      },
+      {
+        group: 'Setup',
+        items: [
+          { value: '3', label: 'rotura' },
+          { value: '6', label: 'vwap' },
+        ],
+      },
     ]);
   });
 });

@@ -16,7 +16,14 @@ const none = new Map();
 const noRating = () => null;
 
 describe('trend snapshots', () => {
-  const { days, snapshots } = trendSnapshots({ trades, mistakes: none, perfect: false, root: 'MNQ', summedSize: 1000, ratingOf: noRating });
+  const { days, snapshots } = trendSnapshots({
+    trades,
+    mistakes: none,
+    perfect: false,
+    root: 'MNQ',
+    summedSize: 1000,
+    ratingOf: noRating,
+  });
 
   it('take one snapshot per trading day, each over the trades up to that day', () => {
     expect(days).toEqual(['2026-03-02', '2026-03-03', '2026-03-04']);
@@ -25,7 +32,11 @@ describe('trend snapshots', () => {
     expect(snapshots.map((s) => s.best)).toEqual([60, 60, 60]);
     expect(snapshots.map((s) => s.worst)).toEqual([null, null, -80]);
     expect(snapshots.map((s) => s.avgLoss)).toEqual([-40, -40, -60]);
-    expect(snapshots.map((s) => [s.mae, s.mfe])).toEqual([[2, 10], [2, 10], [4, 7]]);
+    expect(snapshots.map((s) => [s.mae, s.mfe])).toEqual([
+      [2, 10],
+      [2, 10],
+      [4, 7],
+    ]);
     expect(snapshots.map((s) => s.rating)).toEqual([null, null, null]);
   });
 
@@ -33,33 +44,67 @@ describe('trend snapshots', () => {
     // Day 1: net 60 on 1000 against 100 -> 101; day 3: net 10 against 100 -> 110.
     expect(snapshots[0]!.alpha).toBeCloseTo(0.06 - 0.01);
     expect(snapshots[2]!.alpha).toBeCloseTo(0.01 - 0.1);
-    const noSize = trendSnapshots({ trades, mistakes: none, perfect: false, root: 'MNQ', summedSize: 0, ratingOf: noRating });
+    const noSize = trendSnapshots({
+      trades,
+      mistakes: none,
+      perfect: false,
+      root: 'MNQ',
+      summedSize: 0,
+      ratingOf: noRating,
+    });
     expect(noSize.snapshots.every((s) => s.alpha === null)).toBe(true);
   });
 
   it('use the substituted results in perfect mode, but not for the excursions', () => {
     const mistakes = new Map([[tradeMistakeKey(trades[2]!.id), { day: '2026-03-04', account: 'c/a', ideal_pnl: 0 }]]);
-    const perfect = trendSnapshots({ trades, mistakes, perfect: true, root: 'MNQ', summedSize: 1000, ratingOf: noRating });
+    const perfect = trendSnapshots({
+      trades,
+      mistakes,
+      perfect: true,
+      root: 'MNQ',
+      summedSize: 1000,
+      ratingOf: noRating,
+    });
     expect(perfect.snapshots[2]!.dayNet).toBe(0);
     expect(perfect.snapshots[2]!.mae).toBe(4);
   });
 
   it('give one day the means of that day alone', () => {
-    const one = trendSnapshots({ trades: [trades[0]!], mistakes: none, perfect: false, root: 'MNQ', summedSize: 0, ratingOf: () => 4 });
+    const one = trendSnapshots({
+      trades: [trades[0]!],
+      mistakes: none,
+      perfect: false,
+      root: 'MNQ',
+      summedSize: 0,
+      ratingOf: () => 4,
+    });
     expect(one.snapshots).toHaveLength(1);
     expect(one.snapshots[0]!.rating).toBe(4);
   });
 });
 
 describe('trend specs', () => {
-  it('carry the whole period\'s runs for the streaks and the daily lines for the rest', () => {
-    const { days, snapshots } = trendSnapshots({ trades, mistakes: none, perfect: false, root: 'MNQ', summedSize: 1000, ratingOf: noRating });
+  it("carry the whole period's runs for the streaks and the daily lines for the rest", () => {
+    const { days, snapshots } = trendSnapshots({
+      trades,
+      mistakes: none,
+      perfect: false,
+      root: 'MNQ',
+      summedSize: 1000,
+      ratingOf: noRating,
+    });
     const kpis = computeKpis(statRows(trades, none, false));
     const specs = trendSpecs(days, snapshots, kpis, String);
     // In exit-time order the results alternate: win, loss, win, loss.
     expect(specs.streaks.means).toEqual([1, 1]);
-    expect(specs.streaks.rows).toEqual([{ lo: 1, hi: 1 }, { lo: 1, hi: 1 }]);
-    expect(trendSpecs([], [], computeKpis([]), String).streaks.rows).toEqual([{ lo: 0, hi: 0 }, { lo: 0, hi: 0 }]);
+    expect(specs.streaks.rows).toEqual([
+      { lo: 1, hi: 1 },
+      { lo: 1, hi: 1 },
+    ]);
+    expect(trendSpecs([], [], computeKpis([]), String).streaks.rows).toEqual([
+      { lo: 0, hi: 0 },
+      { lo: 0, hi: 0 },
+    ]);
     expect(trendSpecs([], [], computeKpis([]), String).streaks.means).toEqual([null, null]);
     expect(specs.net.lines[0]!.values).toEqual([60, 30, -80]);
     expect(specs.avgWinLoss.lines.map((l) => l.label)).toEqual(['G', 'P']);

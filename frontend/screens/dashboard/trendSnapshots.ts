@@ -64,7 +64,7 @@ export function trendSnapshots({ trades, mistakes, perfect, root, summedSize, ra
   let lastOfRoot: Trade | null = null;
   let previousNet = 0;
 
-  for (let end = 0; end < ordered.length; ) {
+  for (let end = 0; end < ordered.length;) {
     const day = ordered[end]!.day;
     while (ordered[end]?.day === day) {
       const trade = ordered[end]!;

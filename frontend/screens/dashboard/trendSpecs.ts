@@ -43,7 +43,11 @@ export function trendSpecs(
   amount: (value: number) => string,
 ): Record<TileKey, TrendSpec> {
   const field = (name: keyof TrendSnapshot) => snapshots.map((snapshot) => snapshot[name]);
-  const line = (name: keyof TrendSnapshot, color: string, label?: string) => ({ color, values: field(name), ...(label && { label }) });
+  const line = (name: keyof TrendSnapshot, color: string, label?: string) => ({
+    color,
+    values: field(name),
+    ...(label && { label }),
+  });
   const oneDecimal = (value: number) => shortDecimals(value, 1);
   return {
     net: { days, format: amount, lines: [line('dayNet', PROFIT)], money: true, meanLabel: 'media diaria' },

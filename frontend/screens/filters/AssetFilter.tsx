@@ -11,5 +11,7 @@ export interface AssetFilterProps {
 /** The choice of traded roots shared by the filter bars. */
 export function AssetFilter({ value, onChange, w = 220 }: AssetFilterProps) {
   const roots = useAssetRoots();
-  return <FilterSelect data={roots} value={keepPresent(value, roots)} onChange={onChange} placeholder="Activos" w={w} />;
+  return (
+    <FilterSelect data={roots} value={keepPresent(value, roots)} onChange={onChange} placeholder="Activos" w={w} />
+  );
 }

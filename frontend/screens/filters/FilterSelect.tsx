@@ -13,7 +13,14 @@ import {
 import { IconCheck } from '@tabler/icons-react';
 import { Fragment, useMemo, useState, type ReactNode } from 'react';
 import { keepPresent } from './keepPresent';
-import { allOptions, SEARCH_THRESHOLD, searchSections, toggleValue, toSections, type FilterData } from './filterOptions';
+import {
+  allOptions,
+  SEARCH_THRESHOLD,
+  searchSections,
+  toggleValue,
+  toSections,
+  type FilterData,
+} from './filterOptions';
 
 export interface FilterSelectProps {
   data: FilterData;
@@ -34,7 +41,19 @@ const CHECK_SIZE = 14;
 const ellipsis = { overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' } as const;
 
 /** A searchable multiple-choice filter: shows the first pick and how many more; picks toggle and the list stays open. */
-export function FilterSelect({ data, value, onChange, placeholder, label, w, miw, size, style, leftSection, footer }: FilterSelectProps) {
+export function FilterSelect({
+  data,
+  value,
+  onChange,
+  placeholder,
+  label,
+  w,
+  miw,
+  size,
+  style,
+  leftSection,
+  footer,
+}: FilterSelectProps) {
   const [search, setSearch] = useState('');
   const combobox = useCombobox({
     onDropdownClose: () => {

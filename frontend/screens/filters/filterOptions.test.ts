@@ -14,7 +14,13 @@ const mixed: FilterData = [
 describe('filter options', () => {
   it('puts texts and value records in one untitled section first, then the groups in their order', () => {
     expect(toSections(mixed)).toEqual([
-      { title: null, items: [{ value: 'MNQ', label: 'MNQ' }, { value: 'ES', label: 'E-mini S&P' }] },
+      {
+        title: null,
+        items: [
+          { value: 'MNQ', label: 'MNQ' },
+          { value: 'ES', label: 'E-mini S&P' },
+        ],
+      },
       { title: 'Cuentas', items: [{ value: 'live/a', label: 'A · live' }] },
       { title: 'Vacío', items: [{ value: 'x', label: 'Otro' }] },
     ]);
@@ -49,7 +55,11 @@ describe('filter options', () => {
 
 describe('keepPresent', () => {
   it.each([
-    [['MES', 'MNQ'], ['MNQ', 'MES', 'ES'], ['MES', 'MNQ']],
+    [
+      ['MES', 'MNQ'],
+      ['MNQ', 'MES', 'ES'],
+      ['MES', 'MNQ'],
+    ],
     [['CL', 'MNQ'], ['MNQ'], ['MNQ']],
     [['CL'], ['MNQ'], []],
     [[], ['MNQ'], []],

@@ -21,7 +21,11 @@ export function EdgeBadge({ edge, size = 16 }: { edge: NewsEdge | undefined; siz
   if (!edge) return null;
   return (
     <Tooltip label={edgeTooltip(edge)} multiline w={300}>
-      <Box component="span" data-verdict={edge.verdict} style={{ display: 'inline-flex', alignItems: 'center', justifyContent: 'center' }}>
+      <Box
+        component="span"
+        data-verdict={edge.verdict}
+        style={{ display: 'inline-flex', alignItems: 'center', justifyContent: 'center' }}
+      >
         <EdgeIcon verdict={edge.verdict} size={size} />
       </Box>
     </Tooltip>

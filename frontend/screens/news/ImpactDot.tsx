@@ -8,7 +8,10 @@ interface ImpactDotProps {
   ring?: boolean;
 }
 
-export const ImpactDot = forwardRef<HTMLSpanElement, ImpactDotProps>(function ImpactDot({ color, size = 8, ring, ...rest }, ref) {
+export const ImpactDot = forwardRef<HTMLSpanElement, ImpactDotProps>(function ImpactDot(
+  { color, size = 8, ring, ...rest },
+  ref,
+) {
   return (
     <Box
       component="span"

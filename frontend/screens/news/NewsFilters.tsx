@@ -29,7 +29,13 @@ export function NewsFilters({ currencyOptions, accountOptions, account, onAccoun
           ))}
         </Group>
       </Chip.Group>
-      <FilterSelect data={currencyOptions} value={currencies} onChange={setCurrencies} placeholder="Todas las divisas" w={180} />
+      <FilterSelect
+        data={currencyOptions}
+        value={currencies}
+        onChange={setCurrencies}
+        placeholder="Todas las divisas"
+        w={180}
+      />
       <Select
         data={accountOptions}
         value={account}

@@ -38,12 +38,23 @@ export function NewsHeader() {
           </Text>
         )}
         <Tooltip label={IMPORT_LABEL}>
-          <ActionIcon variant="subtle" color="gray" aria-label={IMPORT_LABEL} onClick={() => void importHistory(refresh)}>
+          <ActionIcon
+            variant="subtle"
+            color="gray"
+            aria-label={IMPORT_LABEL}
+            onClick={() => void importHistory(refresh)}
+          >
             <IconFileImport size={18} />
           </ActionIcon>
         </Tooltip>
         <Tooltip label="Actualizar">
-          <ActionIcon variant="subtle" color="gray" aria-label="Actualizar" loading={busy} onClick={() => void refreshNow()}>
+          <ActionIcon
+            variant="subtle"
+            color="gray"
+            aria-label="Actualizar"
+            loading={busy}
+            onClick={() => void refreshNow()}
+          >
             <IconRefresh size={18} />
           </ActionIcon>
         </Tooltip>

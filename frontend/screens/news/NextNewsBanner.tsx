@@ -32,7 +32,11 @@ export function NextNewsBanner({ events }: { events: readonly NewsEvent[] }) {
             <Text size="sm" c="dimmed">
               Próxima noticia · {shortDayAndTime(next.time)}
             </Text>
-            <Text fw={700} style={{ whiteSpace: 'pre', overflow: 'hidden', textOverflow: 'ellipsis' }} data-testid="next-news-titles">
+            <Text
+              fw={700}
+              style={{ whiteSpace: 'pre', overflow: 'hidden', textOverflow: 'ellipsis' }}
+              data-testid="next-news-titles"
+            >
               {groupText(group)}
             </Text>
           </Stack>

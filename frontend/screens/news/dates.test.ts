@@ -11,7 +11,7 @@ describe('weeks', () => {
     ['a Sunday night', local(2025, 1, 19, 23, 59), local(2025, 1, 13)],
     ['a Wednesday across a year end', local(2025, 1, 1, 12), local(2024, 12, 30)],
     ['the Sunday the clocks go forward', local(2025, 3, 30, 12), local(2025, 3, 24)],
-  ])('weekStart of %s is that week\'s Monday at midnight', (_, date, monday) => {
+  ])("weekStart of %s is that week's Monday at midnight", (_, date, monday) => {
     expect(weekStart(date).getTime()).toBe(monday.getTime());
   });
 
@@ -19,7 +19,15 @@ describe('weeks', () => {
     const monday = local(2025, 3, 24);
     expect(shiftWeek(monday, 1).getTime()).toBe(local(2025, 3, 31).getTime());
     expect(shiftWeek(shiftWeek(monday, 1), -1).getTime()).toBe(monday.getTime());
-    expect(weekDays(monday)).toEqual(['2025-03-24', '2025-03-25', '2025-03-26', '2025-03-27', '2025-03-28', '2025-03-29', '2025-03-30']);
+    expect(weekDays(monday)).toEqual([
+      '2025-03-24',
+      '2025-03-25',
+      '2025-03-26',
+      '2025-03-27',
+      '2025-03-28',
+      '2025-03-29',
+      '2025-03-30',
+    ]);
   });
 });
 

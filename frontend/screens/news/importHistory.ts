@@ -22,5 +22,9 @@ export async function importHistory(refresh: () => Promise<void>): Promise<void>
     return;
   }
   await refresh();
-  notifications.show({ color: 'teal', title: 'Noticias importadas', message: `${count} eventos añadidos al histórico.` });
+  notifications.show({
+    color: 'teal',
+    title: 'Noticias importadas',
+    message: `${count} eventos añadidos al histórico.`,
+  });
 }

@@ -80,13 +80,18 @@ async function hostWithHistory(): Promise<FakeHost> {
     ['ACC01', '2025-03-11', -50],
     ['ACC02', '2025-03-11', 80],
   ];
-  for (const [account, day, pnl] of trades) host.files.write(`${FILLS_DIR}/Rithmic_${account}_${day}.fills`, roundTrip(day, pnl));
+  for (const [account, day, pnl] of trades)
+    host.files.write(`${FILLS_DIR}/Rithmic_${account}_${day}.fills`, roundTrip(day, pnl));
   const db = await openDb(host.sql, 'sqlite:tavlo.db');
   await db.execute(UPSERT_SETTING, ['deepcharts.folder', JSON.stringify(FILLS_DIR)]);
   const rows = normalizeNews(lastWeek);
   await db.execute(
     'INSERT INTO news_events SELECT value->>0, value->>1, value->>2, value->>3, value->>4, value->>5, value->>6, value->>7, value->>8 FROM json_each($1)',
-    [JSON.stringify(rows.map((r) => [r.id, r.title, r.currency, r.impact, r.time, r.all_day, r.forecast, r.previous, r.actual]))],
+    [
+      JSON.stringify(
+        rows.map((r) => [r.id, r.title, r.currency, r.impact, r.time, r.all_day, r.forecast, r.previous, r.actual]),
+      ),
+    ],
   );
   return host;
 }
@@ -103,7 +108,8 @@ async function openNews(host: FakeHost): Promise<Page> {
   return page;
 }
 
-const numberColor = (page: Page) => page.getByTestId('next-news-left').evaluate((el) => (el as HTMLElement).style.color);
+const numberColor = (page: Page) =>
+  page.getByTestId('next-news-left').evaluate((el) => (el as HTMLElement).style.color);
 const texts = (page: Page, testId: string) => page.getByTestId(testId).allTextContents();
 const shot = (page: Page, name: string) => page.screenshot({ path: join(tmpdir(), name), fullPage: true });
 
@@ -117,11 +123,9 @@ describe('news page', () => {
     expect(await page.getByTestId('news-status').textContent()).toMatch(/^Actualizado 12\/03, 13:20:\d\d$/);
     expect(await page.getByRole('button', { name: 'Esta semana' }).count()).toBe(0);
     // USD with high impact and holidays: the medium release and the EUR one stay out.
-    await expect.poll(() => texts(page, 'news-day')).toEqual([
-      'Martes 11 de marzoTu día $30,00',
-      'Miércoles 12 de marzo',
-      'Viernes 14 de marzo',
-    ]);
+    await expect
+      .poll(() => texts(page, 'news-day'))
+      .toEqual(['Martes 11 de marzoTu día $30,00', 'Miércoles 12 de marzo', 'Viernes 14 de marzo']);
     const rows = await texts(page, 'news-event');
     expect(rows).toHaveLength(5);
     expect(rows[0]).toBe('15:00USDJOLTS Job Openings0.3%0.5%');
@@ -147,7 +151,9 @@ describe('news page', () => {
     ]);
     expect(await edgeRows.first().locator('[data-verdict]').getAttribute('data-verdict')).toBe('better');
     await edgeRows.nth(1).locator('[data-verdict]').hover();
-    await expect.poll(() => page.getByRole('tooltip').textContent()).toBe('Solo 1 día operado con esta noticia (hacen falta 3)');
+    await expect
+      .poll(() => page.getByRole('tooltip').textContent())
+      .toBe('Solo 1 día operado con esta noticia (hacen falta 3)');
 
     // Choosing one account compares only its days.
     await page.getByPlaceholder('Todas las cuentas').click();
@@ -173,7 +179,9 @@ describe('news page', () => {
 
     await page.getByRole('button', { name: 'Semana siguiente' }).click();
     expect(await page.getByTestId('news-week').textContent()).toBe('17 mar – 23 mar 2025');
-    expect(await page.getByTestId('news-week-empty').textContent()).toBe('El calendario de esa semana aún no está publicado.');
+    expect(await page.getByTestId('news-week-empty').textContent()).toBe(
+      'El calendario de esa semana aún no está publicado.',
+    );
 
     await page.getByRole('button', { name: 'Semana anterior' }).click();
     await page.getByRole('button', { name: 'Semana anterior' }).click();
@@ -190,9 +198,11 @@ describe('news page', () => {
 
     await page.getByText('Alto', { exact: true }).click();
     await page.getByText('Festivo', { exact: true }).click();
-    await expect.poll(() => page.getByTestId('news-week-empty').textContent()).toBe(
-      'No hay noticias guardadas para esta semana con estos filtros. Tavlo guarda el calendario desde que lo instalas, así que las semanas anteriores pueden estar vacías.',
-    );
+    await expect
+      .poll(() => page.getByTestId('news-week-empty').textContent())
+      .toBe(
+        'No hay noticias guardadas para esta semana con estos filtros. Tavlo guarda el calendario desde que lo instalas, así que las semanas anteriores pueden estar vacías.',
+      );
     expect(await page.getByTestId('next-news').count()).toBe(0);
     expect(await page.getByTestId('news-edges-empty').count()).toBe(1);
     expect(await localStorageOf(page, 'tavlo.news.impacts')).toBe('[]');
@@ -237,7 +247,10 @@ describe('news page', () => {
       sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-news-')),
       commands: { 'plugin:dialog|open': () => picked },
     });
-    host.files.write('/home/user/cal.csv', 'Date,Title,Country,Impact\n2025-03-10 08:30:00-04,NFP,USD,High\n2025-03-11 08:30:00-04,CPI,USD,High\n');
+    host.files.write(
+      '/home/user/cal.csv',
+      'Date,Title,Country,Impact\n2025-03-10 08:30:00-04,NFP,USD,High\n2025-03-11 08:30:00-04,CPI,USD,High\n',
+    );
     host.files.write('/home/user/bad.csv', 'date;title;country;impact\n');
     const page = await openNews(host);
     const importButton = page.getByRole('button', { name: 'Importar histórico de noticias (CSV o JSON)' });

@@ -40,7 +40,10 @@ describe('nextNews', () => {
   });
 
   it('names every event of the same instant, and only those', () => {
-    const next = nextNews([event('Core CPI', 5 * MIN), event('CPI', 5 * MIN, { currency: 'EUR' }), event('PPI', 5 * MIN + 1)], NOW)!;
+    const next = nextNews(
+      [event('Core CPI', 5 * MIN), event('CPI', 5 * MIN, { currency: 'EUR' }), event('PPI', 5 * MIN + 1)],
+      NOW,
+    )!;
     expect(next.left).toBe(5 * MIN);
     expect(groupText(next.group)).toBe('USD · Core CPI  |  EUR · CPI');
   });

@@ -31,12 +31,9 @@ describe('dayResults', () => {
 
 describe('filter options', () => {
   it('offers USD and every stored currency once, in code-unit order', () => {
-    expect(currencyOptions([{ currency: 'JPY' }, { currency: 'EUR' }, { currency: 'JPY' }, { currency: 'CAD' }])).toEqual([
-      'CAD',
-      'EUR',
-      'JPY',
-      'USD',
-    ]);
+    expect(
+      currencyOptions([{ currency: 'JPY' }, { currency: 'EUR' }, { currency: 'JPY' }, { currency: 'CAD' }]),
+    ).toEqual(['CAD', 'EUR', 'JPY', 'USD']);
     expect(currencyOptions([])).toEqual(['USD']);
   });
 

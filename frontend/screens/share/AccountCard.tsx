@@ -18,7 +18,13 @@ export function AccountCard({ data, format }: { data: AccountCardData; format: A
       {data.badges.map((badge) => (
         <span
           key={badge}
-          style={{ color: colors.dim, fontSize: 24, padding: '6px 18px', border: `2px solid ${colors.border}`, borderRadius: 999 }}
+          style={{
+            color: colors.dim,
+            fontSize: 24,
+            padding: '6px 18px',
+            border: `2px solid ${colors.border}`,
+            borderRadius: 999,
+          }}
         >
           {badge}
         </span>
@@ -30,7 +36,9 @@ export function AccountCard({ data, format }: { data: AccountCardData; format: A
       <CardHeader eyebrow="Estado de la cuenta" title={data.name} below={data.badges.length > 0 && badges} />
       <div style={{ flexShrink: 0 }}>
         <div style={{ fontSize: 130, fontWeight: 800, lineHeight: 1 }}>{texts.balance}</div>
-        <div style={{ fontSize: 44, fontWeight: 700, marginTop: 12, color: signColor(data.pnl, colors) }}>{texts.pnl}</div>
+        <div style={{ fontSize: 44, fontWeight: 700, marginTop: 12, color: signColor(data.pnl, colors) }}>
+          {texts.pnl}
+        </div>
       </div>
       {data.bar && texts.bar && (
         <div style={{ flexShrink: 0 }}>
@@ -44,7 +52,17 @@ export function AccountCard({ data, format }: { data: AccountCardData; format: A
               }}
             />
           </div>
-          <div style={{ display: 'flex', justifyContent: 'space-between', gap: 16, marginTop: 12, fontSize: 26, color: colors.dim, whiteSpace: 'nowrap' }}>
+          <div
+            style={{
+              display: 'flex',
+              justifyContent: 'space-between',
+              gap: 16,
+              marginTop: 12,
+              fontSize: 26,
+              color: colors.dim,
+              whiteSpace: 'nowrap',
+            }}
+          >
             <span>{texts.bar.left}</span>
             <span style={{ color: colors.text, fontWeight: 700 }}>{texts.bar.middle}</span>
             <span>{texts.bar.right}</span>
@@ -70,16 +88,32 @@ export function AccountCard({ data, format }: { data: AccountCardData; format: A
             >
               <span style={{ color: colors.dim, fontSize: 30 }}>{row.label}</span>
               <span>
-                <span style={{ fontSize: 40, fontWeight: 700, color: toneColor(row.tone, colors) }}>{texts.rows[index]?.value}</span>
-                {texts.rows[index]?.note && <span style={{ fontSize: 24, color: colors.dim }}> · {texts.rows[index]?.note}</span>}
+                <span style={{ fontSize: 40, fontWeight: 700, color: toneColor(row.tone, colors) }}>
+                  {texts.rows[index]?.value}
+                </span>
+                {texts.rows[index]?.note && (
+                  <span style={{ fontSize: 24, color: colors.dim }}> · {texts.rows[index]?.note}</span>
+                )}
               </span>
             </div>
           ))}
         </div>
       )}
       {line && (
-        <svg width={LINE_WIDTH} height={LINE_HEIGHT} viewBox={`0 0 ${LINE_WIDTH} ${LINE_HEIGHT}`} style={{ flexShrink: 0, overflow: 'visible' }}>
-          <polyline points={line} fill="none" stroke={colors.gold} strokeWidth={5} strokeLinejoin="round" strokeLinecap="round" />
+        <svg
+          width={LINE_WIDTH}
+          height={LINE_HEIGHT}
+          viewBox={`0 0 ${LINE_WIDTH} ${LINE_HEIGHT}`}
+          style={{ flexShrink: 0, overflow: 'visible' }}
+        >
+          <polyline
+            points={line}
+            fill="none"
+            stroke={colors.gold}
+            strokeWidth={5}
+            strokeLinejoin="round"
+            strokeLinecap="round"
+          />
         </svg>
       )}
     </CardFrame>

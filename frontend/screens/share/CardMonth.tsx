@@ -12,7 +12,17 @@ const COLUMNS = 'repeat(7, minmax(0, 1fr))';
 
 const hiddenMark = (net: number): string => (net > 0 ? '▲' : net < 0 ? '▼' : '•');
 
-export function CardMonth({ year, month, days, format }: { year: number; month: number; days: readonly DailyResult[]; format: AmountFormat }) {
+export function CardMonth({
+  year,
+  month,
+  days,
+  format,
+}: {
+  year: number;
+  month: number;
+  days: readonly DailyResult[];
+  format: AmountFormat;
+}) {
   const colors = cardColors();
   const prefix = monthPrefix(year, month);
   const byDay = new Map(days.map((day) => [day.day, day.net]));
@@ -46,7 +56,17 @@ export function CardMonth({ year, month, days, format }: { year: number; month: 
             >
               <div style={{ color: colors.dim, fontSize: 20, textAlign: 'right' }}>{day}</div>
               {net != null && (
-                <div style={{ color: tint!, fontSize: 20, fontWeight: 700, textAlign: 'center', marginTop: 'auto', marginBottom: 'auto', whiteSpace: 'nowrap' }}>
+                <div
+                  style={{
+                    color: tint!,
+                    fontSize: 20,
+                    fontWeight: 700,
+                    textAlign: 'center',
+                    marginTop: 'auto',
+                    marginBottom: 'auto',
+                    whiteSpace: 'nowrap',
+                  }}
+                >
                   {format.mode === 'hidden' ? hiddenMark(net) : formatCardAmount(net, format)}
                 </div>
               )}

@@ -24,7 +24,9 @@ function TradeLine({ row, format }: { row: DayTradeRow; format: AmountFormat }) 
       <span style={{ color: colors.dim }}>{row.time}</span>
       <span style={{ fontWeight: 600 }}>{row.symbol}</span>
       <SideBadge side={row.side} />
-      <span style={{ marginLeft: 'auto', fontWeight: 700, color: signColor(row.net, colors) }}>{formatCardAmount(row.net, format)}</span>
+      <span style={{ marginLeft: 'auto', fontWeight: 700, color: signColor(row.net, colors) }}>
+        {formatCardAmount(row.net, format)}
+      </span>
     </div>
   );
 }
@@ -41,7 +43,11 @@ export function DayCard({ data, format }: { data: DayCardData; format: AmountFor
         <CardStat label="Trades" value={data.trades} />
         <CardStat label="Win rate" value={`${Math.round(data.winRate * 100)}%`} />
         {data.best != null && (
-          <CardStat label="Mejor trade" value={formatCardAmount(data.best, format)} color={signColor(data.best, colors)} />
+          <CardStat
+            label="Mejor trade"
+            value={formatCardAmount(data.best, format)}
+            color={signColor(data.best, colors)}
+          />
         )}
       </StatRow>
       {rows.length > 0 && (

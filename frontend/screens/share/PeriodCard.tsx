@@ -25,7 +25,14 @@ function ValueStat({ tile, hidden }: { tile: KpiTileSpec; hidden: boolean }) {
 function PeriodTiles({ data, hidden }: { data: PeriodCardData; hidden: boolean }) {
   const trend = data.view === 'trend';
   return (
-    <div style={{ display: 'grid', gridTemplateColumns: `repeat(${trend ? 2 : 3}, minmax(0, 1fr))`, gap: 18, flexShrink: 0 }}>
+    <div
+      style={{
+        display: 'grid',
+        gridTemplateColumns: `repeat(${trend ? 2 : 3}, minmax(0, 1fr))`,
+        gap: 18,
+        flexShrink: 0,
+      }}
+    >
       {data.tiles.map((tile) =>
         trend && tile.trend ? (
           <TrendStat
@@ -50,7 +57,11 @@ function MonthStats({ data, format }: { data: PeriodCardData; format: AmountForm
     <div style={{ display: 'flex', flexDirection: 'column', gap: 24, flexShrink: 0 }}>
       <StatRow>
         <CardStat small label="Win rate" value={`${Math.round(kpis.winRate * 100)}%`} />
-        <CardStat small label="Profit factor" value={kpis.profitFactor == null ? MISSING : shortDecimals(kpis.profitFactor, 2)} />
+        <CardStat
+          small
+          label="Profit factor"
+          value={kpis.profitFactor == null ? MISSING : shortDecimals(kpis.profitFactor, 2)}
+        />
       </StatRow>
       <StatRow>
         <CardStat small label="Días verdes" value={`${kpis.greenDays}/${kpis.days}`} />
@@ -89,7 +100,12 @@ export function PeriodCard({ data, format }: { data: PeriodCardData; format: Amo
         data.calendarMonth && (
           <>
             <MonthStats data={data} format={format} />
-            <CardMonth year={data.calendarMonth.year} month={data.calendarMonth.month} days={data.days} format={format} />
+            <CardMonth
+              year={data.calendarMonth.year}
+              month={data.calendarMonth.month}
+              days={data.days}
+              format={format}
+            />
           </>
         )
       )}

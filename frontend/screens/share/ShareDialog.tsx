@@ -44,7 +44,9 @@ export function ShareDialog({ opened, onClose, fileName, size, render, extra }: 
     setBusy(true);
     copyCard(card())
       .then(() => notifications.show({ color: 'teal', title: 'Copiada', message: 'Pégala en tu chat con Ctrl+V.' }))
-      .catch((error: unknown) => notifications.show({ color: 'red', title: 'No se pudo copiar', message: failure(error) }))
+      .catch((error: unknown) =>
+        notifications.show({ color: 'red', title: 'No se pudo copiar', message: failure(error) }),
+      )
       .finally(() => setBusy(false));
   };
 
@@ -52,7 +54,9 @@ export function ShareDialog({ opened, onClose, fileName, size, render, extra }: 
     setBusy(true);
     saveCard(card, fileName)
       .then((path) => path != null && notifications.show({ color: 'teal', title: 'Guardada', message: path }))
-      .catch((error: unknown) => notifications.show({ color: 'red', title: 'No se pudo guardar', message: failure(error) }))
+      .catch((error: unknown) =>
+        notifications.show({ color: 'red', title: 'No se pudo guardar', message: failure(error) }),
+      )
       .finally(() => setBusy(false));
   };
 
@@ -66,7 +70,14 @@ export function ShareDialog({ opened, onClose, fileName, size, render, extra }: 
             style={{ borderRadius: 12, overflow: 'hidden', flexShrink: 0 }}
             data-testid="share-preview"
           >
-            <div style={{ width: CARD_WIDTH, height: CARD_HEIGHT, transform: `scale(${scale})`, transformOrigin: 'top left' }}>
+            <div
+              style={{
+                width: CARD_WIDTH,
+                height: CARD_HEIGHT,
+                transform: `scale(${scale})`,
+                transformOrigin: 'top left',
+              }}
+            >
               {render(format)}
             </div>
           </Box>
@@ -95,7 +106,13 @@ export function ShareDialog({ opened, onClose, fileName, size, render, extra }: 
             <Button leftSection={<IconCopy size={16} />} loading={busy} disabled={busy} onClick={copy}>
               Copiar imagen
             </Button>
-            <Button variant="light" leftSection={<IconDownload size={16} />} loading={busy} disabled={busy} onClick={saveAs}>
+            <Button
+              variant="light"
+              leftSection={<IconDownload size={16} />}
+              loading={busy}
+              disabled={busy}
+              onClick={saveAs}
+            >
               Guardar PNG
             </Button>
             <Text size="xs" c="dimmed">

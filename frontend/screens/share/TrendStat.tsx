@@ -14,7 +14,15 @@ function lineColor(color: string, colors: CardColors): string {
   return colors.gold;
 }
 
-export function TrendStat({ label, spec, format }: { label: string; spec: TrendSpec; format: (value: number) => string }) {
+export function TrendStat({
+  label,
+  spec,
+  format,
+}: {
+  label: string;
+  spec: TrendSpec;
+  format: (value: number) => string;
+}) {
   const colors = cardColors();
   const two = spec.lines.length > 1;
   const geometry = sparklinePaths(spec, WIDTH, HEIGHT);
@@ -47,7 +55,15 @@ export function TrendStat({ label, spec, format }: { label: string; spec: TrendS
             opacity={0.14}
           />
           {geometry.paths.map((path, index) => (
-            <path key={index} d={path} fill="none" stroke={lineColors[index]} strokeWidth={3} strokeLinejoin="round" vectorEffect="non-scaling-stroke" />
+            <path
+              key={index}
+              d={path}
+              fill="none"
+              stroke={lineColors[index]}
+              strokeWidth={3}
+              strokeLinejoin="round"
+              vectorEffect="non-scaling-stroke"
+            />
           ))}
         </svg>
       )}

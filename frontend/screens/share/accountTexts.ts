@@ -14,7 +14,11 @@ export function accountTexts(data: AccountCardData, hidden: boolean): AccountTex
   return {
     balance: accountMoney(data.balance, hidden),
     pnl: formatCardAmount(data.pnl, { mode: hidden ? 'hidden' : 'usd', size: null }),
-    bar: data.bar && { left: hide(data.bar.left), middle: `${Math.round(data.bar.pct)} %`, right: hide(data.bar.right) },
+    bar: data.bar && {
+      left: hide(data.bar.left),
+      middle: `${Math.round(data.bar.pct)} %`,
+      right: hide(data.bar.right),
+    },
     // A hidden amount also hides the row's note, which speaks of the same money.
     rows: data.rows.map((row) =>
       hidden && row.money ? { value: HIDDEN, note: null } : { value: row.value, note: row.note ?? null },

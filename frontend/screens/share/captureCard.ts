@@ -6,7 +6,13 @@ import { CARD_HEIGHT, CARD_WIDTH } from './CardFrame';
 /** The off-screen card as a 1080 x 1920 PNG at scale 1, whatever the screen's pixel ratio. */
 export async function captureCard(card: HTMLElement | null): Promise<Blob> {
   if (!card) throw new Error('Tarjeta no lista');
-  const blob = await toBlob(card, { width: CARD_WIDTH, height: CARD_HEIGHT, canvasWidth: CARD_WIDTH, canvasHeight: CARD_HEIGHT, pixelRatio: 1 });
+  const blob = await toBlob(card, {
+    width: CARD_WIDTH,
+    height: CARD_HEIGHT,
+    canvasWidth: CARD_WIDTH,
+    canvasHeight: CARD_HEIGHT,
+    pixelRatio: 1,
+  });
   if (!blob) throw new Error('Tarjeta no lista');
   return blob;
 }
@@ -22,7 +28,11 @@ export function copyCard(card: HTMLElement | null): Promise<void> {
 
 /** The chosen path, or null when the user cancels; the capture runs only once a path is chosen. */
 export async function saveCard(card: () => HTMLElement | null, fileName: string): Promise<string | null> {
-  const path = await getHost().dialog.save({ title: 'Guardar PNG', defaultPath: `${fileName}.png`, filters: [{ name: 'Imagen PNG', extensions: ['png'] }] });
+  const path = await getHost().dialog.save({
+    title: 'Guardar PNG',
+    defaultPath: `${fileName}.png`,
+    filters: [{ name: 'Imagen PNG', extensions: ['png'] }],
+  });
   if (path == null) return null;
   const blob = await captureCard(card());
   await getHost().fs.writeFile(path, new Uint8Array(await blob.arrayBuffer()));

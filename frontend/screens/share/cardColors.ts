@@ -15,7 +15,16 @@ export interface CardColors {
 /** Read at every render, so a card follows a change of the colour preferences. */
 export function cardColors(): CardColors {
   const { profit, loss, accent } = getColorPrefs();
-  return { bg: '#0d1117', panel: '#161b24', border: '#262d3a', text: '#e9edf3', dim: '#8b94a5', gold: accent, green: profit, red: loss };
+  return {
+    bg: '#0d1117',
+    panel: '#161b24',
+    border: '#262d3a',
+    text: '#e9edf3',
+    dim: '#8b94a5',
+    gold: accent,
+    green: profit,
+    red: loss,
+  };
 }
 
 export const toneColor = (tone: 'up' | 'down' | undefined, colors: CardColors): string =>

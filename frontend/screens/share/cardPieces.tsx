@@ -44,10 +44,10 @@ export function CardHeader({
   const { gold } = cardColors();
   return (
     <div style={{ flexShrink: 0 }}>
-      <div style={{ color: gold, fontSize: 30, fontWeight: 700, letterSpacing: 4, textTransform: 'uppercase' }}>{eyebrow}</div>
-      <div style={{ fontSize: 56, fontWeight: 700, marginTop: 8, ...oneLine }}>
-        {title}
+      <div style={{ color: gold, fontSize: 30, fontWeight: 700, letterSpacing: 4, textTransform: 'uppercase' }}>
+        {eyebrow}
       </div>
+      <div style={{ fontSize: 56, fontWeight: 700, marginTop: 8, ...oneLine }}>{title}</div>
       {below}
       {hypothetical && <PerfectBadge />}
     </div>
@@ -57,7 +57,17 @@ export function CardHeader({
 export function BigAmount({ value, text }: { value: number; text: string }) {
   const fit = useFitWidth<HTMLDivElement>(150, text);
   return (
-    <div ref={fit} style={{ fontSize: 150, fontWeight: 800, lineHeight: 1, color: signColor(value, cardColors()), flexShrink: 0, ...oneLine }}>
+    <div
+      ref={fit}
+      style={{
+        fontSize: 150,
+        fontWeight: 800,
+        lineHeight: 1,
+        color: signColor(value, cardColors()),
+        flexShrink: 0,
+        ...oneLine,
+      }}
+    >
       {text}
     </div>
   );
@@ -87,10 +97,24 @@ export function CardStat({ label, value, color, sub, small = false }: CardStatPr
         padding: small ? '24px 24px' : '28px 32px',
       }}
     >
-      <div style={{ color: colors.dim, fontSize: small ? 22 : 26, fontWeight: 600, letterSpacing: 2, textTransform: 'uppercase', ...oneLine }}>
+      <div
+        style={{
+          color: colors.dim,
+          fontSize: small ? 22 : 26,
+          fontWeight: 600,
+          letterSpacing: 2,
+          textTransform: 'uppercase',
+          ...oneLine,
+        }}
+      >
         {label}
       </div>
-      <div ref={fit} style={{ fontSize: small ? 44 : 52, fontWeight: 800, marginTop: 8, color: color ?? colors.text, ...oneLine }}>{value}</div>
+      <div
+        ref={fit}
+        style={{ fontSize: small ? 44 : 52, fontWeight: 800, marginTop: 8, color: color ?? colors.text, ...oneLine }}
+      >
+        {value}
+      </div>
       {sub != null && <div style={{ color: colors.dim, fontSize: 22, marginTop: 6, ...oneLine }}>{sub}</div>}
     </div>
   );
@@ -128,11 +152,25 @@ export function CardImages({ images }: { images: readonly string[] }) {
   const colors = cardColors();
   if (images.length === 0) return null;
   return (
-    <div style={{ flex: '1 1 0', minHeight: 0, display: 'grid', gridTemplateColumns: `repeat(${images.length}, minmax(0, 1fr))`, gap: 16 }}>
+    <div
+      style={{
+        flex: '1 1 0',
+        minHeight: 0,
+        display: 'grid',
+        gridTemplateColumns: `repeat(${images.length}, minmax(0, 1fr))`,
+        gap: 16,
+      }}
+    >
       {images.map((url, index) => (
         <div
           key={index}
-          style={{ borderRadius: 24, border: `2px solid ${colors.border}`, background: colors.panel, overflow: 'hidden', minHeight: 0 }}
+          style={{
+            borderRadius: 24,
+            border: `2px solid ${colors.border}`,
+            background: colors.panel,
+            overflow: 'hidden',
+            minHeight: 0,
+          }}
         >
           <img
             src={url}

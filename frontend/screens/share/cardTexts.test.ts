@@ -53,7 +53,12 @@ describe('monthCells', () => {
 
 describe('dayListRows', () => {
   const trades = (n: number): DayTradeRow[] =>
-    Array.from({ length: n }, (_, i) => ({ time: `09:${String(i).padStart(2, '0')}`, symbol: 'NQ', side: 'long', net: i }));
+    Array.from({ length: n }, (_, i) => ({
+      time: `09:${String(i).padStart(2, '0')}`,
+      symbol: 'NQ',
+      side: 'long',
+      net: i,
+    }));
   it.each([
     [1, 0, 0],
     [2, 2, 0],
@@ -63,7 +68,11 @@ describe('dayListRows', () => {
     const list = dayListRows(trades(count));
     expect(list.rows.length).toBe(rows);
     expect(list.more).toBe(more);
-    expect(list.rows.map((row) => row.net)).toEqual(trades(count).slice(0, rows).map((row) => row.net));
+    expect(list.rows.map((row) => row.net)).toEqual(
+      trades(count)
+        .slice(0, rows)
+        .map((row) => row.net),
+    );
   });
 });
 

@@ -35,10 +35,20 @@ function picture(hue: number): string {
 }
 
 // March 2025 starts on a Saturday and has six calendar rows: the tallest month card.
-const results = [420, -180, 1250.5, -1234.5, 310, 0, 95, -60, 880, -420, 150, 230, -75, 510, -990, 640, 45, -15, 720, 305];
+const results = [
+  420, -180, 1250.5, -1234.5, 310, 0, 95, -60, 880, -420, 150, 230, -75, 510, -990, 640, 45, -15, 720, 305,
+];
 const trades: Trade[] = results.map((net, index) => {
   const day = `2025-03-${String(3 + index + Math.floor(index / 5) * 2).padStart(2, '0')}`;
-  return trade({ day, netPnl: net, entryTime: Date.parse(`${day}T14:30:00Z`), mae: 4 + (index % 5), mfe: 6 + (index % 7), maeUsd: 8, mfeUsd: 12 });
+  return trade({
+    day,
+    netPnl: net,
+    entryTime: Date.parse(`${day}T14:30:00Z`),
+    mae: 4 + (index % 5),
+    mfe: 6 + (index % 7),
+    maeUsd: 8,
+    mfeUsd: 12,
+  });
 });
 const rows = statRows(trades, new Map(), false);
 const kpis = computeKpis(rows);
@@ -53,11 +63,29 @@ const tiles = summaryTiles({
   rating: { mean: 3.6, rated: 12 },
   fmt,
 });
-const snapshots = trendSnapshots({ trades, mistakes: new Map(), perfect: false, root: 'MNQ', summedSize: 50_000, ratingOf: () => 4 });
+const snapshots = trendSnapshots({
+  trades,
+  mistakes: new Map(),
+  perfect: false,
+  root: 'MNQ',
+  summedSize: 50_000,
+  ratingOf: () => 4,
+});
 const specs = trendSpecs(snapshots.days, snapshots.snapshots, kpis, fmt);
 const today = new Date(2025, 2, 31);
 const period = (view: 'value' | 'trend') =>
-  periodCardData({ period: 'month', range: [null, null], kpis, days, hypothetical: false, view, tiles, specs, excursion, today });
+  periodCardData({
+    period: 'month',
+    range: [null, null],
+    kpis,
+    days,
+    hypothetical: false,
+    view,
+    tiles,
+    specs,
+    excursion,
+    today,
+  });
 const month = { ...monthCardData(new Date(2025, 2, 1), trades, new Map(), false), hypothetical: true };
 
 const day: DayCardData = {

@@ -34,10 +34,19 @@ function faultsOf(name: string) {
       const box = element.getBoundingClientRect();
       if (box.width === 0 && box.height === 0) continue;
       const label = (element.textContent || element.tagName).slice(0, 40);
-      if (box.left < frame.left - 0.5 || box.right > frame.right + 0.5 || box.top < frame.top - 0.5 || box.bottom > frame.bottom + 0.5) {
+      if (
+        box.left < frame.left - 0.5 ||
+        box.right > frame.right + 0.5 ||
+        box.top < frame.top - 0.5 ||
+        box.bottom > frame.bottom + 0.5
+      ) {
         faults.push(`outside: ${label}`);
       }
-      if (element.scrollWidth > element.clientWidth + 1 && getComputedStyle(element).overflow === 'hidden' && element !== card) {
+      if (
+        element.scrollWidth > element.clientWidth + 1 &&
+        getComputedStyle(element).overflow === 'hidden' &&
+        element !== card
+      ) {
         faults.push(`cut: ${label}`);
       }
     }

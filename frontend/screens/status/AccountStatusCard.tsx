@@ -38,7 +38,10 @@ export function AccountStatusCard({ account, rules, state, perfect }: AccountSta
   const figures = useMemo(() => cardFigures(account.kind, rules, state), [account.kind, rules, state]);
   const rows = useMemo(() => statusRows(rules, state, figures), [rules, state, figures]);
   const allMilestones = useMilestones();
-  const milestones = useMemo(() => allMilestones.filter((m) => m.account === account.key), [allMilestones, account.key]);
+  const milestones = useMemo(
+    () => allMilestones.filter((m) => m.account === account.key),
+    [allMilestones, account.key],
+  );
   const [shared, setShared] = useState<AccountCardData | null>(null);
 
   return (
@@ -61,7 +64,9 @@ export function AccountStatusCard({ account, rules, state, perfect }: AccountSta
             </Group>
           </Stack>
           <Group gap="sm" align="flex-start" wrap="nowrap">
-            <ShareButton onClick={() => setShared(accountCardData(account.label, account.kind, rules, state, figures, perfect))} />
+            <ShareButton
+              onClick={() => setShared(accountCardData(account.label, account.kind, rules, state, figures, perfect))}
+            />
             <Stack gap={0} align="flex-end">
               <Text fw={700} fz={20} className="num">
                 {formatMoney(state.balance)}

@@ -20,7 +20,15 @@ let sequence = 0;
 function closedTrade(account: string, day: string, netPnl: number): Trade {
   sequence += 1;
   return {
-    id: `${account}|MNQ|${sequence}`, account, day, status: 'closed', entryTime: sequence, exitTime: sequence + 1, netPnl, qty: 1, mfeUsd: null,
+    id: `${account}|MNQ|${sequence}`,
+    account,
+    day,
+    status: 'closed',
+    entryTime: sequence,
+    exitTime: sequence + 1,
+    netPnl,
+    qty: 1,
+    mfeUsd: null,
   } as Trade;
 }
 
@@ -73,7 +81,15 @@ describe('AccountStatusList', () => {
   const data: Data = {
     accounts: [
       statusAccount('r/eval-1', { label: 'Eval 1', rules: rulesWith({ profitTarget: 3000, maxDrawdown: 2000 }) }),
-      statusAccount('r/funded-1', { label: 'Fondeada 1', commission_rt: null, rules: rulesWith({ profitTarget: 3000, maxDrawdown: 2000, payoutCaps: [1000] }) }, 'funded'),
+      statusAccount(
+        'r/funded-1',
+        {
+          label: 'Fondeada 1',
+          commission_rt: null,
+          rules: rulesWith({ profitTarget: 3000, maxDrawdown: 2000, payoutCaps: [1000] }),
+        },
+        'funded',
+      ),
       statusAccount('r/hidden-1', { label: 'Oculta', hidden: 1, rules: rulesWith({ profitTarget: 100 }) }),
       statusAccount('r/merged-1', { label: 'Unida', merged_into: 'r/eval-1', rules: rulesWith({ profitTarget: 100 }) }),
       statusAccount('r/plain-1', { label: 'Sin reglas' }),
@@ -84,7 +100,9 @@ describe('AccountStatusList', () => {
       closedTrade('r/funded-1', '2024-03-04', 2000),
       closedTrade('r/hidden-1', '2024-03-01', 500),
     ],
-    mistakes: new Map([[tradeMistakeKey(evalTrade.id), { day: '2024-03-01', account: 'r/eval-1', trade: null, ideal_pnl: 3500 }]]),
+    mistakes: new Map([
+      [tradeMistakeKey(evalTrade.id), { day: '2024-03-01', account: 'r/eval-1', trade: null, ideal_pnl: 3500 }],
+    ]),
   };
 
   it('shows a card for each visible account with rules, with its bar, warnings and rule lines', () => {
@@ -111,18 +129,30 @@ describe('AccountStatusList', () => {
     expect(funded.getByText('Colchón $53.000,00')).toBeTruthy();
     expect(funded.getByText('Payout 1: $54.000,00')).toBeTruthy();
     expect(funded.getByText('Puedes pedir $1000,00')).toBeTruthy();
-    expect(funded.getByText(/no tiene comisión configurada/).textContent).toContain('(o en Cuentas, columna "Comisión").');
+    expect(funded.getByText(/no tiene comisión configurada/).textContent).toContain(
+      '(o en Cuentas, columna "Comisión").',
+    );
     expect(card('Fondeada 1').querySelector('.recharts-responsive-container')).not.toBeNull();
   });
 
   it('closes a notice on every card and in the count, and remembers it', () => {
-    render(tree(data, <><AccountStatusList /><AccountStatusList title="Otra lista" withPerfectSwitch={false} /></>));
+    render(
+      tree(
+        data,
+        <>
+          <AccountStatusList />
+          <AccountStatusList title="Otra lista" withPerfectSwitch={false} />
+        </>,
+      ),
+    );
     expect(count()).toBe('2');
     expect(screen.getAllByText('Fondeada 1: ya puedes pedir el payout 1')).toHaveLength(2);
     expect(screen.getAllByText('Fondeada 1: has llegado al colchón')).toHaveLength(2);
     expect(screen.queryByText(/Eval 1: has llegado/)).toBeNull();
 
-    const notice = screen.getAllByText('Fondeada 1: ya puedes pedir el payout 1')[0]!.closest<HTMLElement>('.mantine-Alert-root')!;
+    const notice = screen
+      .getAllByText('Fondeada 1: ya puedes pedir el payout 1')[0]!
+      .closest<HTMLElement>('.mantine-Alert-root')!;
     fireEvent.click(within(notice).getByRole('button', { name: 'Entendido' }));
     expect(screen.queryByText('Fondeada 1: ya puedes pedir el payout 1')).toBeNull();
     expect(screen.getAllByText('Fondeada 1: has llegado al colchón')).toHaveLength(2);
@@ -133,7 +163,11 @@ describe('AccountStatusList', () => {
 
   it('reaching the buffer again after a recorded payout is a new notice', () => {
     const funded = (payouts: AccountRules['payouts']) =>
-      statusAccount('r/funded-2', { label: 'Fondeada 2', rules: rulesWith({ profitTarget: 3000, payoutCaps: [1000], payouts }) }, 'funded');
+      statusAccount(
+        'r/funded-2',
+        { label: 'Fondeada 2', rules: rulesWith({ profitTarget: 3000, payoutCaps: [1000], payouts }) },
+        'funded',
+      );
     const trades = [closedTrade('r/funded-2', '2024-03-01', 4500)];
     const { rerender } = render(tree({ accounts: [funded([])], trades }, <AccountStatusList />));
     const buffer = screen.getByText('Fondeada 2: has llegado al colchón').closest<HTMLElement>('.mantine-Alert-root')!;
@@ -167,12 +201,18 @@ describe('AccountStatusList', () => {
     const trades = [closedTrade('r/day-1', today, -400)];
     const accounts = [statusAccount('r/day-1', { label: 'Diaria', rules: rulesWith({ dailyLossLimit: 500 }) })];
     render(tree({ accounts, trades }, <AccountStatusList />));
-    expect(screen.getByText('-$400,00', { selector: 'span' }).closest('p')?.textContent).toBe('-$400,00 · límite -$500,00 · te quedan $100,00');
+    expect(screen.getByText('-$400,00', { selector: 'span' }).closest('p')?.textContent).toBe(
+      '-$400,00 · límite -$500,00 · te quedan $100,00',
+    );
     expect(screen.queryByRole('progressbar')).toBeNull();
   });
 
   it('shows only the empty content without an account with rules, and counts nothing', () => {
-    const accounts = [data.accounts[2]!, data.accounts[4]!, statusAccount('r/cost', { rules: rulesWith({ cost: 100, payoutMin: 500 }) })];
+    const accounts = [
+      data.accounts[2]!,
+      data.accounts[4]!,
+      statusAccount('r/cost', { rules: rulesWith({ cost: 100, payoutMin: 500 }) }),
+    ];
     render(tree({ accounts, trades: data.trades }, <AccountStatusList empty={<p>Aún no has puesto reglas</p>} />));
     expect(screen.getByText('Aún no has puesto reglas')).toBeTruthy();
     expect(screen.queryByText('Estado de las cuentas')).toBeNull();

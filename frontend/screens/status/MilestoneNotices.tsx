@@ -8,7 +8,13 @@ export function MilestoneNotices({ milestones }: { milestones: readonly Mileston
     <Alert key={milestone.id} color="teal" icon={<IconTrophy size={18} />} title={milestone.title} p="sm">
       <Group justify="space-between" wrap="nowrap" gap="sm">
         <Text size="sm">{milestone.detail}</Text>
-        <Button size="compact-xs" variant="light" color="teal" style={{ flexShrink: 0 }} onClick={() => markMilestoneSeen(milestone.id)}>
+        <Button
+          size="compact-xs"
+          variant="light"
+          color="teal"
+          style={{ flexShrink: 0 }}
+          onClick={() => markMilestoneSeen(milestone.id)}
+        >
           Entendido
         </Button>
       </Group>

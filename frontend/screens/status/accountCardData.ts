@@ -16,7 +16,12 @@ function cardBar(figures: CardFigures, state: AccountState): AccountCardBar | nu
 function cardRows(state: AccountState, figures: CardFigures): AccountCardRow[] {
   const rows: AccountCardRow[] = [];
   if (state.toThreshold != null) {
-    rows.push({ label: 'Hasta el drawdown', value: money(state.toThreshold), money: true, ...(figures.tone === 'red' && { tone: 'down' }) });
+    rows.push({
+      label: 'Hasta el drawdown',
+      value: money(state.toThreshold),
+      money: true,
+      ...(figures.tone === 'red' && { tone: 'down' }),
+    });
   }
   if (state.toTarget != null) {
     const reached = atOrBelow(state.toTarget, 0);

@@ -13,7 +13,16 @@ describe('cardFigures', () => {
       'evaluation half way: threshold to target',
       'evaluation',
       replay(evaluation, ['2024-03-01', [1000]]),
-      { payoutView: false, left: 48_000, right: 53_000, fill: 60, tone: 'teal', result: 1000, fundedLike: false, free: null },
+      {
+        payoutView: false,
+        left: 48_000,
+        right: 53_000,
+        fill: 60,
+        tone: 'teal',
+        result: 1000,
+        fundedLike: false,
+        free: null,
+      },
     ],
     [
       'funded past the buffer: buffer to the payout goal, held at 100',
@@ -80,7 +89,8 @@ describe('barTexts', () => {
     expect(capped).toEqual({
       left: 'Colchón $53.000,00',
       right: 'Payout 1: $54.000,00',
-      leftHelp: 'Ya tienes el colchón. La barra va ahora del colchón ($53.000,00) a lo máximo que puedes cobrar en el payout 1 (tope $1000,00).',
+      leftHelp:
+        'Ya tienes el colchón. La barra va ahora del colchón ($53.000,00) a lo máximo que puedes cobrar en el payout 1 (tope $1000,00).',
     });
     const uncapped = textsOf('funded', replay({ profitTarget: 3000, payoutMin: 500 }, ['2024-03-01', [4500]]));
     expect(uncapped.leftHelp).toMatch(/en el payout 1\.$/);

@@ -31,7 +31,11 @@ export function drawdownTone(maxDrawdown: number | null, toThreshold: number | n
   return ratio < 0.25 ? 'red' : ratio < 0.5 ? 'orange' : 'teal';
 }
 
-export function cardFigures(kind: AccountKind | null | undefined, rules: AccountRules, state: AccountState): CardFigures {
+export function cardFigures(
+  kind: AccountKind | null | undefined,
+  rules: AccountRules,
+  state: AccountState,
+): CardFigures {
   const { target, payout, balance } = state;
   const payoutView = payout != null && target != null && atOrBelow(target, balance);
   const left = payoutView ? target : (state.threshold ?? state.start - (rules.maxDrawdown ?? 0));

@@ -10,10 +10,26 @@ import type { Account } from '../../data/tavlo';
 
 const today = localDay();
 
-function account(key: string, label: string, kind: Account['kind'], rules: Partial<AccountRules>, commission: number | null = 4): Account {
+function account(
+  key: string,
+  label: string,
+  kind: Account['kind'],
+  rules: Partial<AccountRules>,
+  commission: number | null = 4,
+): Account {
   return {
-    key, label, kind, size: 50_000, commission_rt: commission, merged_into: null, hidden: 0, rules: rulesWith(rules),
-    display_name: label, tradeCount: 0, firstDay: null, lastDay: null,
+    key,
+    label,
+    kind,
+    size: 50_000,
+    commission_rt: commission,
+    merged_into: null,
+    hidden: 0,
+    rules: rulesWith(rules),
+    display_name: label,
+    tradeCount: 0,
+    firstDay: null,
+    lastDay: null,
   };
 }
 
@@ -24,20 +40,47 @@ function daily(key: string, results: number[], qty = 1): Trade[] {
     sequence += 1;
     const day = addDays(today, i - results.length + 1);
     const exitTime = Date.parse(`${day}T15:00:00Z`) + sequence;
-    return { id: `${key}|MNQ|${sequence}`, account: key, day, status: 'closed', entryTime: exitTime - 60_000, exitTime, netPnl, qty, mfeUsd: null } as Trade;
+    return {
+      id: `${key}|MNQ|${sequence}`,
+      account: key,
+      day,
+      status: 'closed',
+      entryTime: exitTime - 60_000,
+      exitTime,
+      netPnl,
+      qty,
+      mfeUsd: null,
+    } as Trade;
   });
 }
 
 export const accounts: Account[] = [
   account('rithmic/eval-50k', 'Evaluación 50K', 'evaluation', {
-    profitTarget: 3000, maxDrawdown: 2000, drawdownType: 'eod', trailLockAt: 50_100, dailyLossLimit: 1000, maxContracts: 5,
-    inactivityTrades: 1, inactivityDays: 30,
+    profitTarget: 3000,
+    maxDrawdown: 2000,
+    drawdownType: 'eod',
+    trailLockAt: 50_100,
+    dailyLossLimit: 1000,
+    maxContracts: 5,
+    inactivityTrades: 1,
+    inactivityDays: 30,
   }),
   account('rithmic/funded-1', 'Fondeada 1', 'funded', {
-    profitTarget: 2600, maxDrawdown: 2500, payoutCaps: [1500, 2000], payoutMin: 500, consistencyPct: 40, cost: 180,
+    profitTarget: 2600,
+    maxDrawdown: 2500,
+    payoutCaps: [1500, 2000],
+    payoutMin: 500,
+    consistencyPct: 40,
+    cost: 180,
     payouts: [{ date: addDays(today, -12), amount: 1200 }],
   }),
-  account('tradovate/eval-25k', 'TOPSTEP-7 · tradovate', 'evaluation', { profitTarget: 1500, maxDrawdown: 1500, drawdownType: 'intraday' }, null),
+  account(
+    'tradovate/eval-25k',
+    'TOPSTEP-7 · tradovate',
+    'evaluation',
+    { profitTarget: 1500, maxDrawdown: 1500, drawdownType: 'intraday' },
+    null,
+  ),
   account('tradovate/live-2', 'Live 2', 'live', { profitTarget: 2000, maxDrawdown: 2000, dailyLossLimit: 600 }),
 ];
 
@@ -50,5 +93,8 @@ export const trades: Trade[] = [
 
 const perfectTrade = trades[9];
 export const mistakes: ReadonlyMap<string, Mistake> = new Map([
-  [tradeMistakeKey(perfectTrade!.id), { day: perfectTrade!.day, account: perfectTrade!.account, trade: perfectTrade!.id, ideal_pnl: 200 }],
+  [
+    tradeMistakeKey(perfectTrade!.id),
+    { day: perfectTrade!.day, account: perfectTrade!.account, trade: perfectTrade!.id, ideal_pnl: 200 },
+  ],
 ]);

@@ -38,7 +38,9 @@ describe('account status list', () => {
     await page.screenshot({ path: `${SHOTS}/status-list.png`, fullPage: true });
 
     await page.setViewportSize({ width: 1000, height: 1400 });
-    const narrow = await Promise.all(['Evaluación 50K', 'Fondeada 1'].map((label) => cardOf(page, label).boundingBox()));
+    const narrow = await Promise.all(
+      ['Evaluación 50K', 'Fondeada 1'].map((label) => cardOf(page, label).boundingBox()),
+    );
     expect(narrow[1]!.y).toBeGreaterThan(narrow[0]!.y + narrow[0]!.height);
     await page.close();
   });
@@ -56,7 +58,9 @@ describe('account status list', () => {
     expect(before).toBeGreaterThan(0);
     await funded.getByRole('button', { name: 'Entendido' }).first().click();
     await expect.poll(async () => Number(await count.textContent())).toBe(before - 1);
-    expect(await page.evaluate(() => localStorage.getItem('tavlo.accounts.seenMilestones'))).toMatch(/^\["rithmic\/funded-1:/);
+    expect(await page.evaluate(() => localStorage.getItem('tavlo.accounts.seenMilestones'))).toMatch(
+      /^\["rithmic\/funded-1:/,
+    );
 
     const evaluation = cardOf(page, 'Evaluación 50K');
     const realBalance = await evaluation.locator('.num').first().textContent();

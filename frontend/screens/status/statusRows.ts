@@ -24,7 +24,10 @@ function drawdownRow(rules: AccountRules, state: AccountState, figures: CardFigu
         ? ' en cada momento (incluido el beneficio abierto)'
         : '';
   // The lock level only exists for a trailing threshold.
-  const lock = rules.drawdownType !== 'static' && rules.trailLockAt != null ? ` hasta quedarse fijo en ${money(rules.trailLockAt)}` : '';
+  const lock =
+    rules.drawdownType !== 'static' && rules.trailLockAt != null
+      ? ` hasta quedarse fijo en ${money(rules.trailLockAt)}`
+      : '';
   return {
     label: 'Hasta el drawdown',
     value: money(state.toThreshold),

@@ -25,7 +25,13 @@ function renderRow(trade: Trade, rating: number | null = null, onOpen = vi.fn())
     <MantineProvider>
       <Table>
         <Table.Tbody>
-          <TradeRow trade={trade} accountLabel="Apex 1" tags={[{ id: 1, label: 'ATR 35,5', color: 'blue' }]} rating={rating} onOpen={onOpen} />
+          <TradeRow
+            trade={trade}
+            accountLabel="Apex 1"
+            tags={[{ id: 1, label: 'ATR 35,5', color: 'blue' }]}
+            rating={rating}
+            onOpen={onOpen}
+          />
         </Table.Tbody>
       </Table>
     </MantineProvider>,
@@ -35,13 +41,30 @@ function renderRow(trade: Trade, rating: number | null = null, onOpen = vi.fn())
 
 describe('TradeRow', () => {
   beforeAll(() => {
-    window.matchMedia = () => ({ matches: true, addEventListener: () => undefined, removeEventListener: () => undefined }) as unknown as MediaQueryList;
+    window.matchMedia = () =>
+      ({
+        matches: true,
+        addEventListener: () => undefined,
+        removeEventListener: () => undefined,
+      }) as unknown as MediaQueryList;
   });
   afterEach(cleanup);
 
   it('writes each column of a closed trade and opens it on click', () => {
     const { cells, onOpen } = renderRow(closed, 4);
-    expect(cells).toEqual(['2025-03-14', '14/03, 15:28:00', 'Apex 1', 'MNQ', 'Short', '2', '21.000,5', '20.990,25', 'ATR 35,5', '4', '-$1234,50']);
+    expect(cells).toEqual([
+      '2025-03-14',
+      '14/03, 15:28:00',
+      'Apex 1',
+      'MNQ',
+      'Short',
+      '2',
+      '21.000,5',
+      '20.990,25',
+      'ATR 35,5',
+      '4',
+      '-$1234,50',
+    ]);
     fireEvent.click(screen.getByText('Apex 1'));
     expect(onOpen).toHaveBeenCalledWith(closed.id);
   });
@@ -60,6 +83,8 @@ describe('TradeRow', () => {
     expect(cells[0]).toBe('2025-03-14historial');
     fireEvent.pointerEnter(screen.getByText('historial'));
     fireEvent.mouseMove(screen.getByText('historial'));
-    await waitFor(() => expect(screen.getByText(/^Trade antiguo que DeepCharts ya no guarda ejecución a ejecución\./)).toBeTruthy());
+    await waitFor(() =>
+      expect(screen.getByText(/^Trade antiguo que DeepCharts ya no guarda ejecución a ejecución\./)).toBeTruthy(),
+    );
   });
 });

@@ -30,7 +30,11 @@ export function TradeTable({ trades, accountLabel, noteOf, onOpen }: TradeTableP
   const columns = columnsFitting(useClientWidth(viewport));
 
   return (
-    <div ref={viewport} data-testid="trade-list" style={{ overflow: 'auto', height: 'calc(100vh - 150px)', minHeight: 240 }}>
+    <div
+      ref={viewport}
+      data-testid="trade-list"
+      style={{ overflow: 'auto', height: 'calc(100vh - 150px)', minHeight: 240 }}
+    >
       <Table
         highlightOnHover
         stickyHeader

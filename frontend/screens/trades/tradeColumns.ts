@@ -2,17 +2,7 @@
 // narrower than all of them drops the least needed ones rather than scroll sideways.
 
 export type TradeColumnId =
-  | 'day'
-  | 'entry'
-  | 'account'
-  | 'root'
-  | 'side'
-  | 'qty'
-  | 'entryPrice'
-  | 'exitPrice'
-  | 'tags'
-  | 'rating'
-  | 'net';
+  'day' | 'entry' | 'account' | 'root' | 'side' | 'qty' | 'entryPrice' | 'exitPrice' | 'tags' | 'rating' | 'net';
 
 export interface TradeColumn {
   id: TradeColumnId;
@@ -44,7 +34,9 @@ export const columnsWidth = (columns: readonly TradeColumn[]) => columns.reduce(
 export function columnsFitting(width: number | null): readonly TradeColumn[] {
   if (width === null) return TRADE_COLUMNS;
   const dropped = new Set<TradeColumnId>();
-  const byRank = TRADE_COLUMNS.filter((column) => column.dropRank !== undefined).sort((a, b) => a.dropRank! - b.dropRank!);
+  const byRank = TRADE_COLUMNS.filter((column) => column.dropRank !== undefined).sort(
+    (a, b) => a.dropRank! - b.dropRank!,
+  );
   let total = columnsWidth(TRADE_COLUMNS);
   for (const column of byRank) {
     if (total <= width) break;

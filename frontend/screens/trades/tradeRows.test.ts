@@ -71,7 +71,10 @@ describe('visibleRange', () => {
     [0, 50, 3, 0, 3, 0, 0],
     [0, 50, 0, 0, 0, 0, 0],
     [-20, 50, 100, 0, 8, 0, 920],
-  ])('at %i in a %i px view of %i rows renders [%i, %i) with pads %i and %i', (top, height, count, start, end, padTop, padBottom) => {
-    expect(visibleRange(top, height, 10, count, 2)).toEqual({ start, end, padTop, padBottom });
-  });
+  ])(
+    'at %i in a %i px view of %i rows renders [%i, %i) with pads %i and %i',
+    (top, height, count, start, end, padTop, padBottom) => {
+      expect(visibleRange(top, height, 10, count, 2)).toEqual({ start, end, padTop, padBottom });
+    },
+  );
 });

@@ -29,7 +29,12 @@ export function shownTrades(
   filters: TradeFilters,
 ): Trade[] {
   const hidden = new Set(accounts.filter((a) => a.hidden !== 0).map((a) => a.key));
-  const chosenAccounts = new Set(keepPresent(filters.accounts, accountOptions(accounts).map((o) => o.value)));
+  const chosenAccounts = new Set(
+    keepPresent(
+      filters.accounts,
+      accountOptions(accounts).map((o) => o.value),
+    ),
+  );
   const chosenRoots = new Set(keepPresent(filters.assets, roots));
   return trades
     .filter(

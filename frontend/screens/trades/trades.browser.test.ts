@@ -40,7 +40,13 @@ interface Setup {
 }
 
 /** A fake host with a migrated database, the folder connected and its files in place, and a page open on it. */
-async function openPage({ folder, history = new Map(), commands, accounts = '', notes }: Setup): Promise<{ page: Page; host: FakeHost }> {
+async function openPage({
+  folder,
+  history = new Map(),
+  commands,
+  accounts = '',
+  notes,
+}: Setup): Promise<{ page: Page; host: FakeHost }> {
   const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-trades-db-')), commands });
   const db = await openDb(host.sql, 'sqlite:tavlo.db');
   await db.execute("INSERT INTO settings (key, value) VALUES ('deepcharts.folder', $1)", [JSON.stringify(FILLS_DIR)]);
@@ -67,7 +73,13 @@ describe('trades page', () => {
   const accounts = `INSERT INTO accounts (key, display_name, merged_into, hidden) VALUES
     ('rithmic/apex-001', 'Apex 1', NULL, 0), ('rithmic/apex-002', NULL, 'rithmic/apex-001', 0),
     ('tradovate/hidden-9', NULL, NULL, 1);`;
-  const folder = fixtureFolder(['Rithmic_APEX-001', 'Rithmic_APEX-002', 'Tradovate_TOPSTEP-7', 'Tradovate_HIDDEN-9'], 10, 10, undefined, 'Tradovate_TOPSTEP-7');
+  const folder = fixtureFolder(
+    ['Rithmic_APEX-001', 'Rithmic_APEX-002', 'Tradovate_TOPSTEP-7', 'Tradovate_HIDDEN-9'],
+    10,
+    10,
+    undefined,
+    'Tradovate_TOPSTEP-7',
+  );
   const visible = folder.trades.filter((t) => t.account !== 'tradovate/hidden-9');
   const apex = visible.filter((t) => t.account.startsWith('rithmic/'));
   const newest = [...visible].sort((a, b) => b.entryTime - a.entryTime);
@@ -94,7 +106,14 @@ describe('trades page', () => {
     expect(await second.locator('td').nth(8).textContent()).toBe('BreakoutATR 35,5');
     expect(await second.locator('td').nth(9).textContent()).toBe('5');
     // A tag that no longer exists is left out.
-    expect(await page.locator('[data-testid=trade-list] tbody tr:not([aria-hidden])').nth(2).locator('td').nth(8).textContent()).toBe('');
+    expect(
+      await page
+        .locator('[data-testid=trade-list] tbody tr:not([aria-hidden])')
+        .nth(2)
+        .locator('td')
+        .nth(8)
+        .textContent(),
+    ).toBe('');
     expect(await rowCount(page)).toBeLessThan(60);
     await page.screenshot({ path: `${SHOTS}/trades-page.png` });
 
@@ -143,7 +162,9 @@ describe('trades page', () => {
     await page.setViewportSize({ width: 1100, height: 700 });
     const cutTitles = page
       .locator('[data-testid=trade-list] th')
-      .evaluateAll((cells) => cells.filter((cell) => cell.scrollWidth > cell.clientWidth).map((cell) => cell.textContent));
+      .evaluateAll((cells) =>
+        cells.filter((cell) => cell.scrollWidth > cell.clientWidth).map((cell) => cell.textContent),
+      );
     expect(await cutTitles).toEqual([]);
     await page.close();
   });
@@ -165,13 +186,15 @@ describe('trades page', () => {
     await list.evaluate((element) => element.scrollTo(0, element.scrollHeight));
     const oldest = big.trades.reduce((a, b) => (a.entryTime <= b.entryTime ? a : b));
     const lastRow = page.locator('[data-testid=trade-list] tbody tr:not([aria-hidden])').last();
-    await expect.poll(() => lastRow.locator('td').nth(1).textContent()).toBe(
-      await page.evaluate((time) => {
-        const d = new Date(time);
-        const p = (n: number) => String(n).padStart(2, '0');
-        return `${p(d.getDate())}/${p(d.getMonth() + 1)}, ${p(d.getHours())}:${p(d.getMinutes())}:${p(d.getSeconds())}`;
-      }, oldest.entryTime),
-    );
+    await expect
+      .poll(() => lastRow.locator('td').nth(1).textContent())
+      .toBe(
+        await page.evaluate((time) => {
+          const d = new Date(time);
+          const p = (n: number) => String(n).padStart(2, '0');
+          return `${p(d.getDate())}/${p(d.getMonth() + 1)}, ${p(d.getHours())}:${p(d.getMinutes())}:${p(d.getSeconds())}`;
+        }, oldest.entryTime),
+      );
     expect(await rowCount(page)).toBeLessThan(60);
     await page.close();
   });
@@ -182,7 +205,9 @@ describe('trades page', () => {
     const twins = [
       { entryPrice: 21000, exitPrice: 21004 },
       { entryPrice: 21010, exitPrice: 21020 },
-    ].map((prices) => historyRecord({ ...prices, entryTime, exitTime: entryTime + 60_000, adverse: -1, favourable: 20 }));
+    ].map((prices) =>
+      historyRecord({ ...prices, entryTime, exitTime: entryTime + 60_000, adverse: -1, favourable: 20 }),
+    );
     const { page } = await openPage({
       folder: fixtureFolder(['Rithmic_APEX-001'], 10, 12),
       history: new Map([['Rithmic_APEX-001.perf3', perf3Bytes(...twins)]]),
@@ -224,7 +249,9 @@ describe('trades page', () => {
     const { page, host } = await openPage({ folder: { files: new Map(), trades: [] } });
     await host.sql.execute('sqlite:tavlo.db', "DELETE FROM settings WHERE key = 'deepcharts.folder'", []);
     await page.reload();
-    await expect.poll(() => page.getByText('Conecta DeepCharts en Cuentas para ver tus trades.').isVisible(), { timeout: 15_000 }).toBe(true);
+    await expect
+      .poll(() => page.getByText('Conecta DeepCharts en Cuentas para ver tus trades.').isVisible(), { timeout: 15_000 })
+      .toBe(true);
     expect(await countText(page)).toBe('0 trades');
     await page.close();
   });

@@ -34,7 +34,13 @@ const MINUTE = 60_000;
  * ("Connection_Account"), cycling through `roots`, longs and shorts, winners and losers; `openOn` (an account
  * prefix) gets one more buy that is never sold on the last day.
  */
-export function fixtureFolder(accounts: readonly string[], days: number, perDay: number, roots = Object.keys(FIXTURE_ROOTS), openOn?: string): FixtureFolder {
+export function fixtureFolder(
+  accounts: readonly string[],
+  days: number,
+  perDay: number,
+  roots = Object.keys(FIXTURE_ROOTS),
+  openOn?: string,
+): FixtureFolder {
   const files = new Map<string, string>();
   const trades: FixtureTrade[] = [];
   let n = 0;
@@ -51,7 +57,10 @@ export function fixtureFolder(accounts: readonly string[], days: number, perDay:
         const qty = 1 + (n % 3);
         const side = n % 4 === 1 ? -1 : 1;
         const move = ((n * 7) % 13) - 5;
-        lines.push({ symbol, time, price, qty: side * qty }, { symbol, time: time + MINUTE, price: price + move * 4 * tick, qty: -side * qty });
+        lines.push(
+          { symbol, time, price, qty: side * qty },
+          { symbol, time: time + MINUTE, price: price + move * 4 * tick, qty: -side * qty },
+        );
         trades.push({ id: `${key}|${symbol}|${time}`, account: key, root, entryTime: time });
       }
       if (openOn === prefix && d === days - 1) {

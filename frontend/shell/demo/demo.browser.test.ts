@@ -63,7 +63,9 @@ describe('demo mode with the fake host', () => {
     await badge.waitFor({ timeout: 30_000 });
     expect(await badge.textContent()).toBe('DEMO');
     expect(await storageEntry(page, 'tavloDemo')).toBe('1');
-    expect(JSON.parse((await storageEntry(page, 'tavloRealPrefs'))!)).toMatchObject({ 'tavlo.sidebar.collapsed': 'true' });
+    expect(JSON.parse((await storageEntry(page, 'tavloRealPrefs'))!)).toMatchObject({
+      'tavlo.sidebar.collapsed': 'true',
+    });
     // The demo starts with its own preferences: the navigation is open again.
     await page.getByRole('button', { name: 'Contraer menú' }).waitFor();
     expect(host.calls.some((call) => JSON.stringify(call.args).includes('sqlite:tavlo-demo.db'))).toBe(true);
@@ -93,10 +95,17 @@ describe('demo mode with the fake host', () => {
     await host.sql.execute(DEMO_DB, "UPDATE accounts SET display_name = 'Cambiada' WHERE key = 'demo/pa-50k-02'");
     await page.evaluate(() => Object.assign(window, { beforeReload: true }));
     await dialog(page).getByRole('button', { name: 'Regenerar datos' }).click();
-    await expect.poll(() => page.evaluate(() => 'beforeReload' in window).catch(() => true), { timeout: 30_000 }).toBe(false);
+    await expect
+      .poll(() => page.evaluate(() => 'beforeReload' in window).catch(() => true), { timeout: 30_000 })
+      .toBe(false);
     await badge.waitFor({ timeout: 30_000 });
     await expect
-      .poll(() => host.sql.select<{ display_name: string }>(DEMO_DB, "SELECT display_name FROM accounts WHERE key = 'demo/pa-50k-02'"))
+      .poll(() =>
+        host.sql.select<{ display_name: string }>(
+          DEMO_DB,
+          "SELECT display_name FROM accounts WHERE key = 'demo/pa-50k-02'",
+        ),
+      )
       .toEqual([{ display_name: 'Fondeada 50K' }]);
 
     await badge.click();

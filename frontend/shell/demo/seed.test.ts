@@ -36,7 +36,8 @@ const count = async (db: Db, table: string) =>
 /** The rows of `query` keyed by their `ref`. */
 const byRef = async <T extends { ref: string }>(db: Db, query: string) =>
   new Map((await db.select<T>(query)).map((row) => [row.ref, row]));
-const refOf = (account: string, trade: DemoTrade) => normalizeRef('trade', `${account}|${trade.symbol}|${trade.entryTime}`);
+const refOf = (account: string, trade: DemoTrade) =>
+  normalizeRef('trade', `${account}|${trade.symbol}|${trade.entryTime}`);
 const tableCounts = async (db: Db) => {
   const tables = ['notes', 'note_tags', 'trade_mistakes', 'news_events', 'tags', 'tag_groups', 'accounts'];
   return Object.fromEntries(await Promise.all(tables.map(async (table) => [table, await count(db, table)])));
@@ -111,7 +112,10 @@ describe('the seeded journal', () => {
     const scan = { fills: data.fills, excursions: data.excursions, covered: data.covered };
     const { trades } = new TradeRebuilder().rebuild(scan, await accounts.listAccounts());
 
-    const notes = await byRef<{ ref: string; rating: number }>(db, "SELECT ref, rating FROM notes WHERE scope = 'trade'");
+    const notes = await byRef<{ ref: string; rating: number }>(
+      db,
+      "SELECT ref, rating FROM notes WHERE scope = 'trade'",
+    );
     const tagged = await byRef(db, "SELECT DISTINCT ref FROM note_tags WHERE scope = 'trade'");
     const mistakes = new Map(
       [...(await byRef<{ ref: string; ideal_pnl: number }>(db, 'SELECT ref, ideal_pnl FROM trade_mistakes'))].map(
@@ -142,9 +146,10 @@ describe('the seeded journal', () => {
     const data = generateDemo(ANCHOR);
     const first = data.trades[0];
     const ref = refOf(first!.fills[0]!.account, first!);
-    const [note] = await db.select<{ content: string }>("SELECT content FROM notes WHERE scope = 'trade' AND ref = $1", [
-      ref,
-    ]);
+    const [note] = await db.select<{ content: string }>(
+      "SELECT content FROM notes WHERE scope = 'trade' AND ref = $1",
+      [ref],
+    );
     expect(JSON.parse(note!.content).content[0].content[0].text).toBe(
       first!.points > 0 ? 'Entrada en la zona prevista, salida en objetivo.' : 'Stop respetado, la idea no funcionó.',
     );
@@ -158,7 +163,10 @@ describe('the seeded journal', () => {
       ...(first!.opening ? ['Apertura'] : []),
     ]);
 
-    const dayNotes = await byRef<{ ref: string; rating: number }>(db, "SELECT ref, rating FROM notes WHERE scope = 'day'");
+    const dayNotes = await byRef<{ ref: string; rating: number }>(
+      db,
+      "SELECT ref, rating FROM notes WHERE scope = 'day'",
+    );
     const newsTagged = await byRef(db, "SELECT ref FROM note_tags WHERE scope = 'day'");
     const firstOfDay = new Map<string, DemoTrade>();
     for (const t of data.trades) if (!firstOfDay.has(t.day)) firstOfDay.set(t.day, t);
@@ -192,9 +200,22 @@ describe('the seeded journal', () => {
     ]);
     const [stored] = await db.select<{ rules: string }>('SELECT rules FROM accounts WHERE key = $1', [rows[0]!.key]);
     expect(Object.keys(JSON.parse(stored!.rules))).toEqual([
-      'startBalance', 'startDate', 'profitTarget', 'maxDrawdown', 'drawdownType', 'trailLockAt', 'dailyLossLimit',
-      'maxContracts', 'inactivityTrades', 'inactivityDays', 'inactivityMinResult', 'payoutCaps', 'payouts', 'payoutMin',
-      'consistencyPct', 'cost',
+      'startBalance',
+      'startDate',
+      'profitTarget',
+      'maxDrawdown',
+      'drawdownType',
+      'trailLockAt',
+      'dailyLossLimit',
+      'maxContracts',
+      'inactivityTrades',
+      'inactivityDays',
+      'inactivityMinResult',
+      'payoutCaps',
+      'payouts',
+      'payoutMin',
+      'consistencyPct',
+      'cost',
     ]);
     expect(rows[2]!.rules).toMatchObject({
       profitTarget: 3_000,

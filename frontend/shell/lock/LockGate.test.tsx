@@ -9,18 +9,25 @@ import { join } from 'node:path';
 import { migrations } from '../../data/db/migrations';
 import { setSetting } from '../../data/db/settings';
 import { getDb } from '../../data/db/db';
-import { nodeHost, useNodeHost, type NodeHost } from '../../testing/testHost';
+import { nodeHost, installNodeHost, type NodeHost } from '../../testing/testHost';
 import { LockGate } from './LockGate';
 import { defaultLockConfig, loadLockConfig, LOCK_CHANGED_EVENT, type LockConfig } from './lockConfig';
 import { deriveHash, normalizeRecoveryCode, toBase64, type RecoveryHash } from './lockCrypto';
 
 // The desktop program's host on Node: Windows Hello answers as set here, and the commands asked for are noted.
 const host = { helloAvailable: false, helloConfirms: false, calls: [] as string[] };
-window.matchMedia = () => ({ matches: true, addEventListener: () => undefined, removeEventListener: () => undefined }) as unknown as MediaQueryList;
+window.matchMedia = () =>
+  ({
+    matches: true,
+    addEventListener: () => undefined,
+    removeEventListener: () => undefined,
+  }) as unknown as MediaQueryList;
 
 function desktopOnNode(appData?: string): NodeHost {
-  const node = useNodeHost({ appData, desktop: true });
-  const noted = <T,>(command: string, answer: () => T) => async () => (host.calls.push(command), answer());
+  const node = installNodeHost({ appData, desktop: true });
+  const noted =
+    <T,>(command: string, answer: () => T) =>
+    async () => (host.calls.push(command), answer());
   node.commands.helloAvailable = noted('hello_available', () => host.helloAvailable);
   node.commands.helloVerify = noted('hello_verify', () => host.helloConfirms);
   node.commands.openDataFolder = noted('open_data_folder', () => undefined);
@@ -175,20 +182,36 @@ describe('LockGate', () => {
 
 // The journal as a user may find it after a crash, a bad copy or an older program's mistake.
 const journalFaults: [string, (file: string) => void, string][] = [
-  ['random bytes', (file) => writeFileSync(file, Uint8Array.from({ length: 8192 }, (_, i) => (i * 7919) % 251)), 'file is not a database'],
-  ['a truncated file', (file) => {
-    const db = new Database(file);
-    db.exec("CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('día de operativa')");
-    db.close();
-    truncateSync(file, 100);
-  }, 'database disk image is malformed'],
+  [
+    'random bytes',
+    (file) =>
+      writeFileSync(
+        file,
+        Uint8Array.from({ length: 8192 }, (_, i) => (i * 7919) % 251),
+      ),
+    'file is not a database',
+  ],
+  [
+    'a truncated file',
+    (file) => {
+      const db = new Database(file);
+      db.exec("CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('día de operativa')");
+      db.close();
+      truncateSync(file, 100);
+    },
+    'database disk image is malformed',
+  ],
   ['a folder in its place', (file) => mkdirSync(file), 'unable to open database file'],
-  ['a migration that fails', (file) => {
-    const db = new Database(file);
-    db.exec(migrations.slice(0, 6).join(';\n'));
-    db.exec("PRAGMA user_version = 6; ALTER TABLE tags ADD COLUMN kind TEXT");
-    db.close();
-  }, 'duplicate column name: kind'],
+  [
+    'a migration that fails',
+    (file) => {
+      const db = new Database(file);
+      db.exec(migrations.slice(0, 6).join(';\n'));
+      db.exec('PRAGMA user_version = 6; ALTER TABLE tags ADD COLUMN kind TEXT');
+      db.close();
+    },
+    'duplicate column name: kind',
+  ],
 ];
 
 const snapshot = (file: string) => {
@@ -200,25 +223,27 @@ const snapshot = (file: string) => {
 };
 
 describe('an unreadable journal', () => {
-  it.each(journalFaults)('names the file and the error for %s, leaves it alone and opens the data folder', async (_, make, error) => {
-    const dir = mkdtempSync(join(tmpdir(), 'tavlo-broken-'));
-    const file = join(dir, 'tavlo.db');
-    make(file);
-    const before = snapshot(file);
-    desktopOnNode(dir);
-    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+  it.each(journalFaults)(
+    'names the file and the error for %s, leaves it alone and opens the data folder',
+    async (_, make, error) => {
+      const dir = mkdtempSync(join(tmpdir(), 'tavlo-broken-'));
+      const file = join(dir, 'tavlo.db');
+      make(file);
+      const before = snapshot(file);
+      desktopOnNode(dir);
+      vi.spyOn(console, 'error').mockImplementation(() => undefined);
 
-    renderGate();
-    const message = await screen.findByTestId('journal-failure');
-    expect(message.textContent).toContain('No se puede abrir el diario');
-    expect(message.textContent).toContain('"tavlo.db"');
-    expect(screen.getByTestId('journal-failure-error').textContent).toContain(error);
-    expect(appShown()).toBe(false);
-    expect(screen.queryByTestId('lock-loading')).toBeNull();
+      renderGate();
+      const message = await screen.findByTestId('journal-failure');
+      expect(message.textContent).toContain('No se puede abrir el diario');
+      expect(message.textContent).toContain('"tavlo.db"');
+      expect(screen.getByTestId('journal-failure-error').textContent).toContain(error);
+      expect(appShown()).toBe(false);
+      expect(screen.queryByTestId('lock-loading')).toBeNull();
 
-    fireEvent.click(screen.getByText('Abrir la carpeta de datos'));
-    await waitFor(() => expect(host.calls).toContain('open_data_folder'));
-    expect(snapshot(file)).toEqual(before);
-  });
+      fireEvent.click(screen.getByText('Abrir la carpeta de datos'));
+      await waitFor(() => expect(host.calls).toContain('open_data_folder'));
+      expect(snapshot(file)).toEqual(before);
+    },
+  );
 });
-

@@ -16,7 +16,10 @@ interface LockConfigState {
 /** Reads the lock configuration at start and at every announced change. A later read that fails keeps the
  *  configuration already known. */
 function useLockConfig(onCodeAdded: () => void): LockConfigState {
-  const [state, setState] = useState<LockConfigState>({ config: getHost().capabilities.desktop ? null : defaultLockConfig, failure: null });
+  const [state, setState] = useState<LockConfigState>({
+    config: getHost().capabilities.desktop ? null : defaultLockConfig,
+    failure: null,
+  });
   const addedRef = useRef(onCodeAdded);
   addedRef.current = onCodeAdded;
 

@@ -92,7 +92,10 @@ export function LockScreen({ config, onUnlock }: { config: LockConfig & { code: 
     });
   };
 
-  const openFolder = () => void getHost().commands.openDataFolder().catch((failure) => setError({ source: 'reset', text: failureText(failure) }));
+  const openFolder = () =>
+    void getHost()
+      .commands.openDataFolder()
+      .catch((failure) => setError({ source: 'reset', text: failureText(failure) }));
 
   useEffect(() => {
     let shown = true;
@@ -156,7 +159,12 @@ export function LockScreen({ config, onUnlock }: { config: LockConfig & { code: 
           </Button>
         )}
         {config.hello && (
-          <Button fullWidth variant="default" leftSection={<IconFingerprint size={18} />} onClick={() => void unlockWithHello()}>
+          <Button
+            fullWidth
+            variant="default"
+            leftSection={<IconFingerprint size={18} />}
+            onClick={() => void unlockWithHello()}
+          >
             {lockTexts.useHello}
           </Button>
         )}

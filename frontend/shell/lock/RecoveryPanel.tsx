@@ -35,7 +35,13 @@ export function RecoveryPanel(props: RecoveryPanelProps) {
         error={props.recoveryError}
         disabled={props.blocked}
       />
-      <Button fullWidth variant="light" loading={props.busy} disabled={props.blocked} onClick={() => props.onRecovery(text)}>
+      <Button
+        fullWidth
+        variant="light"
+        loading={props.busy}
+        disabled={props.blocked}
+        onClick={() => props.onRecovery(text)}
+      >
         {lockTexts.enterWithRecovery}
       </Button>
       {props.helloReady && (
@@ -46,7 +52,9 @@ export function RecoveryPanel(props: RecoveryPanelProps) {
       <Anchor component="button" type="button" size="sm" c="dimmed" onClick={() => setLastResortOpen((open) => !open)}>
         {lockTexts.nothingOfThis}
       </Anchor>
-      {lastResortOpen && <LastResort error={props.resetError} onOpenFolder={props.onOpenFolder} onCheck={props.onCheckReset} />}
+      {lastResortOpen && (
+        <LastResort error={props.resetError} onOpenFolder={props.onOpenFolder} onCheck={props.onCheckReset} />
+      )}
     </Stack>
   );
 }

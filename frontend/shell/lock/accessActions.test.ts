@@ -3,9 +3,15 @@ import { describe, expect, it, vi } from 'vitest';
 import { openNodeDb } from '../../testing/testHost';
 import { setSetting } from '../../data/db/settings';
 import { currentCodeError, newCodeError, withIdleMinutes, withNewCode, withNewRecoveryCode } from './accessActions';
-import { applyLockConfig, defaultLockConfig, LOCK_CHANGED_EVENT, loadLockConfig, withoutLock, type LockConfig } from './lockConfig';
+import {
+  applyLockConfig,
+  defaultLockConfig,
+  LOCK_CHANGED_EVENT,
+  loadLockConfig,
+  withoutLock,
+  type LockConfig,
+} from './lockConfig';
 import { verifyLockCode, verifyRecoveryCode } from './lockCrypto';
-
 
 describe('newCodeError', () => {
   it.each([

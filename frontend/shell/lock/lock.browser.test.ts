@@ -46,9 +46,9 @@ async function open(host: FakeHost): Promise<Page> {
 }
 
 const storedConfig = async (host: FakeHost) => {
-  const rows = await (await openDb(host.sql, 'sqlite:tavlo.db')).select<{ value: string }>(
-    "SELECT value FROM settings WHERE key = 'lock.config'",
-  );
+  const rows = await (
+    await openDb(host.sql, 'sqlite:tavlo.db')
+  ).select<{ value: string }>("SELECT value FROM settings WHERE key = 'lock.config'");
   return JSON.parse(rows[0]!.value) as LockConfig;
 };
 

@@ -33,4 +33,7 @@ export async function applyLockConfig(config: LockConfig): Promise<void> {
 }
 
 /** What removing the lock from the lock screen leaves: only the idle time survives, for the next code. */
-export const withoutLock = (config: LockConfig): LockConfig => ({ ...defaultLockConfig, idleMinutes: config.idleMinutes });
+export const withoutLock = (config: LockConfig): LockConfig => ({
+  ...defaultLockConfig,
+  idleMinutes: config.idleMinutes,
+});

@@ -23,4 +23,5 @@ export function afterWrongAttempt(lockout: Lockout, now: number): Lockout {
 }
 
 /** Whole seconds left, rounded up; 0 when not blocked. */
-export const secondsLeft = (lockout: Lockout, now: number) => Math.max(0, Math.ceil((lockout.blockedUntil - now) / 1000));
+export const secondsLeft = (lockout: Lockout, now: number) =>
+  Math.max(0, Math.ceil((lockout.blockedUntil - now) / 1000));

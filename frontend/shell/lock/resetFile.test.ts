@@ -1,11 +1,11 @@
 import { readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { useNodeHost } from '../../testing/testHost';
+import { installNodeHost } from '../../testing/testHost';
 import { consumeResetFile } from './resetFile';
 
 function folderWith(...names: string[]) {
-  const host = useNodeHost();
+  const host = installNodeHost();
   const dataFolder = host.folders.AppData;
   for (const name of names) writeFileSync(join(dataFolder, name), '');
   const left = () => readdirSync(dataFolder).sort();
@@ -17,7 +17,11 @@ describe('consumeResetFile', () => {
     [['restablecer-acceso.txt'], true, []],
     [['restablecer-acceso.txt.txt', 'tavlo.db'], true, ['tavlo.db']],
     [['restablecer-acceso.txt', 'restablecer-acceso.txt.txt'], true, ['restablecer-acceso.txt.txt']],
-    [['Restablecer-Acceso.txt', 'restablecer-acceso', 'tavlo.db'], false, ['Restablecer-Acceso.txt', 'restablecer-acceso', 'tavlo.db']],
+    [
+      ['Restablecer-Acceso.txt', 'restablecer-acceso', 'tavlo.db'],
+      false,
+      ['Restablecer-Acceso.txt', 'restablecer-acceso', 'tavlo.db'],
+    ],
   ])('in a folder with %j finds one: %s, leaving %j', async (names, found, left) => {
     const folder = folderWith(...names);
     expect(await consumeResetFile()).toBe(found);

@@ -32,7 +32,19 @@ interface Props {
 }
 
 /** An open change of the lock: the current code first, then what the action needs. */
-export function AccessActionBox({ action, numeric, current, onCurrent, form, onForm, error, busy, hello, onConfirm, onCancel }: Props) {
+export function AccessActionBox({
+  action,
+  numeric,
+  current,
+  onCurrent,
+  form,
+  onForm,
+  error,
+  busy,
+  hello,
+  onConfirm,
+  onCancel,
+}: Props) {
   const ready = current !== '' && (action !== 'change' || codeFormFilled(form));
   const removing = action === 'remove';
   return (
@@ -69,7 +81,12 @@ export function AccessActionBox({ action, numeric, current, onCurrent, form, onF
             {confirmLabels[action]}
           </Button>
           {hello && (
-            <Button variant="light" leftSection={<IconFingerprint size={16} />} disabled={busy} onClick={() => onConfirm(true)}>
+            <Button
+              variant="light"
+              leftSection={<IconFingerprint size={16} />}
+              disabled={busy}
+              onClick={() => onConfirm(true)}
+            >
               {texts.confirmHello}
             </Button>
           )}

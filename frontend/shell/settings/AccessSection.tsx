@@ -11,7 +11,13 @@ import {
   withNewRecoveryCode,
 } from '../lock/accessActions';
 import { helloAvailable, helloVerify } from '../lock/hello';
-import { applyLockConfig, defaultLockConfig, loadLockConfig, type IdleMinutes, type LockConfig } from '../lock/lockConfig';
+import {
+  applyLockConfig,
+  defaultLockConfig,
+  loadLockConfig,
+  type IdleMinutes,
+  type LockConfig,
+} from '../lock/lockConfig';
 import { AccessActionBox, actionLabels, type AccessAction } from './AccessActionBox';
 import { CodeForm, codeFormFilled, emptyCodeForm } from './CodeForm';
 import { RecoveryDialog } from './RecoveryDialog';
@@ -184,7 +190,9 @@ export function AccessSection() {
               allowDeselect={false}
               w={260}
               value={String(config.idleMinutes ?? 0)}
-              onChange={(value) => value !== null && void store(withIdleMinutes(config, Number(value) as IdleMinutes | 0))}
+              onChange={(value) =>
+                value !== null && void store(withIdleMinutes(config, Number(value) as IdleMinutes | 0))
+              }
             />
           </Group>
         )}

@@ -72,11 +72,20 @@ export function BackupSection() {
         </div>
         <Group gap="sm" wrap="nowrap" style={{ flexShrink: 0 }}>
           {folder && (
-            <Button variant="light" leftSection={<IconUpload size={16} />} loading={copying} onClick={() => void copyNow()}>
+            <Button
+              variant="light"
+              leftSection={<IconUpload size={16} />}
+              loading={copying}
+              onClick={() => void copyNow()}
+            >
               {texts.copyNow}
             </Button>
           )}
-          <Button leftSection={<IconFolder size={16} />} disabled={!getHost().capabilities.desktop} onClick={() => void chooseFolder()}>
+          <Button
+            leftSection={<IconFolder size={16} />}
+            disabled={!getHost().capabilities.desktop}
+            onClick={() => void chooseFolder()}
+          >
             {folder ? texts.change : texts.choose}
           </Button>
         </Group>

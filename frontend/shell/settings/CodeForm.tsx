@@ -13,7 +13,15 @@ export const emptyCodeForm: CodeFormValue = { kind: 'pin', code: '', repeat: '' 
 export const codeFormFilled = (form: CodeFormValue) => form.code !== '' && form.repeat !== '';
 
 /** The choice of PIN or password and the new code typed twice. */
-export function CodeForm({ value, onChange, replacing }: { value: CodeFormValue; onChange(value: CodeFormValue): void; replacing: boolean }) {
+export function CodeForm({
+  value,
+  onChange,
+  replacing,
+}: {
+  value: CodeFormValue;
+  onChange(value: CodeFormValue): void;
+  replacing: boolean;
+}) {
   const pin = value.kind === 'pin';
   return (
     <Stack gap="xs" w={320} maw="100%">

@@ -41,9 +41,20 @@ export function ColorSwatchPicker({ value, onChange, size = 22, title }: Props) 
   };
 
   return (
-    <Popover opened={opened} onChange={(next) => (next ? open() : close())} position="bottom-start" withArrow shadow="md">
+    <Popover
+      opened={opened}
+      onChange={(next) => (next ? open() : close())}
+      position="bottom-start"
+      withArrow
+      shadow="md"
+    >
       <Popover.Target>
-        <UnstyledButton title={title} aria-label={title} onClick={() => (opened ? close() : open())} style={{ lineHeight: 0 }}>
+        <UnstyledButton
+          title={title}
+          aria-label={title}
+          onClick={() => (opened ? close() : open())}
+          style={{ lineHeight: 0 }}
+        >
           <ColorSwatch color={colorVar(value)} size={size} />
         </UnstyledButton>
       </Popover.Target>

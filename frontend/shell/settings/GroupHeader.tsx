@@ -12,10 +12,22 @@ export function GroupHeader({ group, first, last }: { group: TagGroup; first: bo
 
   return (
     <Group gap="xs" data-testid="group-header" data-group={group.name}>
-      <ActionIcon variant="subtle" color="gray" title={texts.up} disabled={first} onClick={() => quietly(moveGroup(group.id, -1))}>
+      <ActionIcon
+        variant="subtle"
+        color="gray"
+        title={texts.up}
+        disabled={first}
+        onClick={() => quietly(moveGroup(group.id, -1))}
+      >
         <IconArrowUp size={16} />
       </ActionIcon>
-      <ActionIcon variant="subtle" color="gray" title={texts.down} disabled={last} onClick={() => quietly(moveGroup(group.id, 1))}>
+      <ActionIcon
+        variant="subtle"
+        color="gray"
+        title={texts.down}
+        disabled={last}
+        onClick={() => quietly(moveGroup(group.id, 1))}
+      >
         <IconArrowDown size={16} />
       </ActionIcon>
       <TextInput

@@ -28,7 +28,12 @@ export function NewGroupRow() {
         onChange={(event) => setName(event.currentTarget.value)}
         onKeyDown={(event) => event.key === 'Enter' && create()}
       />
-      <SegmentedControl size="xs" data={scopeOptions} value={scope} onChange={(value) => setScope(value as GroupScope)} />
+      <SegmentedControl
+        size="xs"
+        data={scopeOptions}
+        value={scope}
+        onChange={(value) => setScope(value as GroupScope)}
+      />
       <Button disabled={trimmed === ''} onClick={create}>
         {texts.createGroup}
       </Button>

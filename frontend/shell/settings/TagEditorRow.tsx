@@ -26,8 +26,18 @@ function NumberTagColors({ tag, edit }: { tag: Tag; edit: EditTag }) {
               background: `linear-gradient(to right, ${colorVar(tag.color)}, ${colorVar(tag.color_to)})`,
             }}
           />
-          <ColorSwatchPicker value={tag.color_to} title={texts.highest} onChange={(color) => edit({ color_to: color })} />
-          <ActionIcon size="sm" color="gray" variant="light" title={texts.removeGradient} onClick={() => edit({ color_to: null })}>
+          <ColorSwatchPicker
+            value={tag.color_to}
+            title={texts.highest}
+            onChange={(color) => edit({ color_to: color })}
+          />
+          <ActionIcon
+            size="sm"
+            color="gray"
+            variant="light"
+            title={texts.removeGradient}
+            onClick={() => edit({ color_to: null })}
+          >
             <IconX size={12} />
           </ActionIcon>
         </>
@@ -82,11 +92,7 @@ export function TagEditorRow({ tag }: { tag: Tag }) {
         value={tag.group_id === null ? null : String(tag.group_id)}
         onChange={(id) => edit({ group_id: id === null ? null : Number(id) })}
       />
-      <Tooltip
-        label={texts.aliasesHint + (spoken.length > 0 ? texts.aliasesKnown(spoken) : '')}
-        multiline
-        w={300}
-      >
+      <Tooltip label={texts.aliasesHint + (spoken.length > 0 ? texts.aliasesKnown(spoken) : '')} multiline w={300}>
         <TextInput
           key={storedAliases}
           aria-label="También se dice"

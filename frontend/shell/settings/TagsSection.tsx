@@ -11,11 +11,11 @@ import { tagTexts as texts } from './texts';
 function TagsHelp() {
   return (
     <Text size="sm" c="dimmed">
-      Agrupa tus etiquetas por categorías (p. ej. "Perfil de volumen" con P, b, D…). Las de tipo <b>texto</b> se
-      marcan o no; las de tipo<b> número</b> guardan un valor cada día o trade (p. ej. ATR = 35) y en el dashboard
-      verás cómo te va con valores altos y bajos. Cada grupo se ofrece en el resumen del <b>día</b>, en cada{' '}
-      <b>trade</b> o en ambos; las flechas cambian el orden en que salen. Al dictar una nota, Tavlo marca solo las
-      etiquetas que nombras (por su nombre o por lo que pongas en "también se dice"), sin tocar las que ya marcaste.
+      Agrupa tus etiquetas por categorías (p. ej. "Perfil de volumen" con P, b, D…). Las de tipo <b>texto</b> se marcan
+      o no; las de tipo<b> número</b> guardan un valor cada día o trade (p. ej. ATR = 35) y en el dashboard verás cómo
+      te va con valores altos y bajos. Cada grupo se ofrece en el resumen del <b>día</b>, en cada <b>trade</b> o en
+      ambos; las flechas cambian el orden en que salen. Al dictar una nota, Tavlo marca solo las etiquetas que nombras
+      (por su nombre o por lo que pongas en "también se dice"), sin tocar las que ya marcaste.
     </Text>
   );
 }

@@ -148,7 +148,8 @@ describe('backup section', () => {
       'plugin:dialog|open': () => picked,
       'plugin:sql|execute': async (args) => {
         const values = (args.values ?? []) as SqlValue[];
-        if (!String(args.query).startsWith('VACUUM INTO')) return host.sql.execute(String(args.db), String(args.query), values);
+        if (!String(args.query).startsWith('VACUUM INTO'))
+          return host.sql.execute(String(args.db), String(args.query), values);
         const copy = join(vacuumDir, `${++copies}.db`);
         await host.sql.execute(String(args.db), 'VACUUM INTO $1', [copy]);
         host.files.write(String(values[0]), readFileSync(copy));
@@ -173,7 +174,8 @@ describe('backup section', () => {
       title: 'Carpeta para las copias de seguridad',
     });
 
-    for (const name of ['a.png', 'b.png', 'c.jpg']) host.files.write(`${FAKE_FOLDERS.AppData}/attachments/${name}`, name);
+    for (const name of ['a.png', 'b.png', 'c.jpg'])
+      host.files.write(`${FAKE_FOLDERS.AppData}/attachments/${name}`, name);
     await page.getByRole('button', { name: 'Copiar ahora' }).click();
     await page.getByText('3 capturas nuevas copiadas').waitFor();
     await page.context().close();
@@ -206,11 +208,13 @@ describe('colour section', () => {
     await expect.poll(async () => JSON.parse((await storedColors()) ?? '{}').profit).toBe('#FF0000');
 
     await page.getByRole('button', { name: 'Mono' }).click();
-    await expect.poll(async () => JSON.parse((await storedColors()) ?? '{}')).toEqual({
-      profit: '#e9ecef',
-      loss: '#868e96',
-      accent: '#adb5bd',
-    });
+    await expect
+      .poll(async () => JSON.parse((await storedColors()) ?? '{}'))
+      .toEqual({
+        profit: '#e9ecef',
+        loss: '#868e96',
+        accent: '#adb5bd',
+      });
     await page.context().close();
   });
 
@@ -227,11 +231,18 @@ describe('tag section', () => {
     const host = newHost();
     const page = await openSettings(host);
     const newGroup = page.getByPlaceholder('Nuevo grupo, p. ej. Perfil de volumen');
-    const headers = () => page.getByTestId('group-header').evaluateAll((rows) => rows.map((row) => row.getAttribute('data-group')));
+    const headers = () =>
+      page.getByTestId('group-header').evaluateAll((rows) => rows.map((row) => row.getAttribute('data-group')));
     const header = (name: string) => page.locator(`[data-testid="group-header"][data-group="${name}"]`);
     const tagRow = (name: string) => page.locator(`[data-testid="tag-row"][data-tag="${name}"]`);
     const tagOf = async (name: string) =>
-      (await select<{ color: string; color_to: string | null }>(host, 'SELECT color, color_to FROM tags WHERE name = $1', [name]))[0];
+      (
+        await select<{ color: string; color_to: string | null }>(
+          host,
+          'SELECT color, color_to FROM tags WHERE name = $1',
+          [name],
+        )
+      )[0];
 
     // With no group, one block headed like the section.
     expect(await page.getByText('Etiquetas', { exact: true }).count()).toBe(2);

@@ -8,7 +8,12 @@ import { TitleBar } from './TitleBar';
 const windowState = vi.hoisted(() => {
   const state = { maximized: false, failing: false, calls: [] as string[] };
   // jsdom has no media queries; the theme provider asks for the colour scheme.
-  window.matchMedia = () => ({ matches: true, addEventListener: () => undefined, removeEventListener: () => undefined }) as unknown as MediaQueryList;
+  window.matchMedia = () =>
+    ({
+      matches: true,
+      addEventListener: () => undefined,
+      removeEventListener: () => undefined,
+    }) as unknown as MediaQueryList;
   window.__TAVLO_IPC__ = {
     invoke: async (cmd: string) => {
       state.calls.push(cmd);
@@ -115,7 +120,10 @@ describe('TitleBar', () => {
     fireEvent.mouseEnter(close);
     fireEvent.mouseEnter(minimise);
     expect([close.style.color, close.style.background]).toEqual(['rgb(255, 255, 255)', 'rgb(196, 43, 28)']);
-    expect([minimise.style.color, minimise.style.background]).toEqual(['var(--mantine-color-dimmed)', 'var(--mantine-color-dark-5)']);
+    expect([minimise.style.color, minimise.style.background]).toEqual([
+      'var(--mantine-color-dimmed)',
+      'var(--mantine-color-dark-5)',
+    ]);
     fireEvent.mouseLeave(close);
     expect([close.style.color, close.style.background]).toEqual(['var(--mantine-color-dimmed)', 'transparent']);
   });

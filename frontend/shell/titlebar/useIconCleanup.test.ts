@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { renderHook } from '@testing-library/react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { useNodeHost } from '../../testing/testHost';
+import { installNodeHost } from '../../testing/testHost';
 import { useIconCleanup } from './useIconCleanup';
 
 const host = { resetShortcutIcon: vi.fn() };
@@ -10,7 +10,7 @@ describe('icon preference clean-up', () => {
   beforeEach(() => {
     localStorage.clear();
     host.resetShortcutIcon.mockReset().mockResolvedValue(undefined);
-    useNodeHost().commands.resetShortcutIcon = host.resetShortcutIcon;
+    installNodeHost().commands.resetShortcutIcon = host.resetShortcutIcon;
   });
 
   it.each([

@@ -12,7 +12,9 @@ export function cleanUpIconPrefs(): void {
   removePref(PREF_PREFIX + legacyPrefNames.iconStyle);
   removePref(shortcutKey);
   if (shortcutStyle !== null && shortcutStyle !== DEFAULT_ICON_STYLE) {
-    getHost().commands.resetShortcutIcon().catch((error: unknown) => console.error('shortcut icon', error));
+    getHost()
+      .commands.resetShortcutIcon()
+      .catch((error: unknown) => console.error('shortcut icon', error));
   }
 }
 

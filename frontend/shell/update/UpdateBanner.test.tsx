@@ -28,7 +28,11 @@ const host = vi.hoisted(() => {
     },
   };
   window.matchMedia = () =>
-    ({ matches: true, addEventListener: () => undefined, removeEventListener: () => undefined }) as unknown as MediaQueryList;
+    ({
+      matches: true,
+      addEventListener: () => undefined,
+      removeEventListener: () => undefined,
+    }) as unknown as MediaQueryList;
   window.__TAVLO_IPC__ = {
     invoke: async (cmd: string, payload?: unknown) => {
       state.calls.push([cmd, payload]);
@@ -100,7 +104,9 @@ describe('UpdateBanner', () => {
     await screen.findByText('Descargando e instalando… Tavlo se reiniciará solo.');
     await waitFor(() => expect(screen.getByRole('progressbar').getAttribute('aria-valuenow')).toBe('25'));
     expect(backup.backupBeforeUpdate).toHaveBeenCalledWith('0.5.1');
-    expect(hostCalls('plugin:updater|download_and_install')).toEqual([['plugin:updater|download_and_install', { rid: 7 }]]);
+    expect(hostCalls('plugin:updater|download_and_install')).toEqual([
+      ['plugin:updater|download_and_install', { rid: 7 }],
+    ]);
     expect(hostCalls('plugin:process|restart')).toHaveLength(0);
 
     act(() => host.push([{ event: 'Finished' }, { event: 'Done' }]));

@@ -9,7 +9,11 @@ import { UpdatesSection } from './UpdatesSection';
 const host = vi.hoisted(() => {
   const state = { check: (): unknown => null };
   window.matchMedia = () =>
-    ({ matches: true, addEventListener: () => undefined, removeEventListener: () => undefined }) as unknown as MediaQueryList;
+    ({
+      matches: true,
+      addEventListener: () => undefined,
+      removeEventListener: () => undefined,
+    }) as unknown as MediaQueryList;
   window.__TAVLO_IPC__ = {
     invoke: async (cmd: string) => {
       if (cmd === 'plugin:app|version') return '0.5.1';
@@ -71,13 +75,25 @@ describe('UpdatesSection', () => {
   });
 
   it.each([
-    ['an update', () => ({ rid: 1, currentVersion: '0.5.1', version: '0.6.0', date: null, body: null, rawJson: {} }), 'Hay una versión nueva (0.6.0): tienes el aviso arriba.'],
+    [
+      'an update',
+      () => ({ rid: 1, currentVersion: '0.5.1', version: '0.6.0', date: null, body: null, rawJson: {} }),
+      'Hay una versión nueva (0.6.0): tienes el aviso arriba.',
+    ],
     ['none', () => null, 'Tienes la última versión.'],
-    ['a failure', () => { throw 'no se pudo conectar con el servidor de actualizaciones'; }, 'No se pudo comprobar: no se pudo conectar con el servidor de actualizaciones'],
+    [
+      'a failure',
+      () => {
+        throw 'no se pudo conectar con el servidor de actualizaciones';
+      },
+      'No se pudo comprobar: no se pudo conectar con el servidor de actualizaciones',
+    ],
   ])('tells the result of a manual check finding %s', async (_case, answer, line) => {
     host.check = answer;
     await renderSection();
-    expect(screen.getByText('Tavlo busca actualizaciones solo al abrirse, cada 15 minutos y al volver a la ventana.')).toBeTruthy();
+    expect(
+      screen.getByText('Tavlo busca actualizaciones solo al abrirse, cada 15 minutos y al volver a la ventana.'),
+    ).toBeTruthy();
     fireEvent.click(screen.getByRole('button', { name: 'Buscar actualizaciones' }));
     await waitFor(() => expect(screen.getByText(line)).toBeTruthy());
   });

@@ -55,8 +55,20 @@ describe('runUpdate', () => {
   });
 
   it.each([
-    ['the copy', { backupBeforeUpdate: () => Promise.reject(new Error('disco lleno')) }, undefined, 'disco lleno', false],
-    ['the download', {}, () => Promise.reject(new Error('la firma del paquete no es válida')), 'la firma del paquete no es válida', true],
+    [
+      'the copy',
+      { backupBeforeUpdate: () => Promise.reject(new Error('disco lleno')) },
+      undefined,
+      'disco lleno',
+      false,
+    ],
+    [
+      'the download',
+      {},
+      () => Promise.reject(new Error('la firma del paquete no es válida')),
+      'la firma del paquete no es válida',
+      true,
+    ],
     ['the restart', { restart: () => Promise.reject('no se pudo reiniciar') }, undefined, 'no se pudo reiniciar', true],
   ] as const)('ends in error with the text when %s fails', async (_step, steps, failingDownload, text, downloaded) => {
     const download = vi.fn(failingDownload ?? (async () => undefined));

@@ -22,7 +22,8 @@ export const upToDate = 'Tienes la última versión.';
 export const checkFailed = (error: string) => `No se pudo comprobar: ${error}`;
 
 export const downloadTitle = 'Descargar Tavlo';
-export const downloadHint = 'Pasa este enlace a quien quiera instalarlo: siempre lleva a la última versión (con y sin IA).';
+export const downloadHint =
+  'Pasa este enlace a quien quiera instalarlo: siempre lleva a la última versión (con y sin IA).';
 export const copyLink = 'Copiar enlace';
 export const copied = 'Copiado';
 

@@ -13,7 +13,8 @@ CommandAcl::CommandAcl(const std::vector<app::Capability>& capabilities) {
 }
 
 bool CommandAcl::allows(std::string_view command, std::string_view window_label) const {
-  if (command == kChannelFetch) return true;
+  if (command == kChannelFetch)
+    return true;
   return std::any_of(grants_.begin(), grants_.end(), [&](const Grant& grant) {
     return std::find(grant.windows.begin(), grant.windows.end(), window_label) != grant.windows.end() &&
            std::binary_search(grant.commands.begin(), grant.commands.end(), command);

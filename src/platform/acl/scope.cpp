@@ -22,8 +22,8 @@ std::string normalise_pattern(const std::string& pattern) {
 bool matches(const std::string& pattern, const std::string& path) {
   if (pattern.ends_with("/**")) {
     const std::string folder = pattern.substr(0, pattern.size() - 3);
-    return path == folder || (path.starts_with(folder) && path.size() > folder.size() &&
-                              (folder == "/" || path[folder.size()] == '/'));
+    return path == folder ||
+           (path.starts_with(folder) && path.size() > folder.size() && (folder == "/" || path[folder.size()] == '/'));
   }
   if (pattern.ends_with("/*")) {
     const std::string folder = pattern.substr(0, pattern.size() - 2);
@@ -40,9 +40,11 @@ fs::path PathScope::resolve(const fs::path& requested) {
   fs::path absolute = requested.is_absolute() ? requested : fs::absolute(requested, ec);
   absolute = absolute.lexically_normal();
   fs::path resolved = fs::weakly_canonical(absolute, ec);
-  if (ec) resolved = absolute;
+  if (ec)
+    resolved = absolute;
   std::string text = resolved.string();
-  while (text.size() > 1 && text.ends_with('/')) text.pop_back();
+  while (text.size() > 1 && text.ends_with('/'))
+    text.pop_back();
   return text;
 }
 
@@ -53,7 +55,8 @@ PathScope::PathScope(const PathScope& other) {
 }
 
 PathScope& PathScope::operator=(const PathScope& other) {
-  if (this == &other) return *this;
+  if (this == &other)
+    return *this;
   std::scoped_lock lock(mutex_, other.mutex_);
   allowed_ = other.allowed_;
   denied_ = other.denied_;
@@ -63,7 +66,8 @@ PathScope& PathScope::operator=(const PathScope& other) {
 void PathScope::allow(const std::string& pattern) {
   std::string normal = normalise_pattern(pattern);
   std::unique_lock lock(mutex_);
-  if (std::find(allowed_.begin(), allowed_.end(), normal) == allowed_.end()) allowed_.push_back(std::move(normal));
+  if (std::find(allowed_.begin(), allowed_.end(), normal) == allowed_.end())
+    allowed_.push_back(std::move(normal));
 }
 
 void PathScope::deny(const std::string& pattern) {
@@ -74,11 +78,13 @@ void PathScope::deny(const std::string& pattern) {
 
 bool PathScope::allows(const fs::path& requested) const {
   // The OS stops reading a path at a NUL byte, so the checked path and the opened one would differ.
-  if (requested.empty() || requested.native().find('\0') != std::string::npos) return false;
+  if (requested.empty() || requested.native().find('\0') != std::string::npos)
+    return false;
   const std::string path = resolve(requested).string();
   const auto hit = [&](const std::string& pattern) { return matches(pattern, path); };
   std::shared_lock lock(mutex_);
-  if (std::any_of(denied_.begin(), denied_.end(), hit)) return false;
+  if (std::any_of(denied_.begin(), denied_.end(), hit))
+    return false;
   return std::any_of(allowed_.begin(), allowed_.end(), hit);
 }
 
@@ -88,7 +94,8 @@ bool PathScope::holds_denied(const fs::path& requested) const {
   return std::any_of(denied_.begin(), denied_.end(), [&](const std::string& pattern) {
     std::string folder = pattern;
     for (const std::string suffix : {"/**", "/*"}) {
-      if (folder.ends_with(suffix)) folder.resize(folder.size() - suffix.size());
+      if (folder.ends_with(suffix))
+        folder.resize(folder.size() - suffix.size());
     }
     return folder == path || path == "/" || folder.starts_with(path + "/");
   });

@@ -4,7 +4,8 @@ namespace tavlo::app {
 
 Result<AppContext> build_app_context(std::span<const assets::EmbeddedAsset> assets) {
   auto manifest = parse_manifest(manifest_json());
-  if (!manifest) return Error{manifest.error()};
+  if (!manifest)
+    return Error{manifest.error()};
   return AppContext{std::move(*manifest), assets};
 }
 

@@ -9,25 +9,24 @@
 #include <map>
 
 #include "platform/acl/command_acl.hpp"
-#include "platform/handles.hpp"
 #include "platform/acl/scope_variables.hpp"
-#include "platform/os/folders.hpp"
-#include "platform/os/child_process.hpp"
-#include "platform/os/executable_path.hpp"
-#include "platform/services/scope/persisted_scope.hpp"
 #include "platform/app/fatal_exit.hpp"
 #include "platform/app/task_runtime.hpp"
 #include "platform/assets/csp.hpp"
 #include "platform/gui/command_messages.hpp"
 #include "platform/gui/main_window.hpp"
 #include "platform/gui/scheme_server.hpp"
+#include "platform/handles.hpp"
 #include "platform/ipc/channel_hub.hpp"
 #include "platform/ipc/event_bus.hpp"
 #include "platform/ipc/injected_script.hpp"
 #include "platform/ipc/router.hpp"
+#include "platform/os/child_process.hpp"
+#include "platform/os/executable_path.hpp"
 #include "platform/os/folders.hpp"
 #include "platform/services/app_service.hpp"
 #include "platform/services/event_service.hpp"
+#include "platform/services/scope/persisted_scope.hpp"
 #include "platform/services/window_service.hpp"
 
 namespace tavlo::app {
@@ -35,8 +34,10 @@ namespace {
 
 acl::PathScope scope_from(const std::vector<std::string>& allow, const std::vector<std::string>& deny) {
   acl::PathScope scope;
-  for (const auto& pattern : allow) scope.allow(acl::expand_scope_variables(pattern));
-  for (const auto& pattern : deny) scope.deny(acl::expand_scope_variables(pattern));
+  for (const auto& pattern : allow)
+    scope.allow(acl::expand_scope_variables(pattern));
+  for (const auto& pattern : deny)
+    scope.deny(acl::expand_scope_variables(pattern));
   return scope;
 }
 
@@ -74,7 +75,8 @@ class Application : public AppHandle {
   }
 
   Result<int> run(const std::vector<ServiceFactory>& factories, const InvokeHandler& handler, SetupHook setup) {
-    for (const auto& factory : factories) router_.add_service(factory(*this));
+    for (const auto& factory : factories)
+      router_.add_service(factory(*this));
     router_.add_service(std::make_unique<services::WindowService>(*this));
     router_.add_service(std::make_unique<services::AppService>(*this));
     router_.add_service(std::make_unique<services::EventService>(events_));
@@ -101,7 +103,8 @@ class Application : public AppHandle {
 
   GtkWindow* window(std::string_view label) override {
     for (const auto& w : windows_) {
-      if (w->label() == label) return w->window();
+      if (w->label() == label)
+        return w->window();
     }
     return nullptr;
   }
@@ -109,7 +112,8 @@ class Application : public AppHandle {
   void emit(const std::string& event, const ipc::Json& payload) override { events_.emit(event, payload); }
 
   void exit(int code) override {
-    if (exiting_) return;
+    if (exiting_)
+      return;
     exiting_ = true;
     exit_code_ = code;
     if (loop_ && g_main_loop_is_running(loop_.get())) {
@@ -123,10 +127,12 @@ class Application : public AppHandle {
   void restart() override {
     // The executable's path as read at start-up: an update may have renamed a new file over it since.
     std::vector<std::string> args = args_;
-    if (!os::executable_path().empty() && !args.empty()) args[0] = os::executable_path().string();
+    if (!os::executable_path().empty() && !args.empty())
+      args[0] = os::executable_path().string();
     // Not reaped: this process ends at once and leaves the new instance to init.
     const Result<pid_t> started = args.empty() ? fail("no program path") : os::start_program(args);
-    if (!started) std::fprintf(stderr, "restart failed: %s\n", started.error().c_str());
+    if (!started)
+      std::fprintf(stderr, "restart failed: %s\n", started.error().c_str());
     exit(0);
   }
 
@@ -142,11 +148,13 @@ class Application : public AppHandle {
     config.assets = context_.assets;
     config.csp = context_.manifest.csp;
     config.script_hashes = {assets::script_hash(injected_script_)};
-    if (context_.manifest.asset_protocol_enabled) config.asset_scope = scope_from(context_.manifest.asset_scope, {});
+    if (context_.manifest.asset_protocol_enabled)
+      config.asset_scope = scope_from(context_.manifest.asset_scope, {});
     config.commands.invoke_key = invoke_key_;
     config.commands.window_label = [this](WebKitWebView* view) {
       for (const auto& w : windows_) {
-        if (w->web_view() == view) return w->label();
+        if (w->web_view() == view)
+          return w->label();
       }
       return std::string();
     };
@@ -157,8 +165,7 @@ class Application : public AppHandle {
 
     if (automation_) {
       webkit_web_context_set_automation_allowed(web_context_.get(), TRUE);
-      g_signal_connect(web_context_.get(), "automation-started", G_CALLBACK(&Application::on_automation_started),
-                       this);
+      g_signal_connect(web_context_.get(), "automation-started", G_CALLBACK(&Application::on_automation_started), this);
     }
   }
 
@@ -170,7 +177,8 @@ class Application : public AppHandle {
       callbacks.page_loading = [this] { events_.clear(); };
       windows_.push_back(std::make_unique<gui::MainWindow>(config, web_context_.get(), injected_script_, *messages_,
                                                            automation_, std::move(callbacks)));
-      if (config.visible) gtk_widget_show(GTK_WIDGET(windows_.back()->window()));
+      if (config.visible)
+        gtk_widget_show(GTK_WIDGET(windows_.back()->window()));
     }
     if (!windows_.empty()) {
       gui::MainWindow* main = windows_.front().get();
@@ -232,7 +240,8 @@ class Application : public AppHandle {
 }  // namespace
 
 std::string new_invoke_key() {
-  if (sodium_init() < 0) std::abort();  // no secure random source: nothing about this process can be trusted
+  if (sodium_init() < 0)
+    std::abort();  // no secure random source: nothing about this process can be trusted
   unsigned char bytes[32];
   randombytes_buf(bytes, sizeof bytes);
   char hex[sizeof bytes * 2 + 1];
@@ -258,7 +267,8 @@ AppBuilder& AppBuilder::setup(SetupHook hook) {
 }
 
 Result<int> AppBuilder::run(AppContext context, std::vector<std::string> args) {
-  if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open the display");
+  if (!gtk_init_check(nullptr, nullptr))
+    return fail("cannot open the display");
   // The windows and web views die before the process so WebKit can end its child processes cleanly.
   Application app(std::move(context), std::move(args), invoke_key_);
   return app.run(services_, handler_, std::move(setup_));

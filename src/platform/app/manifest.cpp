@@ -24,7 +24,8 @@ WindowConfig read_window(const Json& w) {
 
 ScopePatterns read_scope(const Json& scopes, const char* name) {
   ScopePatterns s;
-  if (!scopes.contains(name)) return s;
+  if (!scopes.contains(name))
+    return s;
   const Json& scope = scopes.at(name);
   s.allow = scope.value("allow", std::vector<std::string>{});
   s.deny = scope.value("deny", std::vector<std::string>{});
@@ -37,7 +38,8 @@ Capability read_capability(const Json& c) {
   cap.windows = c.at("windows").get<std::vector<std::string>>();
   cap.local = c.value("local", true);
   for (const auto& [service, commands] : c.at("grants").items()) {
-    for (const auto& command : commands) cap.commands.push_back("plugin:" + service + "|" + command.get<std::string>());
+    for (const auto& command : commands)
+      cap.commands.push_back("plugin:" + service + "|" + command.get<std::string>());
   }
   const Json scopes = c.value("scopes", Json::object());
   cap.fs_scope = read_scope(scopes, "fs");
@@ -56,9 +58,11 @@ Result<Manifest> parse_manifest(std::string_view text) {
     m.identifier = j.at("identifier").get<std::string>();
     m.description = j.value("description", "");
     m.author = j.value("author", "");
-    for (const auto& w : j.at("windows")) m.windows.push_back(read_window(w));
+    for (const auto& w : j.at("windows"))
+      m.windows.push_back(read_window(w));
     const Json& security = j.at("security");
-    for (const auto& d : security.at("csp")) m.csp.emplace_back(d.at(0).get<std::string>(), d.at(1).get<std::string>());
+    for (const auto& d : security.at("csp"))
+      m.csp.emplace_back(d.at(0).get<std::string>(), d.at(1).get<std::string>());
     const Json assets = security.value("assetProtocol", Json::object());
     m.asset_protocol_enabled = assets.value("enable", false);
     m.asset_scope = assets.value("scope", std::vector<std::string>{});
@@ -66,7 +70,8 @@ Result<Manifest> parse_manifest(std::string_view text) {
     m.updater.endpoints = updater.value("endpoints", std::vector<std::string>{});
     m.updater.pubkey = updater.value("pubkey", "");
     m.updater.install_mode = updater.value("windows", Json::object()).value("installMode", "");
-    for (const auto& c : j.at("capabilities")) m.capabilities.push_back(read_capability(c));
+    for (const auto& c : j.at("capabilities"))
+      m.capabilities.push_back(read_capability(c));
     return m;
   } catch (const Json::exception& e) {
     return fail(std::string("invalid manifest: ") + e.what());

@@ -22,7 +22,8 @@ void run_guarded(std::function<void()>& task) {
 TaskRuntime::TaskRuntime() : workers_(std::make_shared<Pool>()), blocking_(std::make_shared<Pool>()) {
   const unsigned count = std::max(1u, std::thread::hardware_concurrency());
   workers_->threads = count;
-  for (unsigned i = 0; i < count; ++i) std::thread(worker_loop, workers_).detach();
+  for (unsigned i = 0; i < count; ++i)
+    std::thread(worker_loop, workers_).detach();
 }
 
 void TaskRuntime::spawn(std::function<void()> task) {
@@ -43,7 +44,8 @@ void TaskRuntime::spawn_blocking(std::function<void()> work) {
       start_thread = true;
     }
   }
-  if (start_thread) std::thread(blocking_loop, blocking_).detach();
+  if (start_thread)
+    std::thread(blocking_loop, blocking_).detach();
   blocking_->wake.notify_one();
 }
 
@@ -71,7 +73,8 @@ void TaskRuntime::blocking_loop(std::shared_ptr<Pool> pool) {
       ++pool->idle;
       const bool woke = pool->wake.wait_for(lock, kBlockingIdleTimeout, [&] { return !pool->queue.empty(); });
       --pool->idle;
-      if (!woke) break;
+      if (!woke)
+        break;
     }
     std::function<void()> work = std::move(pool->queue.front());
     pool->queue.pop_front();

@@ -19,16 +19,19 @@ const EmbeddedAsset* find_exact(std::span<const EmbeddedAsset> table, std::strin
 
 const EmbeddedAsset* find_asset(std::span<const EmbeddedAsset> table, std::string_view path) {
   std::string base(path);
-  while (base.ends_with('/')) base.pop_back();
+  while (base.ends_with('/'))
+    base.pop_back();
   for (const std::string& key : {base, base + ".html", base + "/index.html", std::string("/index.html")}) {
-    if (const EmbeddedAsset* asset = find_exact(table, key)) return asset;
+    if (const EmbeddedAsset* asset = find_exact(table, key))
+      return asset;
   }
   return nullptr;
 }
 
 Result<std::string> decompress(const EmbeddedAsset& asset) {
   BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
-  if (!state) return fail("out of memory");
+  if (!state)
+    return fail("out of memory");
   std::string out;
   size_t available_in = asset.brotli_size;
   const uint8_t* next_in = asset.brotli;
@@ -41,7 +44,8 @@ Result<std::string> decompress(const EmbeddedAsset& asset) {
     out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - available_out);
   }
   BrotliDecoderDestroyInstance(state);
-  if (result != BROTLI_DECODER_RESULT_SUCCESS) return fail("corrupt embedded file " + std::string(asset.key));
+  if (result != BROTLI_DECODER_RESULT_SUCCESS)
+    return fail("corrupt embedded file " + std::string(asset.key));
   return out;
 }
 
@@ -60,7 +64,8 @@ std::string_view mime_type(std::string_view key) {
     std::string ext(key.substr(dot));
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const auto& [suffix, type] : kTypes) {
-      if (ext == suffix) return type;
+      if (ext == suffix)
+        return type;
     }
   }
   return "application/octet-stream";

@@ -30,10 +30,12 @@ std::string csp_header(const CspDirectives& directives, const std::vector<std::s
                        std::string_view nonce) {
   std::string header;
   for (const auto& [name, sources] : directives) {
-    if (!header.empty()) header += "; ";
+    if (!header.empty())
+      header += "; ";
     header += name + " " + sources;
     if (name == "script-src") {
-      for (const auto& hash : script_hashes) header += " " + hash;
+      for (const auto& hash : script_hashes)
+        header += " " + hash;
       header += " 'nonce-" + std::string(nonce) + "'";
     }
   }

@@ -37,7 +37,8 @@ void send_outcome(WebKitScriptMessageReply* reply, JSCContext* context, Result<i
 }  // namespace
 
 CommandMessages::~CommandMessages() {
-  for (auto* reply : dropped_) webkit_script_message_reply_unref(reply);
+  for (auto* reply : dropped_)
+    webkit_script_message_reply_unref(reply);
 }
 
 void CommandMessages::attach(WebKitWebView* view) {
@@ -70,20 +71,20 @@ void CommandMessages::serve(WebKitWebView* view, JSCValue* message, WebKitScript
                                                  webkit_script_message_reply_unref);
   std::shared_ptr<JSCContext> context(JSC_CONTEXT(g_object_ref(jsc_value_get_context(message))), g_object_unref);
   const std::string command = out.command;
-  ipc::Invocation call{
-      std::move(out.command), std::move(out.body), ipc::Json::object(), routing_.window_label(view),
-      main_thread_responder([held, context, command](Result<ipc::Value> outcome) {
-        if (outcome && std::holds_alternative<ipc::Bytes>(*outcome)) {
-          outcome = fail("command " + command + " replies with bytes, which travel over ipc:// only");
-        }
-        send_outcome(held.get(), context.get(), std::move(outcome));
-      })};
+  ipc::Invocation call{std::move(out.command), std::move(out.body), ipc::Json::object(), routing_.window_label(view),
+                       main_thread_responder([held, context, command](Result<ipc::Value> outcome) {
+                         if (outcome && std::holds_alternative<ipc::Bytes>(*outcome)) {
+                           outcome = fail("command " + command + " replies with bytes, which travel over ipc:// only");
+                         }
+                         send_outcome(held.get(), context.get(), std::move(outcome));
+                       })};
   routing_.route(call);
 }
 
 void CommandMessages::leave_unanswered(WebKitScriptMessageReply* reply) {
   dropped_.push_back(webkit_script_message_reply_ref(reply));
-  if (dropped_.size() <= kMaxDropped) return;
+  if (dropped_.size() <= kMaxDropped)
+    return;
   // The oldest ends as a bare failure, as an ipc:// request dropped the same way does.
   webkit_script_message_reply_return_error_message(dropped_.front(), "");
   webkit_script_message_reply_unref(dropped_.front());

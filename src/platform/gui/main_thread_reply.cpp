@@ -13,11 +13,13 @@ class PendingReply {
  public:
   explicit PendingReply(SendReply send) : send_(std::move(send)) {}
   ~PendingReply() {
-    if (!done_.load()) deliver(fail("the command ended without a reply"));
+    if (!done_.load())
+      deliver(fail("the command ended without a reply"));
   }
 
   void deliver(Result<ipc::Value> outcome) {
-    if (done_.exchange(true)) return;
+    if (done_.exchange(true))
+      return;
     // A command answered in place replies at once; one answered on a worker thread hops to the main loop.
     if (g_main_context_is_owner(g_main_context_default())) {
       SendReply send = std::exchange(send_, nullptr);

@@ -24,12 +24,12 @@ MainWindow::MainWindow(const app::WindowConfig& config, WebKitWebContext* contex
   hints.min_height = config.min_height;
   gtk_window_set_geometry_hints(window_, nullptr, &hints, GDK_HINT_MIN_SIZE);
   gtk_window_set_decorated(window_, config.decorations);
-  if (config.center) gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
+  if (config.center)
+    gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  WebKitUserScript* script =
-      webkit_user_script_new(injected_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* script = webkit_user_script_new(injected_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
   web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
@@ -73,7 +73,8 @@ gboolean MainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* deci
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+    return FALSE;
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   WebKitURIRequest* request = webkit_navigation_action_get_request(action);
@@ -88,11 +89,13 @@ void MainWindow::report_size() {
   int width = 0, height = 0;
   gtk_window_get_size(window_, &width, &height);
   const bool maximized = gtk_window_is_maximized(window_);
-  if (width == last_width_ && height == last_height_ && maximized == last_maximized_) return;
+  if (width == last_width_ && height == last_height_ && maximized == last_maximized_)
+    return;
   last_width_ = width;
   last_height_ = height;
   last_maximized_ = maximized;
-  if (callbacks_.resized) callbacks_.resized({{"width", width}, {"height", height}, {"maximized", maximized}});
+  if (callbacks_.resized)
+    callbacks_.resized({{"width", width}, {"height", height}, {"maximized", maximized}});
 }
 
 void MainWindow::on_size_allocate(GtkWidget*, GdkRectangle*, gpointer self) {
@@ -107,12 +110,14 @@ gboolean MainWindow::on_window_state(GtkWidget*, GdkEvent*, gpointer self) {
 void MainWindow::on_destroy(GtkWidget*, gpointer data) {
   auto* self = static_cast<MainWindow*>(data);
   self->window_ = nullptr;
-  if (self->callbacks_.closed) self->callbacks_.closed();
+  if (self->callbacks_.closed)
+    self->callbacks_.closed();
 }
 
 void MainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
   auto* window = static_cast<MainWindow*>(self);
-  if (event == WEBKIT_LOAD_COMMITTED && window->callbacks_.page_loading) window->callbacks_.page_loading();
+  if (event == WEBKIT_LOAD_COMMITTED && window->callbacks_.page_loading)
+    window->callbacks_.page_loading();
 }
 
 }  // namespace tavlo::gui

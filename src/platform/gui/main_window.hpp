@@ -15,7 +15,7 @@ namespace tavlo::gui {
 struct WindowCallbacks {
   std::function<void()> closed;
   std::function<void(const ipc::Json& size)> resized;  // {width, height, maximized}
-  std::function<void()> page_loading;                // a new document replaces the page
+  std::function<void()> page_loading;                  // a new document replaces the page
 };
 
 class MainWindow {

@@ -23,7 +23,9 @@ gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest* request,
 
 }  // namespace
 
-bool allows_user_media(const MediaAsk& ask) { return ask.audio && !ask.video && !ask.display; }
+bool allows_user_media(const MediaAsk& ask) {
+  return ask.audio && !ask.video && !ask.display;
+}
 
 void install_permission_policy(WebKitWebView* web_view) {
   WebKitSettings* settings = webkit_web_view_get_settings(web_view);

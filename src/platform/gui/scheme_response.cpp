@@ -9,8 +9,8 @@ namespace {
 template <typename Body>
 GBytes* bytes_owning(Body body) {
   auto* owned = new Body(std::move(body));
-  return g_bytes_new_with_free_func(owned->data(), owned->size(), [](gpointer data) { delete static_cast<Body*>(data); },
-                                    owned);
+  return g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer data) { delete static_cast<Body*>(data); }, owned);
 }
 
 void finish_with_bytes(WebKitURISchemeRequest* request, int status, std::string_view content_type, GBytes* bytes,
@@ -22,7 +22,8 @@ void finish_with_bytes(WebKitURISchemeRequest* request, int status, std::string_
   SoupMessageHeaders* soup_headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   // With headers of our own, the page's Response shows only those: without this it cannot tell bytes from JSON.
   soup_message_headers_replace(soup_headers, "Content-Type", std::string(content_type).c_str());
-  for (const auto& [name, value] : headers) soup_message_headers_append(soup_headers, name.c_str(), value.c_str());
+  for (const auto& [name, value] : headers)
+    soup_message_headers_append(soup_headers, name.c_str(), value.c_str());
   webkit_uri_scheme_response_set_http_headers(response, soup_headers);
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);

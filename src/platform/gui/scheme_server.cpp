@@ -33,7 +33,8 @@ bool read_into(GInputStream* stream, ipc::Bytes& body, std::size_t limit) {
   std::uint8_t chunk[16 * 1024];
   while (body.size() <= limit) {
     const gssize n = g_input_stream_read(stream, chunk, sizeof chunk, nullptr, nullptr);
-    if (n <= 0) return true;
+    if (n <= 0)
+      return true;
     body.insert(body.end(), chunk, chunk + n);
   }
   return false;
@@ -58,12 +59,14 @@ void finish_error(WebKitURISchemeRequest* request, int status, const std::string
 
 SchemeServer::~SchemeServer() {
   *alive_ = false;
-  for (auto* request : dropped_) g_object_unref(request);
+  for (auto* request : dropped_)
+    g_object_unref(request);
 }
 
 void SchemeServer::leave_unanswered(WebKitURISchemeRequest* request) {
   dropped_.push_back(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));
-  if (dropped_.size() <= kMaxDropped) return;
+  if (dropped_.size() <= kMaxDropped)
+    return;
   WebKitURISchemeRequest* oldest = dropped_.front();
   dropped_.pop_front();
   GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_CANCELLED, "");
@@ -150,7 +153,8 @@ void SchemeServer::serve_ipc(WebKitURISchemeRequest* request) {
   }
 
   GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
-  if (!stream) return invoke(request, std::move(in));
+  if (!stream)
+    return invoke(request, std::move(in));
   // Small bodies (nearly every command) are read here; a larger one is read on a thread of its own so the window
   // keeps responding, and the request continues on the main thread once it is in.
   if (read_into(stream, in.body, kInlineBodyBytes)) {
@@ -198,11 +202,10 @@ void SchemeServer::invoke(WebKitURISchemeRequest* request, ipc::IpcRequestIn in)
     return;
   }
   std::shared_ptr<WebKitURISchemeRequest> held(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), g_object_unref);
-  ipc::Invocation call{std::move(out.command), std::move(out.body), std::move(out.bytes_args),
-                       config_.commands.window_label(webkit_uri_scheme_request_get_web_view(request)),
-                       main_thread_responder([held](Result<ipc::Value> outcome) {
-                         send_outcome(held.get(), std::move(outcome));
-                       })};
+  ipc::Invocation call{
+      std::move(out.command), std::move(out.body), std::move(out.bytes_args),
+      config_.commands.window_label(webkit_uri_scheme_request_get_web_view(request)),
+      main_thread_responder([held](Result<ipc::Value> outcome) { send_outcome(held.get(), std::move(outcome)); })};
   config_.commands.route(call);
 }
 
@@ -219,7 +222,8 @@ void SchemeServer::serve_asset(WebKitURISchemeRequest* request) {
   }
   std::ostringstream content;
   content << in.rdbuf();
-  finish_request(request, 200, assets::mime_type(file->filename().string()), content.str(), {{"Access-Control-Allow-Origin", std::string(ipc::kAppOrigin)}});
+  finish_request(request, 200, assets::mime_type(file->filename().string()), content.str(),
+                 {{"Access-Control-Allow-Origin", std::string(ipc::kAppOrigin)}});
 }
 
 }  // namespace tavlo::gui

@@ -9,8 +9,8 @@ struct Recovery {
 };
 
 void ask_user(WebKitWebView* view, GtkWindow* window) {
-  GtkWidget* dialog = gtk_message_dialog_new(window, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, "%s",
-                                             kCrashTitle);
+  GtkWidget* dialog =
+      gtk_message_dialog_new(window, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, "%s", kCrashTitle);
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", kCrashText);
   gtk_dialog_add_buttons(GTK_DIALOG(dialog), kCrashClose, GTK_RESPONSE_CLOSE, kCrashReload, GTK_RESPONSE_ACCEPT,
                          nullptr);
@@ -42,8 +42,9 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason, gpoin
 }  // namespace
 
 void recover_from_web_process_crashes(WebKitWebView* view, GtkWindow* window) {
-  g_signal_connect_data(view, "web-process-terminated", G_CALLBACK(on_terminated), new Recovery{window},
-                        [](gpointer data, GClosure*) { delete static_cast<Recovery*>(data); }, GConnectFlags(0));
+  g_signal_connect_data(
+      view, "web-process-terminated", G_CALLBACK(on_terminated), new Recovery{window},
+      [](gpointer data, GClosure*) { delete static_cast<Recovery*>(data); }, GConnectFlags(0));
 }
 
 }  // namespace tavlo::gui

@@ -8,8 +8,9 @@
 namespace tavlo::gui {
 
 inline constexpr const char* kCrashTitle = "Tavlo ha dejado de mostrar su ventana";
-inline constexpr const char* kCrashText = "La parte que dibuja la ventana se ha cerrado inesperadamente. "
-                                          "Tus datos están guardados.";
+inline constexpr const char* kCrashText =
+    "La parte que dibuja la ventana se ha cerrado inesperadamente. "
+    "Tus datos están guardados.";
 inline constexpr const char* kCrashReload = "Volver a cargar";
 inline constexpr const char* kCrashClose = "Cerrar Tavlo";
 

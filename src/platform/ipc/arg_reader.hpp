@@ -29,7 +29,8 @@ struct ArgConverter;
 template <>
 struct ArgConverter<std::string> {
   static Result<std::string> convert(const Json& v) {
-    if (!v.is_string()) return fail(type_mismatch(v, "a string"));
+    if (!v.is_string())
+      return fail(type_mismatch(v, "a string"));
     return v.get<std::string>();
   }
 };
@@ -37,7 +38,8 @@ struct ArgConverter<std::string> {
 template <>
 struct ArgConverter<bool> {
   static Result<bool> convert(const Json& v) {
-    if (!v.is_boolean()) return fail(type_mismatch(v, "a boolean"));
+    if (!v.is_boolean())
+      return fail(type_mismatch(v, "a boolean"));
     return v.get<bool>();
   }
 };
@@ -52,9 +54,10 @@ Result<std::int64_t> convert_integer(const Json& v, std::int64_t min, std::int64
 template <>
 struct ArgConverter<std::int32_t> {
   static Result<std::int32_t> convert(const Json& v) {
-    auto n = convert_integer(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                             "i32");
-    if (!n) return Error{n.error()};
+    auto n =
+        convert_integer(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), "i32");
+    if (!n)
+      return Error{n.error()};
     return static_cast<std::int32_t>(*n);
   }
 };
@@ -63,7 +66,8 @@ template <>
 struct ArgConverter<std::uint32_t> {
   static Result<std::uint32_t> convert(const Json& v) {
     auto n = convert_integer(v, 0, std::numeric_limits<std::uint32_t>::max(), "u32");
-    if (!n) return Error{n.error()};
+    if (!n)
+      return Error{n.error()};
     return static_cast<std::uint32_t>(*n);
   }
 };
@@ -71,11 +75,13 @@ struct ArgConverter<std::uint32_t> {
 template <typename T>
 struct ArgConverter<std::vector<T>> {
   static Result<std::vector<T>> convert(const Json& v) {
-    if (!v.is_array()) return fail(type_mismatch(v, "a sequence"));
+    if (!v.is_array())
+      return fail(type_mismatch(v, "a sequence"));
     std::vector<T> out;
     for (const auto& item : v) {
       auto converted = ArgConverter<T>::convert(item);
-      if (!converted) return Error{converted.error()};
+      if (!converted)
+        return Error{converted.error()};
       out.push_back(std::move(*converted));
     }
     return out;
@@ -85,9 +91,11 @@ struct ArgConverter<std::vector<T>> {
 template <typename T>
 struct ArgConverter<std::optional<T>> {
   static Result<std::optional<T>> convert(const Json& v) {
-    if (v.is_null()) return std::optional<T>();
+    if (v.is_null())
+      return std::optional<T>();
     auto inner = ArgConverter<T>::convert(v);
-    if (!inner) return Error{inner.error()};
+    if (!inner)
+      return Error{inner.error()};
     return std::optional<T>(std::move(*inner));
   }
 };
@@ -105,7 +113,8 @@ Result<const Json*> find_arg(const Json& args, std::string_view key, std::string
 template <typename T>
 Result<T> read_value(const Json& args, std::string_view key, std::string_view command) {
   auto found = find_arg(args, key, command);
-  if (!found) return Error{found.error()};
+  if (!found)
+    return Error{found.error()};
   const Json* value = *found;
   if (!value || (kIsOptional<T> && value->is_null())) {
     if constexpr (kIsOptional<T>) {

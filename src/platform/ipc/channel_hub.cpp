@@ -9,10 +9,12 @@ class Sink : public ChannelSink {
   ~Sink() override { close(); }
   std::uint32_t id() const override { return id_; }
   void send(Json message) override {
-    if (auto hub = hub_.lock()) hub->send(id_, std::move(message));
+    if (auto hub = hub_.lock())
+      hub->send(id_, std::move(message));
   }
   void close() override {
-    if (auto hub = hub_.lock()) hub->close(id_);
+    if (auto hub = hub_.lock())
+      hub->close(id_);
   }
 
  private:
@@ -32,11 +34,13 @@ std::shared_ptr<ChannelSink> LocalChannelHub::open() {
 std::optional<Json> LocalChannelHub::take_reply(State& state) {
   if (!state.pending.empty()) {
     Json batch = Json::array();
-    for (auto& message : state.pending) batch.push_back(std::move(message));
+    for (auto& message : state.pending)
+      batch.push_back(std::move(message));
     state.pending.clear();
     return batch;
   }
-  if (state.closed) return Json(nullptr);
+  if (state.closed)
+    return Json(nullptr);
   return std::nullopt;
 }
 
@@ -59,8 +63,10 @@ void LocalChannelHub::fetch(std::uint32_t channel, Responder respond) {
       }
     }
   }
-  if (superseded) (*superseded)(Value(Json::array()));
-  if (reply) respond(Value(std::move(*reply)));
+  if (superseded)
+    (*superseded)(Value(Json::array()));
+  if (reply)
+    respond(Value(std::move(*reply)));
 }
 
 void LocalChannelHub::send(std::uint32_t channel, Json message) {
@@ -69,9 +75,11 @@ void LocalChannelHub::send(std::uint32_t channel, Json message) {
   {
     std::lock_guard lock(mutex_);
     const auto it = channels_.find(channel);
-    if (it == channels_.end() || it->second.closed) return;
+    if (it == channels_.end() || it->second.closed)
+      return;
     it->second.pending.push_back(std::move(message));
-    if (!it->second.waiting) return;
+    if (!it->second.waiting)
+      return;
     waiting = std::move(it->second.waiting);
     it->second.waiting.reset();
     batch = *take_reply(it->second);
@@ -84,9 +92,11 @@ void LocalChannelHub::close(std::uint32_t channel) {
   {
     std::lock_guard lock(mutex_);
     const auto it = channels_.find(channel);
-    if (it == channels_.end() || it->second.closed) return;
+    if (it == channels_.end() || it->second.closed)
+      return;
     it->second.closed = true;
-    if (!it->second.waiting || !it->second.pending.empty()) return;
+    if (!it->second.waiting || !it->second.pending.empty())
+      return;
     waiting = std::move(it->second.waiting);
     channels_.erase(it);
   }

@@ -10,13 +10,16 @@ std::uint32_t EventBus::listen(const std::string& event) {
 
 void EventBus::unlisten(const std::string& event, std::uint32_t id) {
   const auto it = listeners_.find(event);
-  if (it == listeners_.end()) return;
+  if (it == listeners_.end())
+    return;
   it->second.erase(id);
-  if (it->second.empty()) listeners_.erase(it);
+  if (it->second.empty())
+    listeners_.erase(it);
 }
 
 void EventBus::emit(const std::string& event, const Json& payload) {
-  if (!deliver_ || !listeners_.contains(event)) return;
+  if (!deliver_ || !listeners_.contains(event))
+    return;
   deliver_(delivery_script(event, payload));
 }
 

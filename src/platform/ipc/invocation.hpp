@@ -25,13 +25,15 @@ using Value = std::variant<Json, Bytes>;
 using Responder = std::function<void(Result<Value>)>;
 
 // The JSON text of a reply or an error value; text that is not UTF-8 shows U+FFFD instead of failing the reply.
-inline std::string reply_text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+inline std::string reply_text(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 struct Invocation {
-  std::string command;       // full name as received, e.g. "launch_mode" or "plugin:sql|select"
+  std::string command;  // full name as received, e.g. "launch_mode" or "plugin:sql|select"
   Body body;
-  Json bytes_args = Json::object();         // for a bytes payload: the JSON arguments that travelled in the Tavlo-Args header
-  std::string window_label;  // label of the window whose web view sent the request
+  Json bytes_args = Json::object();  // for a bytes payload: the JSON arguments that travelled in the Tavlo-Args header
+  std::string window_label;          // label of the window whose web view sent the request
   Responder respond;
 
   bool is_bytes() const { return std::holds_alternative<Bytes>(body); }

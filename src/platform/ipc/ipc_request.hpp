@@ -12,12 +12,12 @@ inline constexpr std::string_view kAppOrigin = "tavlo://localhost";
 
 struct IpcRequestIn {
   std::string method;
-  std::string path;          // "/<percent-encoded command>"
-  std::string origin;        // the Origin header ("" when absent)
-  std::string page_origin;   // origin of the page loaded in the sending web view
-  std::string key;           // Tavlo-Invoke-Key
+  std::string path;         // "/<percent-encoded command>"
+  std::string origin;       // the Origin header ("" when absent)
+  std::string page_origin;  // origin of the page loaded in the sending web view
+  std::string key;          // Tavlo-Invoke-Key
   std::string content_type;
-  std::string tavlo_args;    // Tavlo-Args (percent-encoded JSON), bytes payloads only
+  std::string tavlo_args;  // Tavlo-Args (percent-encoded JSON), bytes payloads only
   Bytes body;
 };
 

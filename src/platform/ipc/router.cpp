@@ -11,13 +11,16 @@ namespace {
 
 constexpr std::string_view kPluginPrefix = "plugin:";
 
-void reply_not_found(Invocation& call) { call.respond(fail("Command " + call.command + " not found")); }
+void reply_not_found(Invocation& call) {
+  call.respond(fail("Command " + call.command + " not found"));
+}
 
 }  // namespace
 
 services::Service* Router::find_service(std::string_view name) const {
   for (const auto& service : services_) {
-    if (service->name() == name) return service.get();
+    if (service->name() == name)
+      return service.get();
   }
   return nullptr;
 }
@@ -34,14 +37,16 @@ void Router::route(Invocation& call) {
   try {
     dispatch(call);
   } catch (const std::exception& error) {
-    if (!answered->exchange(true)) respond(fail(std::string("command ") + call.command + " failed: " + error.what()));
+    if (!answered->exchange(true))
+      respond(fail(std::string("command ") + call.command + " failed: " + error.what()));
   }
 }
 
 void Router::dispatch(Invocation& call) {
   const std::string_view command = call.command;
   if (!command.starts_with(kPluginPrefix)) {
-    if (!handler_ || !handler_(call)) reply_not_found(call);
+    if (!handler_ || !handler_(call))
+      reply_not_found(call);
     return;
   }
   if (!acl_.allows(command, call.window_label)) {
@@ -60,7 +65,8 @@ void Router::dispatch(Invocation& call) {
   const std::string_view rest = command.substr(kPluginPrefix.size());
   const auto bar = rest.find('|');
   services::Service* service = bar == std::string_view::npos ? nullptr : find_service(rest.substr(0, bar));
-  if (!service || !service->handle(rest.substr(bar + 1), call)) reply_not_found(call);
+  if (!service || !service->handle(rest.substr(bar + 1), call))
+    reply_not_found(call);
 }
 
 }  // namespace tavlo::ipc

@@ -2,7 +2,9 @@
 
 namespace tavlo::os {
 
-Result<ConsentAvailability> NoConsentVerifier::check_availability() { return ConsentAvailability::kDeviceNotPresent; }
+Result<ConsentAvailability> NoConsentVerifier::check_availability() {
+  return ConsentAvailability::kDeviceNotPresent;
+}
 
 Result<ConsentResult> NoConsentVerifier::request_verification(GtkWindow*, const std::string&) {
   return ConsentResult::kDeviceNotPresent;

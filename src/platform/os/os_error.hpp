@@ -10,6 +10,8 @@ inline std::string os_error_text(int code) {
   return std::string(std::strerror(code)) + " (os error " + std::to_string(code) + ")";
 }
 
-inline std::string os_error_text(const std::error_code& error) { return os_error_text(error.value()); }
+inline std::string os_error_text(const std::error_code& error) {
+  return os_error_text(error.value());
+}
 
 }  // namespace tavlo::os

@@ -45,8 +45,10 @@ Result<std::optional<std::string>> LibsecretStore::read(const SecretEntry& entry
   GError* error = nullptr;
   const ValuePtr value(
       secret_password_lookup_binary_sync(schema(), nullptr, &error, "target", target.c_str(), nullptr));
-  if (error) return store_error(error);
-  if (!value) return std::optional<std::string>();
+  if (error)
+    return store_error(error);
+  if (!value)
+    return std::optional<std::string>();
   gsize length = 0;
   const gchar* data = secret_value_get(value.get(), &length);
   return std::optional<std::string>(std::in_place, data, length);
@@ -61,7 +63,8 @@ Status LibsecretStore::write(const SecretEntry& entry, const std::string& text) 
   secret_password_store_binary_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.get(), nullptr, &error,
                                     "target", target.c_str(), "service", entry.service.c_str(), "username",
                                     entry.user.c_str(), nullptr);
-  if (error) return store_error(error);
+  if (error)
+    return store_error(error);
   return ok();
 }
 
@@ -70,7 +73,8 @@ Status LibsecretStore::remove(const SecretEntry& entry) {
   GError* error = nullptr;
   // Returns false without an error when nothing matched, which is not a failure here.
   secret_password_clear_sync(schema(), nullptr, &error, "target", target.c_str(), nullptr);
-  if (error) return store_error(error);
+  if (error)
+    return store_error(error);
   return ok();
 }
 

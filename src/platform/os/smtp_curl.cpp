@@ -24,13 +24,15 @@ std::size_t read_upload(char* buffer, std::size_t size, std::size_t count, void*
 
 Result<CurlUrl> server_url(const SmtpSend& send) {
   CurlUrl url(curl_url());
-  if (!url) return fail("out of memory");
+  if (!url)
+    return fail("out of memory");
   const std::string port = std::to_string(send.port);
   for (const auto& [part, value] :
        {std::pair{CURLUPART_SCHEME, send.security == SmtpSecurity::kImplicitTls ? "smtps" : "smtp"},
         std::pair{CURLUPART_HOST, send.host.c_str()}, std::pair{CURLUPART_PORT, port.c_str()}}) {
     const CURLUcode code = curl_url_set(url.get(), part, value, 0);
-    if (code != CURLUE_OK) return fail(std::string(curl_url_strerror(code)) + ": " + send.host);
+    if (code != CURLUE_OK)
+      return fail(std::string(curl_url_strerror(code)) + ": " + send.host);
   }
   return url;
 }
@@ -44,9 +46,11 @@ CurlSmtpClient::CurlSmtpClient(bool require_tls) : require_tls_(require_tls) {
 
 Status CurlSmtpClient::send(const SmtpSend& send) {
   auto url = server_url(send);
-  if (!url) return Error{url.error()};
+  if (!url)
+    return Error{url.error()};
   CurlEasy handle(curl_easy_init());
-  if (!handle) return fail("could not start an SMTP session");
+  if (!handle)
+    return fail("could not start an SMTP session");
   CURL* curl = handle.get();
   const std::string from = "<" + send.envelope_from + ">";
   const CurlList recipients(curl_slist_append(nullptr, ("<" + send.envelope_to + ">").c_str()));
@@ -73,7 +77,8 @@ Status CurlSmtpClient::send(const SmtpSend& send) {
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
 
   const CURLcode code = curl_easy_perform(curl);
-  if (code == CURLE_OK) return ok();
+  if (code == CURLE_OK)
+    return ok();
   return fail(error[0] ? std::string(error) : std::string(curl_easy_strerror(code)));
 }
 

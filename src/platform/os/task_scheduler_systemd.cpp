@@ -23,7 +23,8 @@ std::string unit_value(std::string_view text) {
       out += ' ';
     } else {
       out += c;
-      if (c == '%') out += '%';
+      if (c == '%')
+        out += '%';
     }
   }
   return out;
@@ -62,7 +63,8 @@ std::string service_unit(const ScheduledTask& task) {
 std::string timer_unit(const ScheduledTask& task) {
   std::string triggers;
   for (std::string time : task.start_times) {
-    if (const auto t = time.find('T'); t != std::string::npos) time[t] = ' ';
+    if (const auto t = time.find('T'); t != std::string::npos)
+      time[t] = ' ';
     triggers += "OnCalendar=" + unit_value(time) + "\n";
   }
   return "[Unit]\nDescription=" + unit_value(task.description) + "\n\n[Timer]\n" + triggers +
@@ -71,24 +73,28 @@ std::string timer_unit(const ScheduledTask& task) {
 
 Status write_text(const fs::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return fail(os_error_text(errno));
+  if (!out)
+    return fail(os_error_text(errno));
   out << text;
   out.close();
-  if (!out) return fail(os_error_text(errno));
+  if (!out)
+    return fail(os_error_text(errno));
   return ok();
 }
 
 Status systemctl(std::vector<std::string> args) {
   args.insert(args.begin(), "--user");
   auto outcome = run_program("systemctl", args);
-  if (!outcome) return Error{outcome.error()};
+  if (!outcome)
+    return Error{outcome.error()};
   return ok();
 }
 
 std::string trimmed(const std::string& text) {
   const char* blanks = " \t\r\n\f\v";
   const auto first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return "";
+  if (first == std::string::npos)
+    return "";
   return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
@@ -115,8 +121,10 @@ Result<std::string> run_program(const std::string& program, const std::vector<st
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
   auto run = run_captured(argv);
-  if (!run) return Error{run.error()};
-  if (run->exit_status == 0) return services::valid_utf8(run->out);
+  if (!run)
+    return Error{run.error()};
+  if (run->exit_status == 0)
+    return services::valid_utf8(run->out);
   return fail(trimmed(services::valid_utf8(run->err)));
 }
 
@@ -124,19 +132,22 @@ Status SystemdTaskScheduler::register_task(const std::string& name, const Schedu
   const fs::path dir = systemd_user_unit_dir();
   std::error_code error;
   fs::create_directories(dir, error);
-  if (error) return fail(os_error_text(error));
+  if (error)
+    return fail(os_error_text(error));
   const std::string base = unit_base_name(name);
   for (const auto& [file, text] : {std::pair{dir / (base + ".service"), service_unit(task)},
                                    std::pair{dir / (base + ".timer"), timer_unit(task)}}) {
     auto written = write_text(file, text);
-    if (!written) return written;
+    if (!written)
+      return written;
   }
   const std::string timer = base + ".timer";
   // The restart makes an already running timer take up the new times.
   for (const auto& step : {std::vector<std::string>{"daemon-reload"}, std::vector<std::string>{"enable", timer},
                            std::vector<std::string>{"restart", timer}}) {
     auto done = systemctl(step);
-    if (!done) return done;
+    if (!done)
+      return done;
   }
   return ok();
 }
@@ -145,9 +156,11 @@ Status SystemdTaskScheduler::remove_task(const std::string& name) {
   const std::string base = unit_base_name(name);
   auto stopped = systemctl({"disable", "--now", base + ".timer"});
   std::error_code error;
-  for (const char* suffix : {".timer", ".service"}) fs::remove(systemd_user_unit_dir() / (base + suffix), error);
+  for (const char* suffix : {".timer", ".service"})
+    fs::remove(systemd_user_unit_dir() / (base + suffix), error);
   auto reloaded = systemctl({"daemon-reload"});
-  if (!stopped) return stopped;
+  if (!stopped)
+    return stopped;
   return reloaded;
 }
 

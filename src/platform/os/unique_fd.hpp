@@ -22,7 +22,8 @@ class Fd {
   }
   int get() const { return fd_; }
   void reset() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+      ::close(fd_);
     fd_ = -1;
   }
   // Closes now and says whether that worked (errno tells why not): a write's last error may surface only here.

@@ -8,7 +8,8 @@ bool AppService::handle(std::string_view command, ipc::Invocation& call) {
                              : command == "name"       ? &manifest.product_name
                              : command == "identifier" ? &manifest.identifier
                                                        : nullptr;
-  if (!value) return false;
+  if (!value)
+    return false;
   call.respond(ipc::Value(ipc::Json(*value)));
   return true;
 }

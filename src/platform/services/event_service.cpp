@@ -5,7 +5,8 @@
 namespace tavlo::services {
 
 bool EventService::handle(std::string_view command, ipc::Invocation& call) {
-  if (command != "listen" && command != "unlisten") return false;
+  if (command != "listen" && command != "unlisten")
+    return false;
   auto event = ipc::read_arg<std::string>(call, "event");
   if (!event) {
     call.respond(Error{event.error()});

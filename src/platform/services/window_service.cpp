@@ -35,12 +35,15 @@ bool WindowService::handle(std::string_view command, ipc::Invocation& call) {
   };
   GtkWindow* window = app_.window(call.window_label);
   if (command == "is_maximized") {
-    if (!window) call.respond(fail("window not found"));
-    else call.respond(ipc::Value(ipc::Json(static_cast<bool>(gtk_window_is_maximized(window)))));
+    if (!window)
+      call.respond(fail("window not found"));
+    else
+      call.respond(ipc::Value(ipc::Json(static_cast<bool>(gtk_window_is_maximized(window)))));
     return true;
   }
   for (const auto& [name, action] : kActions) {
-    if (command != name) continue;
+    if (command != name)
+      continue;
     if (!window) {
       call.respond(fail("window not found"));
       return true;

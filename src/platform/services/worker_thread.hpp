@@ -36,7 +36,8 @@ class WorkerThread {
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-      if (tasks_.empty()) return;
+      if (tasks_.empty())
+        return;
       auto task = std::move(tasks_.front());
       tasks_.pop_front();
       lock.unlock();

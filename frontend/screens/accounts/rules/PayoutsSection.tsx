@@ -12,7 +12,8 @@ interface Props {
 }
 
 const without = <T,>(list: readonly T[], index: number): T[] => list.filter((_, i) => i !== index);
-const replaced = <T,>(list: readonly T[], index: number, item: T): T[] => list.map((old, i) => (i === index ? item : old));
+const replaced = <T,>(list: readonly T[], index: number, item: T): T[] =>
+  list.map((old, i) => (i === index ? item : old));
 
 export function PayoutsSection({ form, onChange }: Props) {
   const { rules } = form;

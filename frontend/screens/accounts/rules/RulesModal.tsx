@@ -7,7 +7,15 @@ import { AccountSection } from './AccountSection';
 import { InactivitySection } from './InactivitySection';
 import { LimitsSection } from './LimitsSection';
 import { PayoutsSection } from './PayoutsSection';
-import { formOf, isFundedLike, kindChoiceOf, kindOfChoice, savedRow, type KindChoice, type RulesForm } from './rulesForm';
+import {
+  formOf,
+  isFundedLike,
+  kindChoiceOf,
+  kindOfChoice,
+  savedRow,
+  type KindChoice,
+  type RulesForm,
+} from './rulesForm';
 
 const kindChoices: { value: KindChoice; label: string }[] = [
   { value: 'evaluation', label: 'Evaluación' },
@@ -50,50 +58,50 @@ export function RulesModal({ account }: { account: Account }) {
         {hasRules(account.rules) ? 'Reglas' : 'Añadir reglas'}
       </Button>
       <Modal opened={opened} onClose={() => setOpened(false)} title={`Reglas de ${account.label}`} size={920} centered>
-          <Stack gap="lg">
-            <Text size="sm" c="dimmed">
-              Pon las reglas de tu firma o las tuyas propias. Tavlo calcula tu saldo, el umbral de drawdown y lo que
-              te falta para el objetivo. Deja vacío lo que no aplique.
+        <Stack gap="lg">
+          <Text size="sm" c="dimmed">
+            Pon las reglas de tu firma o las tuyas propias. Tavlo calcula tu saldo, el umbral de drawdown y lo que te
+            falta para el objetivo. Deja vacío lo que no aplique.
+          </Text>
+          <Stack gap={4}>
+            <Text size="sm" fw={500}>
+              Tipo de cuenta
             </Text>
-            <Stack gap={4}>
-              <Text size="sm" fw={500}>
-                Tipo de cuenta
-              </Text>
-              <SegmentedControl
-                fullWidth
-                aria-label="Tipo de cuenta"
-                data={kindChoices}
-                value={kindChoiceOf(form.kind)}
-                onChange={(choice) => setForm({ ...form, kind: kindOfChoice(choice as KindChoice, account.kind) })}
-              />
-            </Stack>
-            <AccountSection form={form} size={account.size} onChange={setForm} />
-            <LimitsSection form={form} onChange={setForm} />
-            <InactivitySection form={form} onChange={setForm} />
-            {isFundedLike(form.kind) && (
-              <>
-                <Divider />
-                <PayoutsSection form={form} onChange={setForm} />
-              </>
-            )}
-            <Group justify="space-between" mt="sm">
-              <div>
-                {account.rules && (
-                  <Button color="red" variant="subtle" disabled={saving} onClick={() => save(true)}>
-                    Quitar reglas
-                  </Button>
-                )}
-              </div>
-              <Group gap="sm">
-                <Button variant="default" onClick={() => setOpened(false)}>
-                  Cancelar
-                </Button>
-                <Button loading={saving} onClick={() => save(false)}>
-                  Guardar
-                </Button>
-              </Group>
-            </Group>
+            <SegmentedControl
+              fullWidth
+              aria-label="Tipo de cuenta"
+              data={kindChoices}
+              value={kindChoiceOf(form.kind)}
+              onChange={(choice) => setForm({ ...form, kind: kindOfChoice(choice as KindChoice, account.kind) })}
+            />
           </Stack>
+          <AccountSection form={form} size={account.size} onChange={setForm} />
+          <LimitsSection form={form} onChange={setForm} />
+          <InactivitySection form={form} onChange={setForm} />
+          {isFundedLike(form.kind) && (
+            <>
+              <Divider />
+              <PayoutsSection form={form} onChange={setForm} />
+            </>
+          )}
+          <Group justify="space-between" mt="sm">
+            <div>
+              {account.rules && (
+                <Button color="red" variant="subtle" disabled={saving} onClick={() => save(true)}>
+                  Quitar reglas
+                </Button>
+              )}
+            </div>
+            <Group gap="sm">
+              <Button variant="default" onClick={() => setOpened(false)}>
+                Cancelar
+              </Button>
+              <Button loading={saving} onClick={() => save(false)}>
+                Guardar
+              </Button>
+            </Group>
+          </Group>
+        </Stack>
       </Modal>
     </>
   );

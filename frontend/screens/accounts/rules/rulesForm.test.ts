@@ -31,7 +31,13 @@ const account = (change: Partial<Account> = {}): Account => ({
 });
 
 const rules = (change: Partial<AccountRules>): AccountRules => ({ ...defaultRules, ...change });
-const form = (change: Partial<RulesForm>): RulesForm => ({ rules: rules({}), kind: 'funded', commission: 1.1, capsOn: false, ...change });
+const form = (change: Partial<RulesForm>): RulesForm => ({
+  rules: rules({}),
+  kind: 'funded',
+  commission: 1.1,
+  capsOn: false,
+  ...change,
+});
 
 describe('saving the rules', () => {
   const payouts = [
@@ -44,12 +50,24 @@ describe('saving the rules', () => {
       form({ capsOn: true, rules: rules({ payoutCaps: [1000, 0, 2000] }) }),
       { payoutCaps: [1000, 2000] },
     ],
-    ['stores no caps when the caps are off', form({ capsOn: false, rules: rules({ payoutCaps: [1000] }) }), { payoutCaps: [] }],
+    [
+      'stores no caps when the caps are off',
+      form({ capsOn: false, rules: rules({ payoutCaps: [1000] }) }),
+      { payoutCaps: [] },
+    ],
     ['drops a recorded payout that stayed 0', form({ rules: rules({ payouts }) }), { payouts: [payouts[0]!] }],
-    ['stores the payouts of a live account', form({ kind: 'live', rules: rules({ payouts }) }), { payouts: [payouts[0]!] }],
+    [
+      'stores the payouts of a live account',
+      form({ kind: 'live', rules: rules({ payouts }) }),
+      { payouts: [payouts[0]!] },
+    ],
     [
       'stores no caps and no payouts for an evaluation, but keeps the other payout fields',
-      form({ kind: 'evaluation', capsOn: true, rules: rules({ payoutCaps: [1000], payouts, payoutMin: 500, consistencyPct: 40 }) }),
+      form({
+        kind: 'evaluation',
+        capsOn: true,
+        rules: rules({ payoutCaps: [1000], payouts, payoutMin: 500, consistencyPct: 40 }),
+      }),
       { payoutCaps: [], payouts: [], payoutMin: 500, consistencyPct: 40 },
     ],
     [
@@ -58,11 +76,17 @@ describe('saving the rules', () => {
       { payouts: [], maxDrawdown: 2000 },
     ],
   ])('%s', (_case, edited, expected) => {
-    expect(savedRow(account(), edited, false).rules).toEqual(rules({ ...edited.rules, payoutCaps: [], payouts: [], ...expected }));
+    expect(savedRow(account(), edited, false).rules).toEqual(
+      rules({ ...edited.rules, payoutCaps: [], payouts: [], ...expected }),
+    );
   });
 
   it('writes every column of the row with the edited kind and commission, and no trade fields', () => {
-    const row = savedRow(account({ display_name: 'Mía', merged_into: null, hidden: 1 }), form({ kind: 'live', commission: 0.5 }), false);
+    const row = savedRow(
+      account({ display_name: 'Mía', merged_into: null, hidden: 1 }),
+      form({ kind: 'live', commission: 0.5 }),
+      false,
+    );
     expect(row).toEqual({
       key: 'live/acc01',
       display_name: 'Mía',
@@ -76,7 +100,11 @@ describe('saving the rules', () => {
   });
 
   it('"Quitar reglas" stores no record but keeps the edited kind and commission', () => {
-    const row = savedRow(account({ rules: rules({ startBalance: 1 }) }), form({ kind: 'evaluation', commission: 2 }), true);
+    const row = savedRow(
+      account({ rules: rules({ startBalance: 1 }) }),
+      form({ kind: 'evaluation', commission: 2 }),
+      true,
+    );
     expect(row).toMatchObject({ rules: null, kind: 'evaluation', commission_rt: 2 });
   });
 
@@ -135,7 +163,10 @@ describe('the cap switch', () => {
     [[1000, 2000], true, [1000, 2000]],
     [[1000], false, []],
   ])('caps %j switched %s give %j', (caps, on, expected) => {
-    expect(withCaps(form({ rules: rules({ payoutCaps: caps }) }), on)).toMatchObject({ capsOn: on, rules: { payoutCaps: expected } });
+    expect(withCaps(form({ rules: rules({ payoutCaps: caps }) }), on)).toMatchObject({
+      capsOn: on,
+      rules: { payoutCaps: expected },
+    });
   });
 });
 

@@ -61,9 +61,15 @@ export function CompareSamples() {
   return (
     <Stack gap="md" data-testid="compare-samples">
       <Text size="sm" c="dimmed">
-        Cada muestra es un conjunto de filtros. Compara cuentas, activos, periodos, etiquetas o tu resultado con y sin errores.
+        Cada muestra es un conjunto de filtros. Compara cuentas, activos, periodos, etiquetas o tu resultado con y sin
+        errores.
       </Text>
-      <SampleChips samples={samples} selected={selected} onSelect={setChosen} onAdd={() => apply(addSample(samples, selected))} />
+      <SampleChips
+        samples={samples}
+        selected={selected}
+        onSelect={setChosen}
+        onAdd={() => apply(addSample(samples, selected))}
+      />
       <SampleEditor
         key={selected}
         sample={current}

@@ -43,7 +43,13 @@ export function SampleChips({ samples, selected, onSelect, onAdd }: SampleChipsP
           </UnstyledButton>
         );
       })}
-      <Button variant="light" size="xs" leftSection={<IconPlus size={14} />} disabled={samples.length >= maxSamples} onClick={onAdd}>
+      <Button
+        variant="light"
+        size="xs"
+        leftSection={<IconPlus size={14} />}
+        disabled={samples.length >= maxSamples}
+        onClick={onAdd}
+      >
         Añadir muestra
       </Button>
     </Group>

@@ -1,4 +1,16 @@
-import { ActionIcon, Card, ColorPicker, Group, Input, Popover, SegmentedControl, Switch, TextInput, Tooltip, UnstyledButton } from '@mantine/core';
+import {
+  ActionIcon,
+  Card,
+  ColorPicker,
+  Group,
+  Input,
+  Popover,
+  SegmentedControl,
+  Switch,
+  TextInput,
+  Tooltip,
+  UnstyledButton,
+} from '@mantine/core';
 import { DatePickerInput } from '@mantine/dates';
 import { IconCalendar, IconCopy, IconTrash } from '@tabler/icons-react';
 import { useMemo } from 'react';
@@ -31,10 +43,19 @@ export function SampleEditor({ sample, onChange, onCopy, onDelete }: SampleEdito
     () => visibleAccountsOf(accounts).map((account) => ({ value: account.key, label: account.label })),
     [accounts],
   );
-  const shownAccounts = keepPresent(sample.accounts, accountData.map((option) => option.value));
+  const shownAccounts = keepPresent(
+    sample.accounts,
+    accountData.map((option) => option.value),
+  );
 
   return (
-    <Card withBorder radius="md" padding="sm" style={{ borderLeft: `3px solid ${sample.color}` }} data-testid="sample-editor">
+    <Card
+      withBorder
+      radius="md"
+      padding="sm"
+      style={{ borderLeft: `3px solid ${sample.color}` }}
+      data-testid="sample-editor"
+    >
       <Group gap="sm" align="flex-end" justify="space-between">
         <Group gap="sm" align="flex-end">
           <Popover position="bottom-start" withArrow shadow="md">
@@ -57,7 +78,12 @@ export function SampleEditor({ sample, onChange, onCopy, onDelete }: SampleEdito
               />
             </Popover.Dropdown>
           </Popover>
-          <TextInput label="Nombre" w={240} value={sample.name} onChange={(event) => onChange({ name: event.currentTarget.value })} />
+          <TextInput
+            label="Nombre"
+            w={240}
+            value={sample.name}
+            onChange={(event) => onChange({ name: event.currentTarget.value })}
+          />
           <Input.Wrapper label="Periodo">
             <div>
               <SegmentedControl

@@ -19,9 +19,14 @@ afterAll(async () => {
   await server?.close();
 });
 
-const shot = (page: Page, name: string) => page.screenshot({ path: join(tmpdir(), `compare-${name}.png`), fullPage: true });
+const shot = (page: Page, name: string) =>
+  page.screenshot({ path: join(tmpdir(), `compare-${name}.png`), fullPage: true });
 const storedSamples = (page: Page) =>
-  page.evaluate(() => JSON.parse(localStorage.getItem('tavlo.compare.samples') ?? 'null') as { id: string; name: string; color: string; perfect: boolean }[] | null);
+  page.evaluate(
+    () =>
+      JSON.parse(localStorage.getItem('tavlo.compare.samples') ?? 'null') as
+        { id: string; name: string; color: string; perfect: boolean }[] | null,
+  );
 const figureLines = (page: Page, label: string) =>
   page.getByTestId(`figure-${label}`).locator('p.num').allTextContents();
 const chips = (page: Page) => page.getByTestId('sample-chip');
@@ -37,10 +42,12 @@ async function openCompare(): Promise<Page> {
 describe('comparison of samples on the demo data', () => {
   it('stores the default samples, compares them with and without mistakes, and manages the list', async () => {
     const page = await openCompare();
-    await expect.poll(() => storedSamples(page).then((list) => list?.map(({ name, color, perfect }) => [name, color, perfect]))).toEqual([
-      ['Muestra 1', '#c9a84d', false],
-      ['Muestra 2 (modo perfecto)', '#339af0', true],
-    ]);
+    await expect
+      .poll(() => storedSamples(page).then((list) => list?.map(({ name, color, perfect }) => [name, color, perfect])))
+      .toEqual([
+        ['Muestra 1', '#c9a84d', false],
+        ['Muestra 2 (modo perfecto)', '#339af0', true],
+      ]);
     // Both hold the same trades; perfect mode changes the result.
     await expect.poll(() => figureLines(page, 'Trades'), { timeout: 30_000 }).not.toEqual(['0', '0']);
     const trades = await figureLines(page, 'Trades');
@@ -83,11 +90,13 @@ describe('comparison of samples on the demo data', () => {
     expect(await page.getByLabel('Nombre').inputValue()).toBe('Sólo NQ');
     await chips(page).nth(1).click();
     await page.getByRole('button', { name: 'Duplicar muestra' }).click();
-    await expect.poll(() => storedSamples(page).then((list) => list?.[5])).toMatchObject({
-      name: 'Muestra 2 (modo perfecto) (copia)',
-      color: '#ff922b',
-      perfect: true,
-    });
+    await expect
+      .poll(() => storedSamples(page).then((list) => list?.[5]))
+      .toMatchObject({
+        name: 'Muestra 2 (modo perfecto) (copia)',
+        color: '#ff922b',
+        perfect: true,
+      });
     expect(await page.getByLabel('Nombre').inputValue()).toBe('Muestra 2 (modo perfecto) (copia)');
     await shot(page, 'six');
 

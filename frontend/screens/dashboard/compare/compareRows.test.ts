@@ -62,9 +62,16 @@ describe('compared figures', () => {
       trade({ id: 't2', day: '2026-03-02', netPnl: -40 }),
       trade({ id: 't3', day: '2026-03-03', netPnl: 60 }),
     ];
-    const mistakes = new Map<string, ResultMistake>([[tradeMistakeKey('t2'), { day: '2026-03-02', account: 'c/a', ideal_pnl: null }]]);
+    const mistakes = new Map<string, ResultMistake>([
+      [tradeMistakeKey('t2'), { day: '2026-03-02', account: 'c/a', ideal_pnl: null }],
+    ]);
     const ratings: Record<string, number> = { t1: 4, t2: 3 };
-    const stats = sampleStats(newSample(0), trades, mistakes, (_, ref) => ({ rating: ratings[ref] ?? null }) as Pick<Note, 'rating'>);
+    const stats = sampleStats(
+      newSample(0),
+      trades,
+      mistakes,
+      (_, ref) => ({ rating: ratings[ref] ?? null }) as Pick<Note, 'rating'>,
+    );
     expect(shownFor(stats)).toMatchObject({
       Trades: '3',
       'P&L neto': '$120,00',
@@ -83,7 +90,9 @@ describe('compared figures', () => {
   });
 
   it('marks the better sample and never the count rows, and scales the bars', () => {
-    const mistakes = new Map<string, ResultMistake>([[tradeMistakeKey('x'), { day: '2026-03-02', account: 'c/a', ideal_pnl: 50 }]]);
+    const mistakes = new Map<string, ResultMistake>([
+      [tradeMistakeKey('x'), { day: '2026-03-02', account: 'c/a', ideal_pnl: 50 }],
+    ]);
     const trades = [trade({ id: 'x', netPnl: -100 }), trade({ netPnl: 30 })];
     const real = sampleStats(newSample(0), trades, mistakes, noRating);
     const perfect = sampleStats(newSample(1, { perfect: true }), trades, mistakes, noRating);
@@ -98,7 +107,12 @@ describe('compared figures', () => {
   });
 
   it('aligns the curves by trade number', () => {
-    const a = sampleStats(newSample(0, { id: 'a' }), [trade({ netPnl: 10 }), trade({ netPnl: 5 })], new Map(), noRating);
+    const a = sampleStats(
+      newSample(0, { id: 'a' }),
+      [trade({ netPnl: 10 }), trade({ netPnl: 5 })],
+      new Map(),
+      noRating,
+    );
     const b = sampleStats(newSample(1, { id: 'b' }), [trade({ netPnl: -3 })], new Map(), noRating);
     expect(curveRows([a, b])).toEqual([
       { n: 1, a: 10, b: -3 },

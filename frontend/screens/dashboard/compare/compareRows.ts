@@ -18,12 +18,19 @@ const percent = (share: number): string => `${Math.round(share * 100)} %`;
 const ifTrades = (stats: SampleStats, value: number): number | null => (stats.kpis.trades > 0 ? value : null);
 const ifWins = (stats: SampleStats, value: number): number | null => (stats.kpis.wins > 0 ? value : null);
 const ifLosses = (stats: SampleStats, value: number): number | null => (stats.kpis.losses > 0 ? value : null);
-const ifDays = (stats: SampleStats, value: number | undefined): number | null => (stats.kpis.days > 0 ? (value ?? null) : null);
+const ifDays = (stats: SampleStats, value: number | undefined): number | null =>
+  stats.kpis.days > 0 ? (value ?? null) : null;
 
 export const compareRows: readonly CompareRow[] = [
   { label: 'Trades', help: kpiHelp.trades, value: (s) => s.kpis.trades, show: whole, better: null },
   { label: 'P&L neto', help: kpiHelp.net, value: (s) => s.kpis.net, show: money, better: 'high' },
-  { label: 'Win rate', help: kpiHelp.winRate, value: (s) => ifTrades(s, s.kpis.winRate), show: percent, better: 'high' },
+  {
+    label: 'Win rate',
+    help: kpiHelp.winRate,
+    value: (s) => ifTrades(s, s.kpis.winRate),
+    show: percent,
+    better: 'high',
+  },
   {
     label: 'Profit factor',
     help: kpiHelp.profitFactor,
@@ -31,11 +38,41 @@ export const compareRows: readonly CompareRow[] = [
     show: (value) => fixedDecimals(value, 2),
     better: 'high',
   },
-  { label: 'Esperanza por trade', help: kpiHelp.expectancy, value: (s) => ifTrades(s, s.kpis.expectancy), show: money, better: 'high' },
-  { label: 'Ganancia media', help: kpiHelp.avgWinLoss, value: (s) => ifWins(s, s.kpis.avgWin), show: money, better: 'high' },
-  { label: 'Pérdida media', help: kpiHelp.avgWinLoss, value: (s) => ifLosses(s, s.kpis.avgLoss), show: money, better: 'high' },
-  { label: 'Mayor ganador', help: kpiHelp.largest, value: (s) => ifWins(s, s.kpis.largestWin), show: money, better: 'high' },
-  { label: 'Mayor perdedor', help: kpiHelp.largest, value: (s) => ifLosses(s, s.kpis.largestLoss), show: money, better: 'high' },
+  {
+    label: 'Esperanza por trade',
+    help: kpiHelp.expectancy,
+    value: (s) => ifTrades(s, s.kpis.expectancy),
+    show: money,
+    better: 'high',
+  },
+  {
+    label: 'Ganancia media',
+    help: kpiHelp.avgWinLoss,
+    value: (s) => ifWins(s, s.kpis.avgWin),
+    show: money,
+    better: 'high',
+  },
+  {
+    label: 'Pérdida media',
+    help: kpiHelp.avgWinLoss,
+    value: (s) => ifLosses(s, s.kpis.avgLoss),
+    show: money,
+    better: 'high',
+  },
+  {
+    label: 'Mayor ganador',
+    help: kpiHelp.largest,
+    value: (s) => ifWins(s, s.kpis.largestWin),
+    show: money,
+    better: 'high',
+  },
+  {
+    label: 'Mayor perdedor',
+    help: kpiHelp.largest,
+    value: (s) => ifLosses(s, s.kpis.largestLoss),
+    show: money,
+    better: 'high',
+  },
   {
     label: 'Días operados',
     help: 'Días distintos con al menos un trade cerrado en la muestra.',
@@ -43,13 +80,55 @@ export const compareRows: readonly CompareRow[] = [
     show: whole,
     better: null,
   },
-  { label: 'Días verdes', help: kpiHelp.greenDays, value: (s) => ifDays(s, s.kpis.dayWinRate), show: percent, better: 'high' },
-  { label: 'Mejor día', help: kpiHelp.bestDay, value: (s) => ifDays(s, s.kpis.bestDay?.net), show: money, better: 'high' },
-  { label: 'Peor día', help: kpiHelp.worstDay, value: (s) => ifDays(s, s.kpis.worstDay?.net), show: money, better: 'high' },
-  { label: 'Drawdown máx.', help: kpiHelp.drawdown, value: (s) => ifTrades(s, s.kpis.maxDrawdown), show: money, better: 'high' },
-  { label: 'Racha ganadora máx.', help: kpiHelp.streaks, value: (s) => s.kpis.maxWinStreak, show: whole, better: 'high' },
-  { label: 'Racha perdedora máx.', help: kpiHelp.streaks, value: (s) => s.kpis.maxLossStreak, show: whole, better: 'low' },
-  { label: 'Duración media', help: kpiHelp.hold, value: (s) => ifTrades(s, s.kpis.avgHoldMs), show: formatHold, better: null },
+  {
+    label: 'Días verdes',
+    help: kpiHelp.greenDays,
+    value: (s) => ifDays(s, s.kpis.dayWinRate),
+    show: percent,
+    better: 'high',
+  },
+  {
+    label: 'Mejor día',
+    help: kpiHelp.bestDay,
+    value: (s) => ifDays(s, s.kpis.bestDay?.net),
+    show: money,
+    better: 'high',
+  },
+  {
+    label: 'Peor día',
+    help: kpiHelp.worstDay,
+    value: (s) => ifDays(s, s.kpis.worstDay?.net),
+    show: money,
+    better: 'high',
+  },
+  {
+    label: 'Drawdown máx.',
+    help: kpiHelp.drawdown,
+    value: (s) => ifTrades(s, s.kpis.maxDrawdown),
+    show: money,
+    better: 'high',
+  },
+  {
+    label: 'Racha ganadora máx.',
+    help: kpiHelp.streaks,
+    value: (s) => s.kpis.maxWinStreak,
+    show: whole,
+    better: 'high',
+  },
+  {
+    label: 'Racha perdedora máx.',
+    help: kpiHelp.streaks,
+    value: (s) => s.kpis.maxLossStreak,
+    show: whole,
+    better: 'low',
+  },
+  {
+    label: 'Duración media',
+    help: kpiHelp.hold,
+    value: (s) => ifTrades(s, s.kpis.avgHoldMs),
+    show: formatHold,
+    better: null,
+  },
   {
     label: 'Ejecución media',
     help: kpiHelp.rating,

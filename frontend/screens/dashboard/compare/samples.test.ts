@@ -17,7 +17,14 @@ const listOf = (count: number) => Array.from({ length: count }, (_, index) => ne
 describe('sample defaults', () => {
   it('makes two samples, the second in perfect mode, with distinct short random ids', () => {
     const [first, second] = defaultSamples();
-    expect(first).toMatchObject({ name: 'Muestra 1', color: '#c9a84d', perfect: false, period: 'all', range: [null, null], tagMode: 'any' });
+    expect(first).toMatchObject({
+      name: 'Muestra 1',
+      color: '#c9a84d',
+      perfect: false,
+      period: 'all',
+      range: [null, null],
+      tagMode: 'any',
+    });
     expect(second).toMatchObject({ name: 'Muestra 2 (modo perfecto)', color: '#339af0', perfect: true });
     expect(first!.id).toMatch(/^[0-9a-z]{1,8}$/);
     expect(first!.id).not.toBe(second!.id);
@@ -57,7 +64,15 @@ describe('managing samples', () => {
   });
 
   it('duplicates every filter under a new id, name and colour', () => {
-    const source = newSample(0, { accounts: ['a'], assets: ['MNQ'], period: 'custom', range: ['2026-01-01', null], tags: [3], tagMode: 'all', perfect: true });
+    const source = newSample(0, {
+      accounts: ['a'],
+      assets: ['MNQ'],
+      period: 'custom',
+      range: ['2026-01-01', null],
+      tags: [3],
+      tagMode: 'all',
+      perfect: true,
+    });
     const { samples, selected } = duplicateSample([source], source.id, source);
     const copy = samples[1];
     expect(copy).toEqual({ ...source, id: copy!.id, name: 'Muestra 1 (copia)', color: sampleColors[1] });

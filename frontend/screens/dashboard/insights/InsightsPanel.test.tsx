@@ -10,7 +10,15 @@ import { trade } from '../summary.fixture';
 import { InsightsPanel } from './InsightsPanel';
 
 function renderPanel(trades: Trade[], mistakes: Map<string, Mistake> = new Map()) {
-  const getNote = (scope: NoteScope, ref: string): Note => ({ scope, ref, content: null, rating: null, updated_at: 0, tagIds: [], tagValues: {} });
+  const getNote = (scope: NoteScope, ref: string): Note => ({
+    scope,
+    ref,
+    content: null,
+    rating: null,
+    updated_at: 0,
+    tagIds: [],
+    tagValues: {},
+  });
   const journal = { getNote, notes: {}, tags: [], mistakes } as unknown as JournalContextValue;
   render(
     <MantineProvider>
@@ -31,7 +39,9 @@ describe('InsightsPanel', () => {
     const trades = [1, 2, 3, 4].map(() => trade({ netPnl: -100 }));
     renderPanel(trades, new Map([['x', { day: '2026-03-02', account: 'c/a', trade: null, ideal_pnl: 0 }]]));
     expect(screen.getByText('Análisis automático')).toBeTruthy();
-    expect(screen.getByText('Sale de tus trades, tus notas, tus etiquetas y tus errores del periodo seleccionado.')).toBeTruthy();
+    expect(
+      screen.getByText('Sale de tus trades, tus notas, tus etiquetas y tus errores del periodo seleccionado.'),
+    ).toBeTruthy();
     expect(screen.getByText(EMPTY)).toBeTruthy();
   });
 

@@ -15,11 +15,14 @@ describe('buildInsights', () => {
   it('says nothing about fewer than 5 trades, whatever the notes and mistakes', () => {
     const trades = repeat(4, (i) => insightTrade({ day: days[i], netPnl: -100, mfe: 20 }));
     const textByDay = new Map(days.map((day) => [day, 'miedo, aseguré pronto']));
-    expect(buildInsights(input(trades, { textByDay, mistakeCosts: [{ day: days[0]!, account: 'a', cost: 500 }] }))).toEqual([]);
+    expect(
+      buildInsights(input(trades, { textByDay, mistakeCosts: [{ day: days[0]!, account: 'a', cost: 500 }] })),
+    ).toEqual([]);
   });
 
   describe('capture of the favourable move by the winners', () => {
-    const winners = (ratio: number, n = 5) => repeat(n, () => insightTrade({ points: ratio * 20, closedQty: 2, mfe: 10 }));
+    const winners = (ratio: number, n = 5) =>
+      repeat(n, () => insightTrade({ points: ratio * 20, closedQty: 2, mfe: 10 }));
     it.each([
       ['exactly half', 0.5, null],
       ['just under the compliment', 0.69, null],
@@ -57,7 +60,11 @@ describe('buildInsights', () => {
     const winner = insightTrade({ points: 20, closedQty: 2, mfe: 30 }); // 10 points per contract
     const losers = (mfes: number[]) => mfes.map((mfe) => insightTrade({ netPnl: -30, points: -5, mfe }));
     it.each([
-      ['2 of 5 reached half the mean win', [5, 6, 4.9, 1, 1], '2 de tus 5 perdedores estuvieron a favor antes de girarse'],
+      [
+        '2 of 5 reached half the mean win',
+        [5, 6, 4.9, 1, 1],
+        '2 de tus 5 perdedores estuvieron a favor antes de girarse',
+      ],
       ['1 of 5 is under the threshold', [5, 4, 4, 1, 1], null],
       ['needs 5 losers', [5, 6, 7, 8], null],
     ])('%s', (_, mfes, title) => {
@@ -104,8 +111,18 @@ describe('buildInsights', () => {
     });
 
     it.each([
-      ['two gaining hours give only the best', [atHour(9, 100), atHour(15, 12_345.6)], ['best-hour'], 'Tu mejor franja es de 15:00 a 15:59 ($12.346)'],
-      ['two losing hours give only the worst', [atHour(9, -100), atHour(15, -50)], ['worst-hour'], 'Entre las 09:00 y las 09:59 pierdes -$100'],
+      [
+        'two gaining hours give only the best',
+        [atHour(9, 100), atHour(15, 12_345.6)],
+        ['best-hour'],
+        'Tu mejor franja es de 15:00 a 15:59 ($12.346)',
+      ],
+      [
+        'two losing hours give only the worst',
+        [atHour(9, -100), atHour(15, -50)],
+        ['worst-hour'],
+        'Entre las 09:00 y las 09:59 pierdes -$100',
+      ],
       ['an hour needs 5 trades', [atHour(9, -100), atHour(15, 50, 4)], [], null],
     ])('%s', (_, groups, expected, title) => {
       const found = buildInsights(input(groups.flat()));
@@ -124,8 +141,18 @@ describe('buildInsights', () => {
       const names = ['Apertura', 'Apertura', 'Apertura', 'Rango', 'Rango', 'Rango', 'Noticia', 'Noticia'];
       const tagsByTrade = new Map(trades.map((trade, i) => [trade.id, [names[i]!]]));
       expect(buildInsights(input(trades, { tagsByTrade }))).toEqual([
-        { id: 'best-tag', tone: 'good', title: '"Apertura" es lo que mejor te funciona', detail: '$50 de media por trade en 3 trades.' },
-        { id: 'worst-tag', tone: 'warn', title: 'Con "Rango" pierdes -$20 por trade', detail: '3 trades. Revisa si ese contexto o setup merece la pena.' },
+        {
+          id: 'best-tag',
+          tone: 'good',
+          title: '"Apertura" es lo que mejor te funciona',
+          detail: '$50 de media por trade en 3 trades.',
+        },
+        {
+          id: 'worst-tag',
+          tone: 'warn',
+          title: 'Con "Rango" pierdes -$20 por trade',
+          detail: '3 trades. Revisa si ese contexto o setup merece la pena.',
+        },
       ]);
     });
 
@@ -158,7 +185,10 @@ describe('buildInsights', () => {
     ])('%s', (_, trades, title) => {
       const found = buildInsights(input(trades));
       expect(found.map((insight) => insight.title)).toEqual(title ? [title] : []);
-      if (title) expect(found[0]!.detail).toBe('Esos días haces -$10 por trade, frente a $20 el resto. Ponte un máximo de trades al día.');
+      if (title)
+        expect(found[0]!.detail).toBe(
+          'Esos días haces -$10 por trade, frente a $20 el resto. Ponte un máximo de trades al día.',
+        );
     });
 
     it('needs 5 days', () => {
@@ -168,11 +198,17 @@ describe('buildInsights', () => {
 
   it('adds up the known positive mistake costs', () => {
     const mistakeCosts = [120.4, null, -30, 80, 0].map((cost) => ({ day: days[0], account: 'a', cost }));
-    expect(only(repeat(5, () => insightTrade()), { mistakeCosts })).toEqual({
+    expect(
+      only(
+        repeat(5, () => insightTrade()),
+        { mistakeCosts },
+      ),
+    ).toEqual({
       id: 'mistake-cost',
       tone: 'warn',
       title: 'Los errores marcados te han costado $200',
-      detail: 'En 2 días con error y resultado sin el error indicado. Activa "Modo perfecto" en el dashboard para ver tus métricas sin ellos.',
+      detail:
+        'En 2 días con error y resultado sin el error indicado. Activa "Modo perfecto" en el dashboard para ver tus métricas sin ellos.',
     });
   });
 
@@ -182,7 +218,11 @@ describe('buildInsights', () => {
       new Map(texts.flatMap((text, i) => (text == null ? [] : [[days[i], text] as [string, string]])));
 
     it('warns of a theme whose days go worse, whatever the case and accents', () => {
-      const found = buildInsights(input(oneADay([-50, -30, 40, 40, 40]), { textByDay: notes(['MIEDO a entrar', 'Pánico al final', null, 'bien', null]) }));
+      const found = buildInsights(
+        input(oneADay([-50, -30, 40, 40, 40]), {
+          textByDay: notes(['MIEDO a entrar', 'Pánico al final', null, 'bien', null]),
+        }),
+      );
       expect(found).toEqual([
         {
           id: 'theme-fear',
@@ -195,15 +235,32 @@ describe('buildInsights', () => {
 
     it.each([
       ['one matching day is not enough', [-50, 40, 40, 40, 40], ['con miedo', null, null, null, null], []],
-      ['theme days that go better say nothing', [50, 50, 10, 10, 10], ['FOMO', 'perseguí el precio', null, null, null], []],
-      ['early exits are not a theme of their own', [-50, -50, 10, 10, 10], ['aseguré', 'me salí pronto', null, null, null], []],
-      ['several themes come in table order', [-50, -50, 10, 10, 10], ['miedo y sobreoperé', 'nervios, venganza', null, null, null], ['theme-fear', 'theme-overtrading']],
+      [
+        'theme days that go better say nothing',
+        [50, 50, 10, 10, 10],
+        ['FOMO', 'perseguí el precio', null, null, null],
+        [],
+      ],
+      [
+        'early exits are not a theme of their own',
+        [-50, -50, 10, 10, 10],
+        ['aseguré', 'me salí pronto', null, null, null],
+        [],
+      ],
+      [
+        'several themes come in table order',
+        [-50, -50, 10, 10, 10],
+        ['miedo y sobreoperé', 'nervios, venganza', null, null, null],
+        ['theme-fear', 'theme-overtrading'],
+      ],
     ])('%s', (_, nets, texts, expected) => {
       expect(ids(oneADay(nets), { textByDay: notes(texts) })).toEqual(expected);
     });
 
     it('compliments following the plan, against 0 when every day follows it', () => {
-      const found = buildInsights(input(oneADay([30, 50, 10, 10, 10]), { textByDay: notes(Array(5).fill('Seguí el plan')) }));
+      const found = buildInsights(
+        input(oneADay([30, 50, 10, 10, 10]), { textByDay: notes(Array(5).fill('Seguí el plan')) }),
+      );
       expect(found).toEqual([
         {
           id: 'theme-discipline',

@@ -76,11 +76,7 @@ interface Bucket {
 }
 
 /** Buckets of at least `least` trades, ordered by `rank` ascending; a tie keeps the bucket seen first. */
-function rankedBuckets(
-  groups: Map<string, InsightTrade[]>,
-  least: number,
-  rank: (bucket: Bucket) => number,
-): Bucket[] {
+function rankedBuckets(groups: Map<string, InsightTrade[]>, least: number, rank: (bucket: Bucket) => number): Bucket[] {
   return [...groups]
     .filter(([, members]) => members.length >= least)
     .map(([name, members]) => ({ name, n: members.length, net: netOf(members) }))
@@ -158,7 +154,8 @@ function tagInsights(trades: readonly InsightTrade[], tagsByTrade: ReadonlyMap<s
 }
 
 /** The smallest number of trades in a day that counts as a heavy day. */
-export const overtradingLimit = (trades: number, days: number): number => Math.max(3, Math.ceil((3 * trades) / (2 * days)));
+export const overtradingLimit = (trades: number, days: number): number =>
+  Math.max(3, Math.ceil((3 * trades) / (2 * days)));
 
 function overtradingInsights(trades: readonly InsightTrade[], byDay: Map<string, InsightTrade[]>): Insight[] {
   if (byDay.size < 5) return [];

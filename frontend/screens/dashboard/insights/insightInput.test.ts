@@ -4,7 +4,10 @@ import { trade } from '../summary.fixture';
 import { mistakeCosts, noteTextByDay, tagNamesByTrade } from './insightInput';
 
 const doc = (...lines: string[]) =>
-  JSON.stringify({ type: 'doc', content: lines.map((text) => ({ type: 'paragraph', content: text ? [{ type: 'text', text }] : [] })) });
+  JSON.stringify({
+    type: 'doc',
+    content: lines.map((text) => ({ type: 'paragraph', content: text ? [{ type: 'text', text }] : [] })),
+  });
 
 /** A note book keyed as the journal keys it: day or connection-less trade reference. */
 function notesOf(entries: [NoteScope, string, Partial<Note>][]) {
@@ -67,12 +70,32 @@ describe('mistakeCosts', () => {
   const mistakes = (list: Mistake[]) => new Map(list.map((mistake, i) => [String(i), mistake]));
 
   it.each([
-    ['a trade mistake against its trade', { day: '2026-03-02', account: 'c/a', trade: refOf(a.id), ideal_pnl: 100 }, [300]],
-    ['a trade mistake of a trade without result', { day: '2026-03-03', account: 'c/b', trade: refOf(c.id), ideal_pnl: 40 }, [40]],
-    ['a day mistake against the day of that account', { day: '2026-03-02', account: 'c/a', trade: null, ideal_pnl: 0 }, [150]],
+    [
+      'a trade mistake against its trade',
+      { day: '2026-03-02', account: 'c/a', trade: refOf(a.id), ideal_pnl: 100 },
+      [300],
+    ],
+    [
+      'a trade mistake of a trade without result',
+      { day: '2026-03-03', account: 'c/b', trade: refOf(c.id), ideal_pnl: 40 },
+      [40],
+    ],
+    [
+      'a day mistake against the day of that account',
+      { day: '2026-03-02', account: 'c/a', trade: null, ideal_pnl: 0 },
+      [150],
+    ],
     ['a mistake without an ideal result', { day: '2026-03-02', account: 'c/a', trade: null, ideal_pnl: null }, [null]],
-    ['a day mistake of an account without trades that day', { day: '2026-03-02', account: 'c/b', trade: null, ideal_pnl: 500 }, []],
-    ['a trade mistake of a trade outside the summary', { day: '2026-03-02', account: 'c/a', trade: 'a|MNQH6|1', ideal_pnl: 500 }, []],
+    [
+      'a day mistake of an account without trades that day',
+      { day: '2026-03-02', account: 'c/b', trade: null, ideal_pnl: 500 },
+      [],
+    ],
+    [
+      'a trade mistake of a trade outside the summary',
+      { day: '2026-03-02', account: 'c/a', trade: 'a|MNQH6|1', ideal_pnl: 500 },
+      [],
+    ],
   ])('%s', (_, mistake, costs) => {
     expect(mistakeCosts([a, b, c], mistakes([mistake])).map((found) => found.cost)).toEqual(costs);
   });

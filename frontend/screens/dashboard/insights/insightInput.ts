@@ -77,7 +77,11 @@ export function noteTextByDay(trades: readonly Trade[], getNote: GetNote): Map<s
 }
 
 /** Per trade: the names of the tags of its own note, then of its day's note, each once. */
-export function tagNamesByTrade(trades: readonly Trade[], getNote: GetNote, tags: readonly Tag[]): Map<string, string[]> {
+export function tagNamesByTrade(
+  trades: readonly Trade[],
+  getNote: GetNote,
+  tags: readonly Tag[],
+): Map<string, string[]> {
   const nameOf = new Map(tags.map((tag) => [tag.id, tag.name]));
   const names = new Map<string, string[]>();
   // A day's note serves every trade of that day; most trades carry no tags at all.
@@ -107,7 +111,9 @@ export function mistakeCosts(trades: readonly Trade[], mistakes: ReadonlyMap<str
   // Only the trades a mistake names are looked up: the summary may hold tens of thousands.
   const named = [...mistakes.values()];
   const refs = new Set(named.flatMap((mistake) => (mistake.trade == null ? [] : [mistake.trade])));
-  const days = new Set(named.flatMap((mistake) => (mistake.trade == null ? [`${mistake.day}|${mistake.account}`] : [])));
+  const days = new Set(
+    named.flatMap((mistake) => (mistake.trade == null ? [`${mistake.day}|${mistake.account}`] : [])),
+  );
   const byRef = new Map<string, Trade[]>();
   const byDayAccount = new Map<string, Trade[]>();
   for (const trade of trades) {
@@ -122,10 +128,15 @@ export function mistakeCosts(trades: readonly Trade[], mistakes: ReadonlyMap<str
   }
   const costs: MistakeCost[] = [];
   for (const mistake of named) {
-    const matched = mistake.trade == null ? byDayAccount.get(`${mistake.day}|${mistake.account}`) : byRef.get(mistake.trade);
+    const matched =
+      mistake.trade == null ? byDayAccount.get(`${mistake.day}|${mistake.account}`) : byRef.get(mistake.trade);
     if (!matched) continue;
     const net = matched.reduce((sum, trade) => sum + (trade.netPnl ?? 0), 0);
-    costs.push({ day: mistake.day, account: mistake.account, cost: mistake.ideal_pnl == null ? null : mistake.ideal_pnl - net });
+    costs.push({
+      day: mistake.day,
+      account: mistake.account,
+      cost: mistake.ideal_pnl == null ? null : mistake.ideal_pnl - net,
+    });
   }
   return costs;
 }

@@ -26,7 +26,9 @@ describe('insights panel on the demo data', () => {
     const panel = page.getByTestId('insights-panel');
     await panel.getByText('Análisis automático').waitFor();
     await expect.poll(() => panel.locator('[data-tone]').count(), { timeout: 30_000 }).toBeGreaterThan(0);
-    const tones = await panel.locator('[data-tone]').evaluateAll((rows) => rows.map((row) => row.getAttribute('data-tone')));
+    const tones = await panel
+      .locator('[data-tone]')
+      .evaluateAll((rows) => rows.map((row) => row.getAttribute('data-tone')));
     expect(tones.every((tone) => tone === 'warn' || tone === 'good')).toBe(true);
     await panel.scrollIntoViewIfNeeded();
     await panel.screenshot({ path: join(tmpdir(), 'insights-panel.png') });

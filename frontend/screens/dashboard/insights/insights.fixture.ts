@@ -33,4 +33,5 @@ export const input = (trades: InsightTrade[], over: Partial<InsightInput> = {}):
   ...over,
 });
 
-export const repeat = <T>(n: number, make: (index: number) => T): T[] => Array.from({ length: n }, (_, index) => make(index));
+export const repeat = <T>(n: number, make: (index: number) => T): T[] =>
+  Array.from({ length: n }, (_, index) => make(index));

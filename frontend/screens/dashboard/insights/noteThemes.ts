@@ -19,7 +19,8 @@ export const foldAccents = (text: string): string =>
 export const earlyExitTheme: NoteTheme = {
   id: 'early-exit',
   label: 'asegurar o salir pronto',
-  pattern: /\b(break ?even|breakeven|be\b|asegur\w*|sali\w* pronto|cerr\w* pronto|recog\w* pronto|me sali|corte? pronto)/,
+  pattern:
+    /\b(break ?even|breakeven|be\b|asegur\w*|sali\w* pronto|cerr\w* pronto|recog\w* pronto|me sali|corte? pronto)/,
 };
 
 export const noteThemes: readonly NoteTheme[] = [
@@ -36,6 +37,14 @@ export const noteThemes: readonly NoteTheme[] = [
     label: 'sobreoperar',
     pattern: /\b(sobreoper\w*|overtrad\w*|demasiados trades|demasiadas operaciones|venganza|revenge|recuperar)/,
   },
-  { id: 'stop', label: 'mover o saltarte el stop', pattern: /\b(mov\w* el stop|quit\w* el stop|sin stop|aguant\w*|promedi\w*)/ },
-  { id: 'discipline', label: 'seguir el plan', pattern: /\b(segui el plan|disciplin\w*|respete|paciencia|bien ejecutad\w*)/ },
+  {
+    id: 'stop',
+    label: 'mover o saltarte el stop',
+    pattern: /\b(mov\w* el stop|quit\w* el stop|sin stop|aguant\w*|promedi\w*)/,
+  },
+  {
+    id: 'discipline',
+    label: 'seguir el plan',
+    pattern: /\b(segui el plan|disciplin\w*|respete|paciencia|bien ejecutad\w*)/,
+  },
 ];

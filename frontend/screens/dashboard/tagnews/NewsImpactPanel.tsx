@@ -35,7 +35,15 @@ function useStoredNews(): NewsEvent[] {
   return events;
 }
 
-function StatsCell({ stats, fmt, large = false }: { stats: DayStats; fmt: (amount: number) => string; large?: boolean }) {
+function StatsCell({
+  stats,
+  fmt,
+  large = false,
+}: {
+  stats: DayStats;
+  fmt: (amount: number) => string;
+  large?: boolean;
+}) {
   return (
     <Stack gap={0}>
       {stats.days > 0 ? (

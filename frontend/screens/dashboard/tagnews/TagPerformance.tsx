@@ -5,7 +5,15 @@ import { prefNames } from '../../../data/db/keys';
 import { usePref } from '../../../data/db/prefStore';
 import { useJournal } from '../../../data/journal/useJournal';
 import { formatMoney, formatNumber, pnlColor } from '../../../data/stats/format';
-import { effectiveChoice, groupChoices, isBestRow, tagSections, tagStatRows, type TagStatRow, type TagTrade } from './tagRows';
+import {
+  effectiveChoice,
+  groupChoices,
+  isBestRow,
+  tagSections,
+  tagStatRows,
+  type TagStatRow,
+  type TagTrade,
+} from './tagRows';
 
 const EMPTY =
   'Etiqueta tus días o trades en el journal para ver aquí qué setups, perfiles y confirmaciones te funcionan mejor.';
@@ -92,12 +100,7 @@ export function TagPerformance({ trades }: { trades: readonly TagTrade[] }) {
                 </Table.Tr>
               ),
               ...section.rows.map((row, index) => (
-                <TagRow
-                  key={row.key}
-                  row={row}
-                  section={section.name}
-                  best={isBestRow(section, index)}
-                />
+                <TagRow key={row.key} row={row} section={section.name} best={isBestRow(section, index)} />
               )),
             ])}
           </Table.Tbody>

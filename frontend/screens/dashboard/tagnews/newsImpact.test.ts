@@ -82,7 +82,13 @@ describe('news impact', () => {
   });
 
   it('keeps the three most frequent titles, ties in order of first appearance', () => {
-    const many = [event('2026-03-02', 'A'), event('2026-03-02', 'B'), event('2026-03-03', 'C'), event('2026-03-03', 'D'), event('2026-03-04', 'D')];
+    const many = [
+      event('2026-03-02', 'A'),
+      event('2026-03-02', 'B'),
+      event('2026-03-03', 'C'),
+      event('2026-03-03', 'D'),
+      event('2026-03-04', 'D'),
+    ];
     const { nets, trades } = maps({ '2026-03-02': [1, 1], '2026-03-03': [1, 1], '2026-03-04': [1, 1] });
     expect(newsImpact(many, nets, trades).byWeek[0]!.events).toEqual(['D', 'A', 'B']);
   });
@@ -90,7 +96,12 @@ describe('news impact', () => {
   it('counts every trading day as outside without high USD news', () => {
     const { nets, trades } = maps({ '2026-03-02': [10, 1], '2026-03-03': [-5, 2] });
     const impact = newsImpact([event('2026-03-02', 'ECB', { currency: 'EUR' })], nets, trades);
-    expect(impact).toMatchObject({ coverage: null, outside: 2, withNews: { days: 0, avgDay: 0 }, withoutNews: { days: 0 } });
+    expect(impact).toMatchObject({
+      coverage: null,
+      outside: 2,
+      withNews: { days: 0, avgDay: 0 },
+      withoutNews: { days: 0 },
+    });
     expect(coverageLine(impact)).toBe(
       'Sin noticias cargadas. 2 días operados fuera de esas fechas no cuentan. Aún hay pocos días: tómalo como orientación.',
     );

@@ -34,7 +34,11 @@ export const weekOfMonth = (day: string): number => Math.ceil(Number(day.slice(8
 export const usdHighNews = <T extends ImpactEvent>(events: readonly T[]): T[] =>
   events.filter((event) => event.impact === 'High' && event.currency === 'USD');
 
-function statsOf(days: readonly string[], nets: ReadonlyMap<string, number>, trades: ReadonlyMap<string, number>): DayStats {
+function statsOf(
+  days: readonly string[],
+  nets: ReadonlyMap<string, number>,
+  trades: ReadonlyMap<string, number>,
+): DayStats {
   let net = 0;
   let count = 0;
   for (const day of days) {
@@ -50,7 +54,10 @@ function topTitles(days: readonly string[], titlesByDay: ReadonlyMap<string, Set
   for (const day of days) {
     for (const title of titlesByDay.get(day) ?? []) counts.set(title, (counts.get(title) ?? 0) + 1);
   }
-  return [...counts].sort((a, b) => b[1] - a[1]).slice(0, 3).map(([title]) => title);
+  return [...counts]
+    .sort((a, b) => b[1] - a[1])
+    .slice(0, 3)
+    .map(([title]) => title);
 }
 
 export function newsImpact(
@@ -73,8 +80,16 @@ export function newsImpact(
   const covered = coverage ? tradingDays.filter((day) => day >= coverage.from && day <= coverage.to) : [];
 
   const split = (days: readonly string[]) => ({
-    withNews: statsOf(days.filter((day) => titlesByDay.has(day)), nets, trades),
-    withoutNews: statsOf(days.filter((day) => !titlesByDay.has(day)), nets, trades),
+    withNews: statsOf(
+      days.filter((day) => titlesByDay.has(day)),
+      nets,
+      trades,
+    ),
+    withoutNews: statsOf(
+      days.filter((day) => !titlesByDay.has(day)),
+      nets,
+      trades,
+    ),
   });
   const byWeek = [1, 2, 3, 4, 5].map((week) => {
     const days = covered.filter((day) => weekOfMonth(day) === week);

@@ -35,7 +35,11 @@ describe('tag rows', () => {
   const trades = [trade('a', '2026-03-02', 100), trade('b', '2026-03-02', -40), trade('c', '2026-03-03', 30)];
 
   it('counts a day tag for every trade of that day and a tag on both notes once', () => {
-    const getNote = notesOf({ 'day:2026-03-02': { tagIds: [1] }, 'trade:a': { tagIds: [1] }, 'trade:c': { tagIds: [2] } });
+    const getNote = notesOf({
+      'day:2026-03-02': { tagIds: [1] },
+      'trade:a': { tagIds: [1] },
+      'trade:c': { tagIds: [2] },
+    });
     const rows = tagStatRows(trades, [tag(1, 'Apertura'), tag(2, 'Rango'), tag(3, 'Sin usar')], getNote);
     expect(rows.map(({ key, n, net, wr, pf }) => ({ key, n, net, wr, pf }))).toEqual([
       { key: '1', n: 2, net: 60, wr: 0.5, pf: 2.5 },
@@ -61,8 +65,20 @@ describe('tag rows', () => {
     { values: [1, 2, 3], rows: [['7', 'Volumen', 3]] },
     { values: [5, 5, 5, 5], rows: [['7', 'Volumen', 4]] },
     { values: [1, 2, 2, 2], rows: [['7-lo', 'Volumen ≤ 2', 4]] },
-    { values: [4, 1, 3, 2], rows: [['7-lo', 'Volumen ≤ 2', 2], ['7-hi', 'Volumen > 2', 2]] },
-    { values: [1.5, 2.25, 3.125, 4, 5], rows: [['7-hi', 'Volumen > 3,13', 2], ['7-lo', 'Volumen ≤ 3,13', 3]] },
+    {
+      values: [4, 1, 3, 2],
+      rows: [
+        ['7-lo', 'Volumen ≤ 2', 2],
+        ['7-hi', 'Volumen > 2', 2],
+      ],
+    },
+    {
+      values: [1.5, 2.25, 3.125, 4, 5],
+      rows: [
+        ['7-hi', 'Volumen > 3,13', 2],
+        ['7-lo', 'Volumen ≤ 3,13', 3],
+      ],
+    },
     { values: [], rows: [] },
   ])('number tag valued $values', ({ values, rows }) => {
     expect(valued(values).map((row) => [row.key, row.label, row.n])).toEqual(rows);
@@ -109,16 +125,34 @@ describe('tag sections', () => {
     tagSections(rows, withGroups, choice).map((section) => [section.name, labels(section.rows)]);
 
   it.each([
-    { choice: 'all', sections: [['Setup', ['Breakout']], ['Contexto', ['Apertura']], ['Sin grupo', ['Libre']]] },
+    {
+      choice: 'all',
+      sections: [
+        ['Setup', ['Breakout']],
+        ['Contexto', ['Apertura']],
+        ['Sin grupo', ['Libre']],
+      ],
+    },
     { choice: '11', sections: [['Contexto', ['Apertura']]] },
     { choice: 'null', sections: [['Sin grupo', ['Libre']]] },
-    { choice: '99', sections: [['Setup', ['Breakout']], ['Contexto', ['Apertura']], ['Sin grupo', ['Libre']]] },
+    {
+      choice: '99',
+      sections: [
+        ['Setup', ['Breakout']],
+        ['Contexto', ['Apertura']],
+        ['Sin grupo', ['Libre']],
+      ],
+    },
   ])('choice $choice', ({ choice, sections }) => {
     expect(shape(choice)).toEqual(sections);
   });
 
   it('has one unnamed section when no group exists, and no select', () => {
-    const ungrouped = tagStatRows(trades, tags.map((t) => ({ ...t, group_id: null })), getNote);
+    const ungrouped = tagStatRows(
+      trades,
+      tags.map((t) => ({ ...t, group_id: null })),
+      getNote,
+    );
     expect(tagSections(ungrouped, [], 'all').map((section) => [section.name, labels(section.rows)])).toEqual([
       [null, ['Apertura', 'Breakout', 'Libre']],
     ]);

@@ -59,7 +59,15 @@ function numberTagRows(tag: Tag, trades: readonly TagTrade[], getNote: GetNote):
   const id = String(tag.id);
   const median = values[Math.floor((values.length - 1) / 2)];
   if (values.length < 4 || median === undefined || values[0] === values.at(-1)) {
-    return [rowOf(id, tag.name, tag, tag.color, valued.map((entry) => entry.trade))];
+    return [
+      rowOf(
+        id,
+        tag.name,
+        tag,
+        tag.color,
+        valued.map((entry) => entry.trade),
+      ),
+    ];
   }
   const shown = formatNumber(median);
   const low = valued.filter((entry) => entry.value <= median).map((entry) => entry.trade);
@@ -78,7 +86,8 @@ export function tagStatRows(trades: readonly TagTrade[], tags: readonly Tag[], g
       rows.push(...numberTagRows(tag, trades, getNote));
     } else {
       const carrying = trades.filter(
-        (trade) => getNote('trade', trade.id).tagIds.includes(tag.id) || getNote('day', trade.day).tagIds.includes(tag.id),
+        (trade) =>
+          getNote('trade', trade.id).tagIds.includes(tag.id) || getNote('day', trade.day).tagIds.includes(tag.id),
       );
       rows.push(rowOf(String(tag.id), tag.name, tag, tag.color, carrying));
     }
@@ -103,7 +112,11 @@ export function effectiveChoice(stored: unknown, groups: readonly TagGroup[]): G
 }
 
 /** A section per group in the journal's order, then the tags without a group; only sections with rows. */
-export function tagSections(rows: readonly TagStatRow[], groups: readonly TagGroup[], choice: GroupChoice): TagSection[] {
+export function tagSections(
+  rows: readonly TagStatRow[],
+  groups: readonly TagGroup[],
+  choice: GroupChoice,
+): TagSection[] {
   const wanted = effectiveChoice(choice, groups);
   const sections: (TagSection & { choice: GroupChoice })[] = [
     ...groups.map((group) => ({

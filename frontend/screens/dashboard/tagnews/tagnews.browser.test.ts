@@ -36,7 +36,15 @@ describe('tag performance and news impact on the demo data', () => {
     expect(await page.getByTestId('news-impact-coverage').textContent()).toMatch(
       /^Noticias cargadas del \d+ \w{3} \d\d al \d+ \w{3} \d\d\./,
     );
-    for (const label of ['Días con noticia', 'Días sin noticia', 'Semana', 'Día medio', 'Con noticia', 'Sin noticia', 'Noticias']) {
+    for (const label of [
+      'Días con noticia',
+      'Días sin noticia',
+      'Semana',
+      'Día medio',
+      'Con noticia',
+      'Sin noticia',
+      'Noticias',
+    ]) {
       expect(await news.getByText(label, { exact: true }).count()).toBeGreaterThan(0);
     }
     expect(await news.locator('[data-testid^="news-week-"]').count()).toBeGreaterThanOrEqual(4);
@@ -44,7 +52,9 @@ describe('tag performance and news impact on the demo data', () => {
 
     const tagsPanel = page.getByTestId('tag-performance');
     await tagsPanel.getByText('Rendimiento por etiqueta').waitFor();
-    await expect.poll(() => tagsPanel.locator('[data-testid^="tag-row-"]').count(), { timeout: 30_000 }).toBeGreaterThan(3);
+    await expect
+      .poll(() => tagsPanel.locator('[data-testid^="tag-row-"]').count(), { timeout: 30_000 })
+      .toBeGreaterThan(3);
     for (const section of ['Setup', 'Contexto', 'Errores']) {
       expect(await tagsPanel.getByRole('cell', { name: section, exact: true }).count()).toBe(1);
     }

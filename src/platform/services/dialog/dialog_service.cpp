@@ -39,20 +39,27 @@ struct PickerArgs {
 Result<PickerArgs> read_picker_args(const ipc::Invocation& call, bool save) {
   PickerArgs out;
   auto directory = ipc::read_arg<std::optional<bool>>(call, "directory");
-  if (!directory) return Error{directory.error()};
+  if (!directory)
+    return Error{directory.error()};
   auto multiple = ipc::read_arg<std::optional<bool>>(call, "multiple");
-  if (!multiple) return Error{multiple.error()};
+  if (!multiple)
+    return Error{multiple.error()};
   auto title = ipc::read_arg<std::optional<std::string>>(call, "title");
-  if (!title) return Error{title.error()};
+  if (!title)
+    return Error{title.error()};
   auto default_path = ipc::read_arg<std::optional<std::string>>(call, "defaultPath");
-  if (!default_path) return Error{default_path.error()};
+  if (!default_path)
+    return Error{default_path.error()};
   auto filters = ipc::read_arg<std::optional<std::vector<Json>>>(call, "filters");
-  if (!filters) return Error{filters.error()};
+  if (!filters)
+    return Error{filters.error()};
   for (const Json& filter : filters->value_or(std::vector<Json>())) {
     auto name = ipc::read_value<std::optional<std::string>>(filter, "name", call.command);
-    if (!name) return Error{name.error()};
+    if (!name)
+      return Error{name.error()};
     auto extensions = ipc::read_value<std::optional<std::vector<std::string>>>(filter, "extensions", call.command);
-    if (!extensions) return Error{extensions.error()};
+    if (!extensions)
+      return Error{extensions.error()};
     out.filters.push_back({name->value_or(""), extensions->value_or(std::vector<std::string>())});
   }
   out.directory = !save && directory->value_or(false);
@@ -64,7 +71,8 @@ Result<PickerArgs> read_picker_args(const ipc::Invocation& call, bool save) {
 
 // "csv" -> "*.[cC][sS][vV]": GTK 3's patterns are case-sensitive, file names on disk are not always lower case.
 std::string extension_pattern(const std::string& extension) {
-  if (extension == "*") return "*";
+  if (extension == "*")
+    return "*";
   std::string pattern = "*.";
   for (const unsigned char c : extension) {
     if (std::isalpha(c)) {
@@ -92,14 +100,16 @@ void add_filters(GtkFileChooser* chooser, const std::vector<Filter>& filters) {
 
 // A folder opens as the start folder; a file path opens its folder with the file named (save) or selected (open).
 void apply_default_path(GtkFileChooser* chooser, const std::string& default_path, bool save) {
-  if (default_path.empty()) return;
+  if (default_path.empty())
+    return;
   std::error_code ec;
   const fs::path path(default_path);
   if (fs::is_directory(path, ec)) {
     gtk_file_chooser_set_current_folder(chooser, path.c_str());
     return;
   }
-  if (fs::is_directory(path.parent_path(), ec)) gtk_file_chooser_set_current_folder(chooser, path.parent_path().c_str());
+  if (fs::is_directory(path.parent_path(), ec))
+    gtk_file_chooser_set_current_folder(chooser, path.parent_path().c_str());
   if (save) {
     gtk_file_chooser_set_current_name(chooser, path.filename().c_str());
   } else if (fs::exists(path, ec)) {
@@ -107,13 +117,16 @@ void apply_default_path(GtkFileChooser* chooser, const std::string& default_path
   }
 }
 
-void free_file_names(GSList* names) { g_slist_free_full(names, g_free); }
+void free_file_names(GSList* names) {
+  g_slist_free_full(names, g_free);
+}
 using FileNameList = Owned<GSList, free_file_names>;
 
 std::vector<std::string> chosen_paths(GtkFileChooser* chooser) {
   std::vector<std::string> paths;
   const FileNameList names(gtk_file_chooser_get_filenames(chooser));
-  for (GSList* at = names.get(); at; at = at->next) paths.emplace_back(static_cast<char*>(at->data));
+  for (GSList* at = names.get(); at; at = at->next)
+    paths.emplace_back(static_cast<char*>(at->data));
   return paths;
 }
 
@@ -123,14 +136,17 @@ void on_response(GtkNativeDialog* native, gint response, gpointer data) {
   const GObjectPtr<GtkNativeDialog> dialog(native);
   const std::vector<std::string> paths =
       response == GTK_RESPONSE_ACCEPT ? chosen_paths(GTK_FILE_CHOOSER(native)) : std::vector<std::string>();
-  if (paths.empty()) return picker->respond(ipc::Value(Json(nullptr)));
+  if (paths.empty())
+    return picker->respond(ipc::Value(Json(nullptr)));
 
   for (const auto& path : paths) {
     const Status granted =
         picker->directory ? picker->scope->grant_folder(path, true) : picker->scope->grant_file(path);
-    if (!granted) return picker->respond(fail(granted.error()));
+    if (!granted)
+      return picker->respond(fail(granted.error()));
   }
-  if (picker->multiple) return picker->respond(ipc::Value(Json(paths)));
+  if (picker->multiple)
+    return picker->respond(ipc::Value(Json(paths)));
   picker->respond(ipc::Value(Json(paths.front())));
 }
 
@@ -140,7 +156,8 @@ DialogService::DialogService(std::function<GtkWindow*()> parent, scope::Persiste
     : parent_(std::move(parent)), scope_(scope) {}
 
 bool DialogService::handle(std::string_view command, ipc::Invocation& call) {
-  if (command != "open" && command != "save") return false;
+  if (command != "open" && command != "save")
+    return false;
   const bool save = command == "save";
   auto args = read_picker_args(call, save);
   if (!args) {
@@ -157,9 +174,8 @@ bool DialogService::handle(std::string_view command, ipc::Invocation& call) {
                                       : picker->directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
                                                           : GTK_FILE_CHOOSER_ACTION_OPEN;
   const std::string& title = args->title;
-  GtkFileChooserNative* native =
-      gtk_file_chooser_native_new(title.empty() ? nullptr : title.c_str(), parent_ ? parent_() : nullptr, action,
-                                  nullptr, nullptr);
+  GtkFileChooserNative* native = gtk_file_chooser_native_new(title.empty() ? nullptr : title.c_str(),
+                                                             parent_ ? parent_() : nullptr, action, nullptr, nullptr);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(native), TRUE);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
   gtk_file_chooser_set_select_multiple(chooser, picker->multiple);

@@ -8,29 +8,34 @@ namespace tavlo::services::fs {
 
 Result<ipc::Json> DirSnapshots::changes_since(const std::filesystem::path& dir, const std::string& since) {
   auto listing = read_dir(dir);
-  if (!listing) return fail(listing.error());
+  if (!listing)
+    return fail(listing.error());
   Snapshot current{"", dir, {}};
-  for (const Json& entry : *listing) current.entries.emplace(entry["name"].get<std::string>(), entry);
+  for (const Json& entry : *listing)
+    current.entries.emplace(entry["name"].get<std::string>(), entry);
 
   const auto seen = std::find_if(kept_.begin(), kept_.end(),
                                  [&](const Snapshot& s) { return !since.empty() && s.token == since && s.dir == dir; });
   if (seen == kept_.end()) {
     current.token = std::to_string(++issued_);
-    Json reply = {{"token", current.token}, {"complete", true}, {"entries", std::move(*listing)},
-                  {"removed", Json::array()}};
+    Json reply = {
+        {"token", current.token}, {"complete", true}, {"entries", std::move(*listing)}, {"removed", Json::array()}};
     kept_.push_back(std::move(current));
-    if (kept_.size() > kKept) kept_.pop_front();
+    if (kept_.size() > kKept)
+      kept_.pop_front();
     return reply;
   }
 
   Json entries = Json::array();
   for (Json& entry : *listing) {
     const auto before = seen->entries.find(entry["name"].get<std::string>());
-    if (before == seen->entries.end() || before->second != entry) entries.push_back(std::move(entry));
+    if (before == seen->entries.end() || before->second != entry)
+      entries.push_back(std::move(entry));
   }
   Json removed = Json::array();
   for (const auto& [name, entry] : seen->entries) {
-    if (!current.entries.contains(name)) removed.push_back(name);
+    if (!current.entries.contains(name))
+      removed.push_back(name);
   }
   // While nothing changed the caller's listing stays the newest kept. A changed one is kept beside the new one: a
   // caller whose run failed asks again with the same token.
@@ -40,7 +45,8 @@ Result<ipc::Json> DirSnapshots::changes_since(const std::filesystem::path& dir, 
   } else {
     current.token = token = std::to_string(++issued_);
     kept_.push_back(std::move(current));
-    if (kept_.size() > kKept) kept_.pop_front();
+    if (kept_.size() > kKept)
+      kept_.pop_front();
   }
   return Json{{"token", token}, {"complete", false}, {"entries", std::move(entries)}, {"removed", std::move(removed)}};
 }

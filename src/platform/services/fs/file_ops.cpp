@@ -21,9 +21,15 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-Error os_error(int code) { return fail(os::os_error_text(code)); }
-Error os_error(const std::error_code& ec) { return fail(os::os_error_text(ec)); }
-Error last_os_error() { return os_error(errno); }
+Error os_error(int code) {
+  return fail(os::os_error_text(code));
+}
+Error os_error(const std::error_code& ec) {
+  return fail(os::os_error_text(ec));
+}
+Error last_os_error() {
+  return os_error(errno);
+}
 
 // Opens a resolved path with no link anywhere on the way (ELOOP otherwise). Kernels before openat2 (5.6) refuse
 // at least a link at the final name.
@@ -33,7 +39,8 @@ int open_without_links(const Path& path, int flags, mode_t mode = 0) {
   how.mode = (flags & O_CREAT) ? mode : 0;
   how.resolve = RESOLVE_NO_SYMLINKS;
   const long fd = ::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
-  if (fd >= 0 || errno != ENOSYS) return static_cast<int>(fd);
+  if (fd >= 0 || errno != ENOSYS)
+    return static_cast<int>(fd);
   return ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, mode);
 }
 
@@ -41,7 +48,8 @@ Status write_all(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(fd, bytes, size);
     if (written < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return last_os_error();
     }
     bytes += written;
@@ -54,18 +62,23 @@ Status write_all(int fd, const char* bytes, std::size_t size) {
 template <typename Content>
 Result<Content> read_all(const Path& path) {
   os::Fd file(open_without_links(path, O_RDONLY));
-  if (file.get() < 0) return last_os_error();
-  struct stat info{};
-  if (::fstat(file.get(), &info) != 0) return last_os_error();
-  if (S_ISDIR(info.st_mode)) return os_error(EISDIR);
+  if (file.get() < 0)
+    return last_os_error();
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0)
+    return last_os_error();
+  if (S_ISDIR(info.st_mode))
+    return os_error(EISDIR);
   Content content;
   content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-    if (got == 0) return content;
+    if (got == 0)
+      return content;
     if (got < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return last_os_error();
     }
     content.insert(content.end(), buffer, buffer + got);
@@ -81,7 +94,8 @@ std::int64_t mtime_ms(const struct stat& info) {
 Result<Json> exists(const Path& path) {
   std::error_code ec;
   const bool found = stdfs::exists(path, ec);
-  if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) return os_error(ec);
+  if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+    return os_error(ec);
   return Json(found);
 }
 
@@ -91,7 +105,7 @@ namespace {
 // described keeps the type the listing gave (`listed_type`), without size and time.
 Json describe_entry(int dir_fd, const char* name, unsigned char listed_type) {
   Json described = {{"name", valid_utf8(name)}};
-  struct stat info{};
+  struct stat info {};
   if (::fstatat(dir_fd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
     described["isFile"] = S_ISREG(info.st_mode);
     described["isDirectory"] = S_ISDIR(info.st_mode);
@@ -110,29 +124,35 @@ Json describe_entry(int dir_fd, const char* name, unsigned char listed_type) {
 
 Result<Json> read_dir(const Path& path) {
   const Owned<DIR, ::closedir> dir(::opendir(path.c_str()));
-  if (!dir) return last_os_error();
+  if (!dir)
+    return last_os_error();
   Json entries = Json::array();
   for (;;) {
     errno = 0;
     const dirent* entry = ::readdir(dir.get());
-    if (!entry) break;
+    if (!entry)
+      break;
     const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
+    if (name == "." || name == "..")
+      continue;
     entries.push_back(describe_entry(::dirfd(dir.get()), entry->d_name, entry->d_type));
   }
-  if (errno != 0) return last_os_error();
+  if (errno != 0)
+    return last_os_error();
   return entries;
 }
 
 Result<Json> read_dir_entries(const Path& dir, const std::vector<std::string>& names) {
   os::Fd folder(open_without_links(dir, O_RDONLY | O_DIRECTORY));
-  if (folder.get() < 0) return last_os_error();
+  if (folder.get() < 0)
+    return last_os_error();
   Json entries = Json::array();
   Json removed = Json::array();
   for (const std::string& name : names) {
-    struct stat info{};
+    struct stat info {};
     if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno != ENOENT) return last_os_error();
+      if (errno != ENOENT)
+        return last_os_error();
       removed.push_back(valid_utf8(name));
       continue;
     }
@@ -142,8 +162,9 @@ Result<Json> read_dir_entries(const Path& dir, const std::vector<std::string>& n
 }
 
 Result<Json> stat(const Path& path) {
-  struct stat info{};
-  if (::stat(path.c_str(), &info) != 0) return last_os_error();
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0)
+    return last_os_error();
   return Json{{"size", static_cast<std::int64_t>(info.st_size)},
               {"mtime", mtime_ms(info)},
               {"isFile", S_ISREG(info.st_mode)},
@@ -152,7 +173,8 @@ Result<Json> stat(const Path& path) {
 
 Result<Json> read_text_file(const Path& path) {
   auto content = read_all<std::string>(path);
-  if (!content) return fail(content.error());
+  if (!content)
+    return fail(content.error());
   return Json(valid_utf8(*content));
 }
 
@@ -162,9 +184,12 @@ Result<ipc::Bytes> read_file(const Path& path) {
 
 Status write_file(const Path& path, const void* data, std::size_t size) {
   os::Fd file(open_without_links(path, O_WRONLY | O_CREAT | O_TRUNC, 0644));
-  if (file.get() < 0) return last_os_error();
-  if (auto written = write_all(file.get(), static_cast<const char*>(data), size); !written) return written;
-  if (!file.close()) return last_os_error();
+  if (file.get() < 0)
+    return last_os_error();
+  if (auto written = write_all(file.get(), static_cast<const char*>(data), size); !written)
+    return written;
+  if (!file.close())
+    return last_os_error();
   return ok();
 }
 
@@ -172,54 +197,69 @@ Status make_dir(const Path& path, bool recursive) {
   if (recursive) {
     std::error_code ec;
     stdfs::create_directories(path, ec);
-    if (ec) return os_error(ec);
+    if (ec)
+      return os_error(ec);
     return ok();
   }
-  if (::mkdir(path.c_str(), 0777) != 0) return last_os_error();
+  if (::mkdir(path.c_str(), 0777) != 0)
+    return last_os_error();
   return ok();
 }
 
 Status copy_file(const Path& from, const Path& to) {
   os::Fd source(open_without_links(from, O_RDONLY));
-  if (source.get() < 0) return last_os_error();
-  struct stat info{};
-  if (::fstat(source.get(), &info) != 0) return last_os_error();
-  if (S_ISDIR(info.st_mode)) return os_error(EISDIR);
+  if (source.get() < 0)
+    return last_os_error();
+  struct stat info {};
+  if (::fstat(source.get(), &info) != 0)
+    return last_os_error();
+  if (S_ISDIR(info.st_mode))
+    return os_error(EISDIR);
   os::Fd target(open_without_links(to, O_WRONLY | O_CREAT | O_TRUNC, info.st_mode & 0777));
-  if (target.get() < 0) return last_os_error();
+  if (target.get() < 0)
+    return last_os_error();
   char buffer[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
-    if (got == 0) break;
+    if (got == 0)
+      break;
     if (got < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return last_os_error();
     }
-    if (auto written = write_all(target.get(), buffer, static_cast<std::size_t>(got)); !written) return written;
+    if (auto written = write_all(target.get(), buffer, static_cast<std::size_t>(got)); !written)
+      return written;
   }
-  if (!target.close()) return last_os_error();
+  if (!target.close())
+    return last_os_error();
   return ok();
 }
 
 Status remove(const Path& path, bool recursive) {
-  struct stat info{};
-  if (::lstat(path.c_str(), &info) != 0) return last_os_error();
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0)
+    return last_os_error();
   if (S_ISDIR(info.st_mode)) {
     if (recursive) {
       std::error_code ec;
       stdfs::remove_all(path, ec);
-      if (ec) return os_error(ec);
+      if (ec)
+        return os_error(ec);
       return ok();
     }
-    if (::rmdir(path.c_str()) != 0) return last_os_error();
+    if (::rmdir(path.c_str()) != 0)
+      return last_os_error();
     return ok();
   }
-  if (::unlink(path.c_str()) != 0) return last_os_error();
+  if (::unlink(path.c_str()) != 0)
+    return last_os_error();
   return ok();
 }
 
 Status rename(const Path& from, const Path& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return last_os_error();
+  if (::rename(from.c_str(), to.c_str()) != 0)
+    return last_os_error();
   return ok();
 }
 

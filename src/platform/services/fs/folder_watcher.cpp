@@ -24,9 +24,12 @@ constexpr std::uint32_t kEvents = IN_CREATE | IN_MOVED_TO | IN_MODIFY | IN_CLOSE
                                   IN_MOVED_FROM | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 const char* kind_of(std::uint32_t mask) {
-  if (mask & (IN_CREATE | IN_MOVED_TO)) return "create";
-  if (mask & (IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB)) return "modify";
-  if (mask & (IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF | IN_MOVE_SELF)) return "remove";
+  if (mask & (IN_CREATE | IN_MOVED_TO))
+    return "create";
+  if (mask & (IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB))
+    return "modify";
+  if (mask & (IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF | IN_MOVE_SELF))
+    return "remove";
   return nullptr;
 }
 
@@ -46,7 +49,8 @@ class Burst {
     std::string kind = changes_.front().second;
     Json paths = Json::array();
     for (const auto& [path, change] : changes_) {
-      if (change != kind) kind = "any";
+      if (change != kind)
+        kind = "any";
       paths.push_back(path);
     }
     return Json{{"kind", kind}, {"paths", std::move(paths)}};
@@ -62,10 +66,13 @@ Result<std::unique_ptr<FolderWatcher>> FolderWatcher::start(const std::filesyste
                                                             std::chrono::milliseconds quiet, Listener listener) {
   const auto os_error = [](int code) { return fail(os::os_error_text(code)); };
   os::Fd inotify_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-  if (inotify_fd.get() < 0) return os_error(errno);
-  if (::inotify_add_watch(inotify_fd.get(), folder.c_str(), kEvents) < 0) return os_error(errno);
+  if (inotify_fd.get() < 0)
+    return os_error(errno);
+  if (::inotify_add_watch(inotify_fd.get(), folder.c_str(), kEvents) < 0)
+    return os_error(errno);
   os::Fd stop_fd(::eventfd(0, EFD_CLOEXEC));
-  if (stop_fd.get() < 0) return os_error(errno);
+  if (stop_fd.get() < 0)
+    return os_error(errno);
   return std::unique_ptr<FolderWatcher>(
       new FolderWatcher(folder, std::move(inotify_fd), std::move(stop_fd), quiet, std::move(listener)));
 }
@@ -97,20 +104,25 @@ void FolderWatcher::run() {
     }
     pollfd fds[2] = {{inotify_fd_.get(), POLLIN, 0}, {stop_fd_.get(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, timeout);
-    if (ready < 0 && errno != EINTR) return;
-    if (fds[1].revents) return;
+    if (ready < 0 && errno != EINTR)
+      return;
+    if (fds[1].revents)
+      return;
     if (ready > 0 && fds[0].revents) {
       for (;;) {
         const ssize_t length = ::read(inotify_fd_.get(), buffer, sizeof buffer);
-        if (length <= 0) break;
+        if (length <= 0)
+          break;
         for (char* at = buffer; at < buffer + length;) {
           const auto* event = reinterpret_cast<const inotify_event*>(at);
           at += sizeof(inotify_event) + event->len;
           const char* kind = (event->mask & IN_Q_OVERFLOW) ? "any" : kind_of(event->mask);
-          if (!kind) continue;
+          if (!kind)
+            continue;
           const std::string path =
               event->len > 0 ? (folder_ / event->name).string() : folder_.string();  // no name: the folder itself
-          if (!burst) burst.emplace();
+          if (!burst)
+            burst.emplace();
           burst->add(kind, valid_utf8(path));
           quiet_until = Clock::now() + quiet_;
         }

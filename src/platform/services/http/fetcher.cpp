@@ -14,8 +14,12 @@ using Json = nlohmann::json;
 
 constexpr int kMaxRedirects = 10;
 
-void lock_cookies(CURL*, curl_lock_data, curl_lock_access, void* mutex) { static_cast<std::mutex*>(mutex)->lock(); }
-void unlock_cookies(CURL*, curl_lock_data, void* mutex) { static_cast<std::mutex*>(mutex)->unlock(); }
+void lock_cookies(CURL*, curl_lock_data, curl_lock_access, void* mutex) {
+  static_cast<std::mutex*>(mutex)->lock();
+}
+void unlock_cookies(CURL*, curl_lock_data, void* mutex) {
+  static_cast<std::mutex*>(mutex)->unlock();
+}
 
 bool is_redirect(long status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -23,8 +27,10 @@ bool is_redirect(long status) {
 
 std::string trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && blank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && blank(text.back()))
+    text.remove_suffix(1);
   return std::string(text);
 }
 
@@ -82,17 +88,22 @@ Fetcher::Fetcher(UrlScope scope, std::filesystem::path cookie_file, std::size_t 
 Result<Json> Fetcher::fetch(FetchRequest request) {
   std::string url = request.url;
   for (int hop = 0;; ++hop) {
-    if (!scope_.allows(url)) return fail("url not allowed: " + url);
+    if (!scope_.allows(url))
+      return fail("url not allowed: " + url);
     auto response = perform(url, request);
-    if (!response) return fail(response.error());
+    if (!response)
+      return fail(response.error());
     if (is_redirect(response->status) && !response->redirect_to.empty()) {
-      if (hop == kMaxRedirects) return fail("too many redirects: " + request.url);
+      if (hop == kMaxRedirects)
+        return fail("too many redirects: " + request.url);
       url = response->redirect_to;
-      if (response->status == 303 || (response->status <= 302 && request.method == "POST")) request.method = "GET";
+      if (response->status == 303 || (response->status <= 302 && request.method == "POST"))
+        request.method = "GET";
       continue;
     }
     Json headers = Json::array();
-    for (auto& [name, value] : response->headers) headers.push_back(Json::array({name, value}));
+    for (auto& [name, value] : response->headers)
+      headers.push_back(Json::array({name, value}));
     return Json{{"status", response->status},
                 {"statusText", response->status_text},
                 {"url", url},
@@ -103,7 +114,8 @@ Result<Json> Fetcher::fetch(FetchRequest request) {
 
 Result<Fetcher::Response> Fetcher::perform(const std::string& url, const FetchRequest& request) {
   CurlEasy handle(curl_easy_init());
-  if (!handle) return fail("could not start an HTTP request");
+  if (!handle)
+    return fail("could not start an HTTP request");
   CURL* curl = handle.get();
   Response response;
   CurlList headers;
@@ -142,7 +154,8 @@ Result<Fetcher::Response> Fetcher::perform(const std::string& url, const FetchRe
   if (response.too_large) {
     return fail("the response is larger than " + std::to_string(max_body_) + " bytes: " + url);
   }
-  if (code != CURLE_OK) return fail(std::string(curl_easy_strerror(code)) + ": " + url);
+  if (code != CURLE_OK)
+    return fail(std::string(curl_easy_strerror(code)) + ": " + url);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   char* location = nullptr;
   if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {

@@ -42,7 +42,7 @@ class Fetcher {
   const UrlScope scope_;
   const std::filesystem::path cookie_file_;
   const std::size_t max_body_;
-  std::mutex cookie_mutex_;    // guards the shared cookie store (curl's lock callbacks)
+  std::mutex cookie_mutex_;       // guards the shared cookie store (curl's lock callbacks)
   std::mutex cookie_file_mutex_;  // one writer of the cookie file at a time
   // After the mutex: the cleanup still takes curl's locks, so the share ends first.
   CurlShare share_;

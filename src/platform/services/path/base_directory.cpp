@@ -7,9 +7,12 @@
 namespace tavlo::services::path {
 
 Result<std::filesystem::path> base_directory(std::string_view name) {
-  if (name == "AppData") return os::app_data_dir();
-  if (name == "AppLocalData") return os::local_data_dir();
-  if (name == "Document") return os::documents_dir();
+  if (name == "AppData")
+    return os::app_data_dir();
+  if (name == "AppLocalData")
+    return os::local_data_dir();
+  if (name == "Document")
+    return os::documents_dir();
   return fail("unknown base directory: " + std::string(name));
 }
 

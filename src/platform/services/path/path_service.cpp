@@ -15,7 +15,8 @@ using ipc::Json;
 
 // "a/b/" and "a/b" name the same thing; the root keeps its slash.
 std::string without_trailing_slash(std::string text) {
-  while (text.size() > 1 && text.ends_with('/')) text.pop_back();
+  while (text.size() > 1 && text.ends_with('/'))
+    text.pop_back();
   return text;
 }
 
@@ -26,13 +27,15 @@ Result<Json> normalize(const fs::path& path) {
 
 Result<Json> dirname(const fs::path& path) {
   const fs::path trimmed = without_trailing_slash(path.string());
-  if (!trimmed.has_relative_path()) return fail("path has no parent: " + path.string());
+  if (!trimmed.has_relative_path())
+    return fail("path has no parent: " + path.string());
   return Json(trimmed.parent_path().string());
 }
 
 Result<Json> basename(const fs::path& path) {
   const fs::path name = fs::path(without_trailing_slash(path.string())).filename();
-  if (name.empty() || name == "/" || name == "..") return fail("path has no file name: " + path.string());
+  if (name.empty() || name == "/" || name == "..")
+    return fail("path has no file name: " + path.string());
   return Json(name.string());
 }
 
@@ -44,20 +47,26 @@ Result<Json> extname(const fs::path& path) {
 
 Result<Json> resolve_directory(const ipc::Invocation& call) {
   auto directory = ipc::read_arg<std::string>(call, "directory");
-  if (!directory) return Error{directory.error()};
+  if (!directory)
+    return Error{directory.error()};
   auto base = base_directory(*directory);
-  if (!base) return fail(base.error());
+  if (!base)
+    return fail(base.error());
   auto sub = ipc::read_arg<std::optional<std::string>>(call, "path");
-  if (!sub) return Error{sub.error()};
-  if (*sub && !(*sub)->empty()) return Json((*base / **sub).lexically_normal().string());
+  if (!sub)
+    return Error{sub.error()};
+  if (*sub && !(*sub)->empty())
+    return Json((*base / **sub).lexically_normal().string());
   return Json(base->string());
 }
 
 Result<Json> join(const ipc::Invocation& call) {
   auto paths = ipc::read_arg<std::vector<std::string>>(call, "paths");
-  if (!paths) return Error{paths.error()};
+  if (!paths)
+    return Error{paths.error()};
   fs::path joined;
-  for (const auto& part : *paths) joined /= part;
+  for (const auto& part : *paths)
+    joined /= part;
   return normalize(joined);
 }
 

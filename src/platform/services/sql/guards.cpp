@@ -10,9 +10,11 @@ namespace tavlo::services::sql {
 namespace {
 
 bool starts_with_nocase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
+  if (text.size() < prefix.size())
+    return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+      return false;
   }
   return true;
 }
@@ -21,17 +23,22 @@ bool starts_with_nocase(std::string_view text, std::string_view prefix) {
 // the hood, with the name already evaluated. An ATTACH whose name is an expression or a bound value arrives
 // without a name and is refused, since its file cannot be judged beforehand.
 bool may_attach(const char* name, const FileGuard& may_open) {
-  if (!name) return false;
+  if (!name)
+    return false;
   const std::string_view text = name;
-  if (text.empty() || text == ":memory:") return true;  // a private temporary database, no file of ours
+  if (text.empty() || text == ":memory:")
+    return true;  // a private temporary database, no file of ours
   // SQLite reads "file:" names as URIs (with their own options and paths).
-  if (starts_with_nocase(text, "file:") || text.find('\0') != std::string_view::npos) return false;
+  if (starts_with_nocase(text, "file:") || text.find('\0') != std::string_view::npos)
+    return false;
   std::error_code ec;
   const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(text), ec);
-  if (ec) return false;
+  if (ec)
+    return false;
   // SQLite would follow a link at the final name wherever it points, also where the scope never looked.
-  struct stat info{};
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return false;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+    return false;
   return may_open && may_open(path);
 }
 

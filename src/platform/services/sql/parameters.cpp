@@ -5,7 +5,9 @@
 namespace tavlo::services::sql {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 bool is_identifier_char(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
 }
@@ -46,7 +48,8 @@ Result<std::string> numbered_parameters(std::string_view sql) {
       next = end == sql.npos ? sql.size() : end + 2;
     } else if (c == '$' && i + 1 < sql.size() && is_digit(sql[i + 1]) && (i == 0 || !is_identifier_char(sql[i - 1]))) {
       std::size_t end = i + 1;
-      while (end < sql.size() && is_digit(sql[end])) ++end;
+      while (end < sql.size() && is_digit(sql[end]))
+        ++end;
       const std::string_view digits = sql.substr(i + 1, end - i - 1);
       in_order = in_order && digits == std::to_string(++parameters);
       out += '?';
@@ -57,7 +60,8 @@ Result<std::string> numbered_parameters(std::string_view sql) {
     } else if ((c == '?' || c == '$' || c == ':' || c == '@') && (i == 0 || !is_identifier_char(sql[i - 1]))) {
       // Any other parameter form: "?", "?5", ":name", "@name", "$name".
       std::size_t end = i + 1;
-      while (end < sql.size() && is_identifier_char(sql[end])) ++end;
+      while (end < sql.size() && is_identifier_char(sql[end]))
+        ++end;
       if (c == '?' || end > i + 1) {
         return fail("parameters must be written $1 to $n, not " + std::string(sql.substr(i, end - i)));
       }

@@ -9,7 +9,8 @@ namespace tavlo::services::sql {
 namespace {
 
 void finish(const ConnectionPool::Task& task, Error error) {
-  if (auto then = task(std::move(error))) then();
+  if (auto then = task(std::move(error)))
+    then();
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ ConnectionPool::~ConnectionPool() {
   }
   changed_.notify_all();
   manager_.join();
-  for (auto& waiting : abandoned) finish(waiting.task, fail("database closed"));
+  for (auto& waiting : abandoned)
+    finish(waiting.task, fail("database closed"));
   slots_.clear();  // each slot's worker finishes its running task, then closes its connection
 }
 
@@ -69,7 +71,8 @@ void ConnectionPool::manage() {
     auto retired = take_retired_locked(now);
     if (!expired.empty() || !retired.empty()) {
       lock.unlock();
-      for (auto& task : expired) finish(task, fail("timed out waiting for a database connection"));
+      for (auto& task : expired)
+        finish(task, fail("timed out waiting for a database connection"));
       retired.clear();
       lock.lock();
       continue;
@@ -88,13 +91,15 @@ void ConnectionPool::dispatch_locked() {
     // The most recently used idle connection first, so the others can reach their idle limit and close.
     Slot* chosen = nullptr;
     for (auto& slot : slots_) {
-      if (!slot->busy && !slot->broken && (!chosen || slot->last_used > chosen->last_used)) chosen = slot.get();
+      if (!slot->busy && !slot->broken && (!chosen || slot->last_used > chosen->last_used))
+        chosen = slot.get();
     }
     if (!chosen && slots_.size() < limits_.max_connections) {
       slots_.push_back(std::make_unique<Slot>());
       chosen = slots_.back().get();
     }
-    if (!chosen) return;
+    if (!chosen)
+      return;
     Task task = std::move(waiting_.front().task);
     waiting_.pop_front();
     start_on(*chosen, std::move(task));
@@ -115,16 +120,19 @@ void ConnectionPool::start_on(Slot& slot, Task task) {
         then = task(fail(opened.error()));
       }
     }
-    if (!broken) then = task(slot.connection.get());
+    if (!broken)
+      then = task(slot.connection.get());
     {
       std::lock_guard lock(mutex_);
       slot.busy = false;
       slot.broken = broken;
       slot.last_used = Clock::now();
-      if (!stopping_) dispatch_locked();
+      if (!stopping_)
+        dispatch_locked();
     }
     changed_.notify_all();
-    if (then) then();
+    if (then)
+      then();
   });
 }
 
@@ -156,9 +164,11 @@ std::vector<std::unique_ptr<ConnectionPool::Slot>> ConnectionPool::take_retired_
 
 ConnectionPool::Clock::time_point ConnectionPool::next_wake_locked() const {
   auto wake = Clock::time_point::max();
-  if (!waiting_.empty()) wake = waiting_.front().deadline;
+  if (!waiting_.empty())
+    wake = waiting_.front().deadline;
   for (const auto& slot : slots_) {
-    if (slot->busy) continue;
+    if (slot->busy)
+      continue;
     wake = std::min({wake, slot->last_used + limits_.idle_timeout, slot->created + limits_.max_lifetime});
   }
   return wake;

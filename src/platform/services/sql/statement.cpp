@@ -35,11 +35,14 @@ int bind_value(sqlite3_stmt* statement, int index, const Json& value) {
 Status Statement::bind(const Json& values) const {
   // Queries reach here as "?n" only (see parameters.hpp), so index n is $n; the highest index is the count.
   const int count = sqlite3_bind_parameter_count(handle_);
-  if (static_cast<std::size_t>(count) > values.size()) return fail("missing value for $" + std::to_string(count));
+  if (static_cast<std::size_t>(count) > values.size())
+    return fail("missing value for $" + std::to_string(count));
   for (int index = 1; index <= count; ++index) {
     const int rc = bind_value(handle_, index, values[index - 1]);
-    if (rc == SQLITE_MISMATCH) return fail("cannot bind an array or object to $" + std::to_string(index));
-    if (rc != SQLITE_OK) return fail(sqlite3_errmsg(sqlite3_db_handle(handle_)));
+    if (rc == SQLITE_MISMATCH)
+      return fail("cannot bind an array or object to $" + std::to_string(index));
+    if (rc != SQLITE_OK)
+      return fail(sqlite3_errmsg(sqlite3_db_handle(handle_)));
   }
   return ok();
 }
@@ -64,7 +67,8 @@ Json Statement::row() const {
       case SQLITE_BLOB: {
         const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(handle_, i));
         cell = Json::array();
-        for (int k = 0, n = sqlite3_column_bytes(handle_, i); k < n; ++k) cell.push_back(bytes[k]);
+        for (int k = 0, n = sqlite3_column_bytes(handle_, i); k < n; ++k)
+          cell.push_back(bytes[k]);
         break;
       }
       default:

@@ -17,15 +17,18 @@ struct UrlParts {
 
 std::optional<UrlParts> parse(const std::string& url) {
   CurlUrl handle(curl_url());
-  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    return std::nullopt;
   auto scheme = url_part(handle, CURLUPART_SCHEME);
   auto host = url_part(handle, CURLUPART_HOST);
-  if (!scheme || !host) return std::nullopt;
+  if (!scheme || !host)
+    return std::nullopt;
   return UrlParts{std::move(*scheme), std::move(*host)};
 }
 
 bool is_loopback_host(const std::string& host) {
-  if (host == "localhost" || host == "[::1]") return true;
+  if (host == "localhost" || host == "[::1]")
+    return true;
   in_addr address{};
   return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
@@ -39,8 +42,10 @@ bool is_loopback_url(const std::string& url) {
 
 bool AddressPolicy::allows(const std::string& url) const {
   const auto parts = parse(url);
-  if (!parts) return false;
-  if (parts->scheme == "https") return true;
+  if (!parts)
+    return false;
+  if (parts->scheme == "https")
+    return true;
   return loopback_http_ && parts->scheme == "http" && is_loopback_host(parts->host);
 }
 

@@ -27,18 +27,22 @@ bool is_program(std::span<const unsigned char> bytes) {
                                           4) == 0;
 }
 
-Error os_failure(int code) { return fail("no se pudo instalar la actualización: " + os::os_error_text(code)); }
+Error os_failure(int code) {
+  return fail("no se pudo instalar la actualización: " + os::os_error_text(code));
+}
 
 // A private folder for unpacking, removed with everything in it when the object goes.
 class ScratchFolder {
  public:
   ScratchFolder() {
     std::string pattern = (fs::temp_directory_path() / "tavlo-update-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
+    if (::mkdtemp(pattern.data()))
+      path_ = pattern;
   }
   ~ScratchFolder() {
     std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
+    if (!path_.empty())
+      fs::remove_all(path_, ignored);
   }
   const fs::path& path() const { return path_; }
 
@@ -49,8 +53,10 @@ class ScratchFolder {
 bool write_all(int fd, std::span<const unsigned char> bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      return false;
     bytes = bytes.subspan(static_cast<std::size_t>(written));
   }
   return true;
@@ -60,28 +66,35 @@ bool write_all(int fd, std::span<const unsigned char> bytes) {
 Result<Bytes> program_from_archive(std::span<const unsigned char> package, const std::string& name,
                                    os::ArchiveExtractor& extractor) {
   const ScratchFolder scratch;
-  if (scratch.path().empty()) return os_failure(errno);
+  if (scratch.path().empty())
+    return os_failure(errno);
   const fs::path archive = scratch.path() / "package";
   const fs::path unpacked = scratch.path() / "unpacked";
   {
     os::Fd file(::open(archive.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (file.get() < 0 || !write_all(file.get(), package)) return os_failure(errno);
+    if (file.get() < 0 || !write_all(file.get(), package))
+      return os_failure(errno);
   }
   std::error_code error;
   fs::create_directory(unpacked, error);
-  if (error) return os_failure(error.value());
+  if (error)
+    return os_failure(error.value());
   const auto status = extractor.extract(archive, unpacked);
-  if (!status || *status != 0) return fail("el paquete de la actualización no es un programa ni un archivo comprimido");
+  if (!status || *status != 0)
+    return fail("el paquete de la actualización no es un programa ni un archivo comprimido");
 
   for (auto it = fs::recursive_directory_iterator(unpacked, error); !error && it != fs::end(it); it.increment(error)) {
-    if (it->path().filename() != name || !it->is_regular_file(error) || it->is_symlink(error)) continue;
+    if (it->path().filename() != name || !it->is_regular_file(error) || it->is_symlink(error))
+      continue;
     std::ifstream in(it->path(), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   return fail("el paquete de la actualización no trae el programa " + name);
 }
 
-bool is_unwritable(int code) { return code == EACCES || code == EPERM || code == EROFS; }
+bool is_unwritable(int code) {
+  return code == EACCES || code == EPERM || code == EROFS;
+}
 
 // A folder the user cannot write belongs to a system-wide installation, which the system's package manager keeps
 // up to date.
@@ -103,7 +116,8 @@ Result<std::pair<os::Fd, fs::path>> open_beside(const fs::path& executable) {
 
 Status replace(const fs::path& executable, std::span<const unsigned char> program) {
   auto beside = open_beside(executable);
-  if (!beside) return Error{beside.error()};
+  if (!beside)
+    return Error{beside.error()};
   auto& [file, temporary] = *beside;
   const bool written = write_all(file.get(), program) && ::fsync(file.get()) == 0 && ::fchmod(file.get(), 0755) == 0;
   const int write_error = errno;
@@ -115,7 +129,8 @@ Status replace(const fs::path& executable, std::span<const unsigned char> progra
   }
   // The rename itself must reach the disk, or a crash could bring the old name back.
   const os::Fd folder(::open(executable.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() < 0 || ::fsync(folder.get()) != 0) return os_failure(errno);
+  if (folder.get() < 0 || ::fsync(folder.get()) != 0)
+    return os_failure(errno);
   return ok();
 }
 
@@ -123,7 +138,8 @@ Status replace(const fs::path& executable, std::span<const unsigned char> progra
 
 Status install_executable(std::span<const unsigned char> package, const fs::path& executable,
                           os::ArchiveExtractor& extractor) {
-  if (executable.empty()) return fail("no se sabe dónde está instalado Tavlo");
+  if (executable.empty())
+    return fail("no se sabe dónde está instalado Tavlo");
   // Refused before anything is unpacked; open_beside says the same when only the write itself fails.
   if (::access(executable.parent_path().c_str(), W_OK) != 0 && is_unwritable(errno)) {
     return system_wide(executable.parent_path());
@@ -131,11 +147,13 @@ Status install_executable(std::span<const unsigned char> package, const fs::path
   std::optional<Bytes> unpacked;
   if (!is_program(package)) {
     auto program = program_from_archive(package, executable.filename().string(), extractor);
-    if (!program) return Error{program.error()};
+    if (!program)
+      return Error{program.error()};
     unpacked = std::move(*program);
   }
   const std::span<const unsigned char> program = unpacked ? std::span<const unsigned char>(*unpacked) : package;
-  if (!is_program(program)) return fail("el paquete de la actualización no trae un programa para Linux");
+  if (!is_program(program))
+    return fail("el paquete de la actualización no trae un programa para Linux");
   return replace(executable, program);
 }
 

@@ -30,19 +30,22 @@ std::optional<Bytes> from_base64(std::string_view text, const char* ignore = nul
 // The lines of a key or signature file; a "\r" before a line break is dropped.
 std::optional<std::vector<std::string>> decoded_lines(std::string_view encoded) {
   const auto text = from_base64(encoded, " \r\n");
-  if (!text) return std::nullopt;
+  if (!text)
+    return std::nullopt;
   std::vector<std::string> lines;
   std::string line;
   for (const unsigned char c : *text) {
     if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
       lines.push_back(std::move(line));
       line.clear();
     } else {
       line += static_cast<char>(c);
     }
   }
-  if (!line.empty()) lines.push_back(std::move(line));
+  if (!line.empty())
+    lines.push_back(std::move(line));
   return lines;
 }
 
@@ -53,7 +56,8 @@ bool verify(std::span<const unsigned char> message, const unsigned char* signatu
 }  // namespace
 
 Result<PublicKey> parse_public_key(std::string_view encoded) {
-  if (sodium_init() < 0) return fail("no se pueden comprobar firmas en este sistema");
+  if (sodium_init() < 0)
+    return fail("no se pueden comprobar firmas en este sistema");
   const auto lines = decoded_lines(encoded);
   const auto key_line = lines && lines->size() >= 2 ? from_base64((*lines)[1]) : std::nullopt;
   PublicKey key;
@@ -67,7 +71,8 @@ Result<PublicKey> parse_public_key(std::string_view encoded) {
 }
 
 Status verify_signature(std::span<const unsigned char> data, std::string_view signature, const PublicKey& key) {
-  if (sodium_init() < 0) return fail("no se pueden comprobar firmas en este sistema");
+  if (sodium_init() < 0)
+    return fail("no se pueden comprobar firmas en este sistema");
   const auto lines = decoded_lines(signature);
   if (!lines || lines->size() < 4 || !(*lines)[2].starts_with(kTrustedPrefix)) {
     return fail("la firma del paquete no tiene un formato válido; no se ha instalado");
@@ -95,7 +100,8 @@ Status verify_signature(std::span<const unsigned char> data, std::string_view si
   } else {
     signed_ok = verify(data, package_signature, key);
   }
-  if (!signed_ok) return fail("la firma del paquete no es válida; no se ha instalado");
+  if (!signed_ok)
+    return fail("la firma del paquete no es válida; no se ha instalado");
 
   // The trusted comment is signed together with the package's signature, so neither can be swapped alone.
   Bytes signed_comment(package_signature, package_signature + kSignatureBytes);

@@ -7,11 +7,14 @@ using Json = nlohmann::json;
 
 std::optional<std::string> optional_text(const Json& object, const char* key) {
   const auto found = object.find(key);
-  if (found == object.end() || !found->is_string()) return std::nullopt;
+  if (found == object.end() || !found->is_string())
+    return std::nullopt;
   return found->get<std::string>();
 }
 
-Error invalid(const std::string& why) { return fail("el manifiesto de actualizaciones no es válido: " + why); }
+Error invalid(const std::string& why) {
+  return fail("el manifiesto de actualizaciones no es válido: " + why);
+}
 
 }  // namespace
 
@@ -27,22 +30,27 @@ std::string_view platform_key() {
 
 Result<Release> parse_release(std::string_view text, std::string_view platform) {
   const Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return invalid("no es un objeto JSON");
+  if (json.is_discarded() || !json.is_object())
+    return invalid("no es un objeto JSON");
   Release release;
   release.raw = json;
   const auto version = optional_text(json, "version");
-  if (!version) return invalid("falta la versión");
+  if (!version)
+    return invalid("falta la versión");
   const auto parsed = parse_version(*version);
-  if (!parsed) return invalid("la versión \"" + *version + "\" no es una versión semántica");
+  if (!parsed)
+    return invalid("la versión \"" + *version + "\" no es una versión semántica");
   release.version_text = *version;
   release.version = *parsed;
   release.date = optional_text(json, "pub_date");
   release.notes = optional_text(json, "notes");
 
   const auto platforms = json.find("platforms");
-  if (platforms == json.end() || !platforms->is_object()) return invalid("falta la lista de plataformas");
+  if (platforms == json.end() || !platforms->is_object())
+    return invalid("falta la lista de plataformas");
   const auto entry = platforms->find(std::string(platform));
-  if (entry == platforms->end()) return release;
+  if (entry == platforms->end())
+    return release;
   const auto url = entry->is_object() ? optional_text(*entry, "url") : std::nullopt;
   const auto signature = entry->is_object() ? optional_text(*entry, "signature") : std::nullopt;
   if (!url || !signature)

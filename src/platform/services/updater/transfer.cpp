@@ -29,24 +29,28 @@ struct Hop {
   }
 
   void start() {
-    if (started) return;
+    if (started)
+      return;
     started = true;
     curl_off_t length = -1;
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (events->started) events->started(length >= 0 ? std::optional<std::uint64_t>(length) : std::nullopt);
+    if (events->started)
+      events->started(length >= 0 ? std::optional<std::uint64_t>(length) : std::nullopt);
   }
 
   static std::size_t on_data(char* data, std::size_t size, std::size_t count, void* self) {
     auto& hop = *static_cast<Hop*>(self);
     const std::size_t length = size * count;
-    if (!hop.carries_body()) return length;
+    if (!hop.carries_body())
+      return length;
     if (hop.body.size() + length > hop.limit) {
       hop.too_large = true;
       return 0;  // ends the transfer
     }
     hop.start();
     hop.body.insert(hop.body.end(), data, data + length);
-    if (hop.events->chunk) hop.events->chunk(length);
+    if (hop.events->chunk)
+      hop.events->chunk(length);
     return length;
   }
 };
@@ -61,9 +65,11 @@ Result<std::vector<unsigned char>> fetch_bytes(const std::string& url, const Add
 
   std::string address = url;
   for (int hop_count = 0;; ++hop_count) {
-    if (!policy.allows(address)) return fail("dirección de actualizaciones no permitida (solo https): " + address);
+    if (!policy.allows(address))
+      return fail("dirección de actualizaciones no permitida (solo https): " + address);
     CurlEasy handle(curl_easy_init());
-    if (!handle) return fail("no se pudo iniciar la descarga");
+    if (!handle)
+      return fail("no se pudo iniciar la descarga");
     CURL* curl = handle.get();
     Hop hop;
     hop.curl = curl;
@@ -82,14 +88,16 @@ Result<std::vector<unsigned char>> fetch_bytes(const std::string& url, const Add
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &hop);
 
     const CURLcode code = curl_easy_perform(curl);
-    if (hop.too_large) return fail("la respuesta del servidor de actualizaciones es demasiado grande");
+    if (hop.too_large)
+      return fail("la respuesta del servidor de actualizaciones es demasiado grande");
     if (code != CURLE_OK)
       return fail("no se pudo conectar con el servidor de actualizaciones: " + std::string(curl_easy_strerror(code)));
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     char* location = nullptr;
     if (is_redirect(status) && curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
-      if (hop_count == kMaxRedirects) return fail("demasiadas redirecciones: " + url);
+      if (hop_count == kMaxRedirects)
+        return fail("demasiadas redirecciones: " + url);
       address = location;
       continue;
     }

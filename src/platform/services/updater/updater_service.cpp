@@ -20,21 +20,25 @@ using Bytes = std::vector<unsigned char>;
 constexpr std::size_t kFeedLimit = 1 << 20;
 constexpr std::size_t kPackageLimit = std::size_t{256} << 20;
 
-Json optional_json(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+Json optional_json(const std::optional<std::string>& text) {
+  return text ? Json(*text) : Json(nullptr);
+}
 
 }  // namespace
 
 UpdaterSettings updater_settings(const app::Manifest& manifest, const std::filesystem::path& executable) {
   UpdaterSettings settings{manifest.updater.endpoints, manifest.updater.pubkey, manifest.version, executable, false};
   const char* feed = std::getenv("TAVLO_UPDATE_FEED");
-  if (!feed || !*feed) return settings;
+  if (!feed || !*feed)
+    return settings;
   if (!is_loopback_url(feed)) {
     std::fprintf(stderr, "TAVLO_UPDATE_FEED ignored: only a loopback address may replace the release feed\n");
     return settings;
   }
   settings.endpoints = {feed};
   settings.loopback_http = true;
-  if (const char* key = std::getenv("TAVLO_UPDATE_PUBKEY"); key && *key) settings.pubkey = key;
+  if (const char* key = std::getenv("TAVLO_UPDATE_PUBKEY"); key && *key)
+    settings.pubkey = key;
   return settings;
 }
 
@@ -59,7 +63,8 @@ struct UpdaterService::State {
   std::optional<Pending> pending;
 
   Result<Release> fetch_release() const {
-    if (settings.endpoints.empty()) return fail("no hay dirección de actualizaciones configurada");
+    if (settings.endpoints.empty())
+      return fail("no hay dirección de actualizaciones configurada");
     Error last{""};
     for (const auto& endpoint : settings.endpoints) {
       auto body = fetch_bytes(endpoint, policy, kFeedLimit);
@@ -74,19 +79,23 @@ struct UpdaterService::State {
 
   Result<ipc::Value> check() {
     const auto current = parse_version(settings.current_version);
-    if (!current) return fail("la versión instalada no es una versión semántica: " + settings.current_version);
+    if (!current)
+      return fail("la versión instalada no es una versión semántica: " + settings.current_version);
     auto release = fetch_release();
-    if (!release) return Error{release.error()};
+    if (!release)
+      return Error{release.error()};
     std::lock_guard lock(mutex);
     if (compare_versions(release->version, *current) <= 0) {
-      if (pending && !pending->busy) pending.reset();
+      if (pending && !pending->busy)
+        pending.reset();
       return ipc::Value(Json(nullptr));
     }
     if (!release->package) {
       return fail("la versión " + release->version_text + " no trae paquete para " + std::string(platform_key()));
     }
     // Checks go on during an update; they offer the update being installed rather than replace it.
-    if (!pending || !pending->busy) pending = Pending{next_rid++, *release->package, nullptr, false};
+    if (!pending || !pending->busy)
+      pending = Pending{next_rid++, *release->package, nullptr, false};
     return ipc::Value(Json{{"rid", pending->rid},
                            {"currentVersion", settings.current_version},
                            {"version", release->version_text},
@@ -101,23 +110,28 @@ struct UpdaterService::State {
     if (!pending || pending->rid != rid) {
       return fail("esa actualización ya no está disponible; busca actualizaciones de nuevo");
     }
-    if (pending->busy) return fail("ya se está instalando una actualización");
-    if (downloaded && !pending->verified) return fail("la actualización no se ha descargado todavía");
+    if (pending->busy)
+      return fail("ya se está instalando una actualización");
+    if (downloaded && !pending->verified)
+      return fail("la actualización no se ha descargado todavía");
     pending->busy = true;
     return *pending;
   }
 
   void release_claim(std::uint32_t rid, std::shared_ptr<const Bytes> verified) {
     std::lock_guard lock(mutex);
-    if (!pending || pending->rid != rid) return;
+    if (!pending || pending->rid != rid)
+      return;
     pending->busy = false;
-    if (verified) pending->verified = std::move(verified);
+    if (verified)
+      pending->verified = std::move(verified);
   }
 
   // Downloads the package with its events on `sink` and checks its signature before anything else sees it.
   Result<std::shared_ptr<const Bytes>> download_verified(const PackageEntry& package, ipc::ChannelSink& sink) {
     auto key = parse_public_key(settings.pubkey);
-    if (!key) return Error{key.error()};
+    if (!key)
+      return Error{key.error()};
     TransferEvents events;
     events.started = [&sink](std::optional<std::uint64_t> length) {
       sink.send({{"event", "Started"}, {"data", {{"contentLength", length ? Json(*length) : Json(nullptr)}}}});
@@ -126,10 +140,12 @@ struct UpdaterService::State {
       sink.send({{"event", "Progress"}, {"data", {{"chunkLength", length}}}});
     };
     auto bytes = fetch_bytes(package.url, policy, kPackageLimit, events);
-    if (!bytes) return Error{bytes.error()};
+    if (!bytes)
+      return Error{bytes.error()};
     sink.send({{"event", "Finished"}});
     const Status verified = verify_signature(*bytes, package.signature, *key);
-    if (!verified) return Error{verified.error()};
+    if (!verified)
+      return Error{verified.error()};
     return std::make_shared<const Bytes>(std::move(*bytes));
   }
 
@@ -163,15 +179,18 @@ void UpdaterService::check(ipc::Invocation& call) {
 
 void UpdaterService::download(ipc::Invocation& call, bool then_install) {
   const auto rid = ipc::read_arg<std::uint32_t>(call, "rid");
-  if (!rid) return call.respond(Error{rid.error()});
+  if (!rid)
+    return call.respond(Error{rid.error()});
   auto claimed = state_->claim(*rid, false);
-  if (!claimed) return call.respond(Error{claimed.error()});
+  if (!claimed)
+    return call.respond(Error{claimed.error()});
   std::shared_ptr<ipc::ChannelSink> sink = channels_.open();
   call.respond(ipc::Value(Json{{"channel", sink->id()}}));
   blocking_([state = state_, sink, pending = std::move(*claimed), then_install] {
     auto verified = state->download_verified(pending.package, *sink);
     Status outcome = verified ? ok() : Status(Error{verified.error()});
-    if (verified && then_install) outcome = state->install(**verified);
+    if (verified && then_install)
+      outcome = state->install(**verified);
     // Only a package that was downloaded without installing is kept, for install.
     state->release_claim(pending.rid, verified && !then_install ? *verified : nullptr);
     sink->send(outcome ? Json{{"event", "Done"}} : Json{{"event", "Failed"}, {"data", {{"message", outcome.error()}}}});
@@ -181,9 +200,11 @@ void UpdaterService::download(ipc::Invocation& call, bool then_install) {
 
 void UpdaterService::install(ipc::Invocation& call) {
   const auto rid = ipc::read_arg<std::uint32_t>(call, "rid");
-  if (!rid) return call.respond(Error{rid.error()});
+  if (!rid)
+    return call.respond(Error{rid.error()});
   auto claimed = state_->claim(*rid, true);
-  if (!claimed) return call.respond(Error{claimed.error()});
+  if (!claimed)
+    return call.respond(Error{claimed.error()});
   blocking_([state = state_, pending = std::move(*claimed), respond = call.respond] {
     const Status installed = state->install(*pending.verified);
     state->release_claim(pending.rid, nullptr);
