@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+
 #include "platform/os/os_error.hpp"
 
 namespace tavlo::whisper {
@@ -23,6 +25,16 @@ Result<fs::path> whisper_dir(const fs::path& app_data) {
   if (error)
     return fail(os::os_error_text(error));
   return folder;
+}
+
+Result<ModelInFolder> model_in_folder(const fs::path& app_data, std::string_view model_id) {
+  auto folder = whisper_dir(app_data);
+  if (!folder)
+    return Error{folder.error()};
+  const WhisperModel* model = model_by_id(model_id);
+  if (!model)
+    return fail("modelo desconocido");
+  return ModelInFolder{std::move(*folder), model};
 }
 
 fs::path engine_exe_path(const fs::path& folder) {

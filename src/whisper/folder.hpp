@@ -19,6 +19,14 @@ inline constexpr std::string_view kEngineFile = "whisper-cli";
 // The folder under `app_data`, created with any missing parents.
 Result<std::filesystem::path> whisper_dir(const std::filesystem::path& app_data);
 
+// The folder and a model of the table, as a command that names a model needs them.
+struct ModelInFolder {
+  std::filesystem::path folder;
+  const WhisperModel* model;
+};
+// "modelo desconocido" for an id the table does not hold.
+Result<ModelInFolder> model_in_folder(const std::filesystem::path& app_data, std::string_view model_id);
+
 std::filesystem::path engine_exe_path(const std::filesystem::path& folder);
 
 // Whether something of any kind exists under the path (a metadata query succeeds).

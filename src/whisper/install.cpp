@@ -65,13 +65,10 @@ Status install_engine_task(const fs::path& folder, const WhisperModel& model, co
 }
 
 Status whisper_install(const fs::path& app_data, std::string_view model_id, const InstallTools& tools) {
-  auto folder = whisper_dir(app_data);
-  if (!folder)
-    return Error{folder.error()};
-  const WhisperModel* model = model_by_id(model_id);
-  if (!model)
-    return fail("modelo desconocido");
-  return install_engine_task(*folder, *model, tools);
+  auto found = model_in_folder(app_data, model_id);
+  if (!found)
+    return Error{found.error()};
+  return install_engine_task(found->folder, *found->model, tools);
 }
 
 Status SingleInstall::run(const std::function<Status()>& install) {

@@ -54,14 +54,11 @@ std::string write_whisper_status(const WhisperStatus& status) {
 }
 
 Status whisper_remove_model(const fs::path& app_data, std::string_view model_id) {
-  auto folder = whisper_dir(app_data);
-  if (!folder)
-    return Error{folder.error()};
-  const WhisperModel* model = model_by_id(model_id);
-  if (!model)
-    return fail("modelo desconocido");
+  auto found = model_in_folder(app_data, model_id);
+  if (!found)
+    return Error{found.error()};
   // unlink, not fs::remove: a missing file must be reported, and a folder under the name is not a model file.
-  if (::unlink((*folder / model->file).c_str()) != 0)
+  if (::unlink((found->folder / found->model->file).c_str()) != 0)
     return fail(os::os_error_text(errno));
   return ok();
 }

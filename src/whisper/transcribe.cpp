@@ -78,13 +78,10 @@ Result<std::string> transcribe_task(const fs::path& folder, std::string_view lan
 
 Result<std::string> whisper_transcribe(const fs::path& app_data, std::string_view model_id, std::string_view language,
                                        std::string_view prompt) {
-  auto folder = whisper_dir(app_data);
-  if (!folder)
-    return Error{folder.error()};
-  const WhisperModel* model = model_by_id(model_id);
-  if (!model)
-    return fail("modelo desconocido");
-  return transcribe_task(*folder, engine_language(language), prompt, *model);
+  auto found = model_in_folder(app_data, model_id);
+  if (!found)
+    return Error{found.error()};
+  return transcribe_task(found->folder, engine_language(language), prompt, *found->model);
 }
 
 }  // namespace tavlo::whisper
