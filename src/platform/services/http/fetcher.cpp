@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/handles.hpp"
+#include "platform/services/http/single_hop.hpp"
 #include "platform/services/utf8.hpp"
 
 namespace tavlo::services::http {
@@ -125,16 +126,8 @@ Result<Fetcher::Response> Fetcher::perform(const std::string& url, const FetchRe
   std::error_code ignored;
   std::filesystem::create_directories(cookie_file_.parent_path(), ignored);
 
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-  // A stalled transfer (under 1 byte/s for a minute) fails instead of hanging the call forever.
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+  set_single_hop(curl, url);
   curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tavlo");
   if (request.method == "HEAD") {
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
   } else if (request.method != "GET") {

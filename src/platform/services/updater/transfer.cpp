@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "platform/handles.hpp"
+#include "platform/services/http/single_hop.hpp"
 
 namespace tavlo::services::updater {
 namespace {
@@ -75,15 +76,7 @@ Result<std::vector<unsigned char>> fetch_bytes(const std::string& url, const Add
     hop.curl = curl;
     hop.limit = limit;
     hop.events = &events;
-    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-    // A stalled transfer (under 1 byte/s for a minute) fails instead of hanging the update forever.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tavlo");
+    http::set_single_hop(curl, address);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Hop::on_data);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &hop);
 
