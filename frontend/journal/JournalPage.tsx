@@ -6,7 +6,7 @@ import { usePref } from '../data/db/prefStore';
 import { useJournal } from '../data/journal/useJournal';
 import { useTavlo } from '../data/tavlo';
 import { AssetFilter } from '../screens/filters/AssetFilter';
-import { FilterSelect } from '../screens/filters/FilterSelect';
+import { FilterSelect } from '../widgets/FilterSelect';
 import { useAssetRoots } from '../screens/filters/useAssetRoots';
 import { accountOptions } from '../screens/trades/tradeRows';
 import { DayCard } from './page/DayCard';

@@ -1,6 +1,6 @@
 import { MantineProvider } from '@mantine/core';
 import { useMemo, type ReactNode } from 'react';
-import { buildTheme, useColorPrefs } from '../data/db/theme';
+import { buildTheme, useColorPrefs } from './theme/theme';
 
 /** The component kit's theme, rebuilt whenever the colour preferences change; dark unless the user chose otherwise. */
 export function ThemeRoot({ children }: { children: ReactNode }) {

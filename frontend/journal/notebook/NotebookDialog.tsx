@@ -15,7 +15,7 @@ import {
 } from '@mantine/core';
 import { IconTrash } from '@tabler/icons-react';
 import { useState, type ReactElement } from 'react';
-import type { Notebook } from './notebookStore';
+import type { Notebook } from '../../data/notebook/notebookStore';
 import { notebookColors } from './notebookView';
 
 export interface NotebookDialogProps {

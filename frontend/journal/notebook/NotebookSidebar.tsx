@@ -3,7 +3,7 @@ import { ActionIcon, Box, Card, ColorSwatch, Group, ScrollArea, Stack, Text, Tex
 import { IconChevronDown, IconChevronUp, IconPencil, IconPlus, IconSearch, IconTrash } from '@tabler/icons-react';
 import type { MouseEvent } from 'react';
 import { NotebookDialog } from './NotebookDialog';
-import type { Notebook, PageSummary } from './notebookStore';
+import type { Notebook, PageSummary } from '../../data/notebook/notebookStore';
 import { pageDate, UNTITLED } from './notebookView';
 import type { NotebooksState } from './useNotebooks';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Notebook, PageSummary } from './notebookStore';
+import type { Notebook, PageSummary } from '../../data/notebook/notebookStore';
 import {
   currentNotebookId,
   deleteNotebookQuestion,

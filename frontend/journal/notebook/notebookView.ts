@@ -1,7 +1,7 @@
 // What the notebook view derives from its lists: the current notebook, the visible pages, the order, the texts.
 import dayjs from 'dayjs';
 import 'dayjs/locale/es';
-import type { Notebook, PageSummary } from './notebookStore';
+import type { Notebook, PageSummary } from '../../data/notebook/notebookStore';
 
 export const notebookColors = ['#C9A84C', '#5B9BD5', '#4CAF78', '#E09A3A', '#B044C8', '#D9534F', '#8A8F98'];
 

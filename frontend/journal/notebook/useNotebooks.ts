@@ -4,8 +4,8 @@ import { itemAt } from '../../data/list/itemAt';
 import { useEffect, useState } from 'react';
 import { prefNames } from '../../data/db/keys';
 import { usePref } from '../../data/db/prefStore';
-import * as store from './notebookStore';
-import type { Notebook, NotebookPage, PageSummary } from './notebookStore';
+import * as store from '../../data/notebook/notebookStore';
+import type { Notebook, NotebookPage, PageSummary } from '../../data/notebook/notebookStore';
 import { showFailure, showRefusal } from './notify';
 import {
   currentNotebookId,

@@ -1,6 +1,6 @@
 import { Card, Group, RingProgress, Stack, Text } from '@mantine/core';
 import type { ReactNode } from 'react';
-import { HelpTip } from '../status/HelpTip';
+import { HelpTip } from '../../widgets/HelpTip';
 import type { TrendSpec } from './sparkline';
 import { Sparkline, TrendMeans } from './Sparkline';
 import type { TileView } from './summaryTiles';

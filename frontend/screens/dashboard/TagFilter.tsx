@@ -2,7 +2,7 @@ import { Group, SegmentedControl, Text, type MantineSize } from '@mantine/core';
 import { IconTag } from '@tabler/icons-react';
 import { useMemo } from 'react';
 import { useJournal } from '../../data/journal/useJournal';
-import { FilterSelect } from '../filters/FilterSelect';
+import { FilterSelect } from '../../widgets/FilterSelect';
 import type { TagMode } from './tagMatch';
 import { tagOptions } from './tagOptions';
 

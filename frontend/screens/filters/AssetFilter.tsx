@@ -1,4 +1,4 @@
-import { FilterSelect } from './FilterSelect';
+import { FilterSelect } from '../../widgets/FilterSelect';
 import { keepPresent } from './keepPresent';
 import { useAssetRoots } from './useAssetRoots';
 

@@ -1,7 +1,7 @@
 import { Chip, Group, Select } from '@mantine/core';
 import { useNews } from '../../data/news/useNews';
 import type { FilterOption } from '../filters/filterOptions';
-import { FilterSelect } from '../filters/FilterSelect';
+import { FilterSelect } from '../../widgets/FilterSelect';
 import { impactChoices, impactColors, impactLabels } from './impact';
 import { ImpactDot } from './ImpactDot';
 

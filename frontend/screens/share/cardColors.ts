@@ -1,5 +1,5 @@
 // The card palette: a fixed dark frame with the user's profit, loss and accent colours.
-import { getColorPrefs } from '../../data/db/theme';
+import { getColorPrefs } from '../../shell/theme/theme';
 
 export interface CardColors {
   bg: string;

@@ -13,7 +13,7 @@ import { accountCardData } from './accountCardData';
 import { BalanceChart } from './BalanceChart';
 import { cardFigures } from './cardFigures';
 import { balanceHelp, breachWarning, cardBadges, missingCommissionWarning, type Badge as BadgeSpec } from './cardTexts';
-import { HelpTip } from './HelpTip';
+import { HelpTip } from '../../widgets/HelpTip';
 import { MilestoneNotices } from './MilestoneNotices';
 import { StatusBar } from './StatusBar';
 import { StatusRow } from './StatusRow';

@@ -5,7 +5,7 @@ import { setWithoutMistakes } from '../../data/stats/perfectMode';
 import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';
 import { AccountStatusCard } from './AccountStatusCard';
 import { listHelp, perfectSwitchHelp } from './cardTexts';
-import { HelpTip } from './HelpTip';
+import { HelpTip } from '../../widgets/HelpTip';
 
 export interface AccountStatusListProps {
   /** Only these accounts, when given and not empty. */

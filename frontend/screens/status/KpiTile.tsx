@@ -1,6 +1,6 @@
 import { Card, Text } from '@mantine/core';
 import type { ReactNode } from 'react';
-import { KpiLabel } from './KpiLabel';
+import { KpiLabel } from '../../widgets/KpiLabel';
 
 export interface KpiTileProps {
   label: ReactNode;

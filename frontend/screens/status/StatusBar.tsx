@@ -2,7 +2,7 @@ import { Group, Progress, Text } from '@mantine/core';
 import type { AccountState } from '../../data/rules/types';
 import type { CardFigures } from './cardFigures';
 import { barTexts } from './cardTexts';
-import { HelpTip } from './HelpTip';
+import { HelpTip } from '../../widgets/HelpTip';
 
 /** The balance between the drawdown threshold and the target, or between the buffer and the next payout. */
 export function StatusBar({ figures, state }: { figures: CardFigures; state: AccountState }) {

@@ -1,6 +1,6 @@
 import { Group, Text } from '@mantine/core';
 import type { ReactNode } from 'react';
-import { HelpTip } from './HelpTip';
+import { HelpTip } from '../../widgets/HelpTip';
 
 export interface StatusRowProps {
   label: string;

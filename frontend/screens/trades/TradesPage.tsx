@@ -8,7 +8,7 @@ import type { Tag } from '../../data/journal/types';
 import { useJournal } from '../../data/journal/useJournal';
 import { useTavlo } from '../../data/tavlo';
 import { AssetFilter } from '../filters/AssetFilter';
-import { FilterSelect } from '../filters/FilterSelect';
+import { FilterSelect } from '../../widgets/FilterSelect';
 import { useAssetRoots } from '../filters/useAssetRoots';
 import { TradeDrawerSlot } from './tradeDrawerSlot';
 import { accountOptions, emptyListText, shownTrades, tradeCountText, type StatusFilter } from './tradeRows';

@@ -1,6 +1,6 @@
 import { ColorInput } from '@mantine/core';
 import { useEffect, useRef, useState } from 'react';
-import { isHexColor } from '../../data/db/theme';
+import { isHexColor } from '../theme/theme';
 import { colorSwatches } from './texts';
 
 interface Props {

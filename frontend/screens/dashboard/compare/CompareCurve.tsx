@@ -3,7 +3,7 @@ import { LineChart } from '@mantine/charts';
 import { Card, Group, Text } from '@mantine/core';
 import { useMemo } from 'react';
 import { formatMoney } from '../../../data/stats/format';
-import { HelpTip } from '../../status/HelpTip';
+import { HelpTip } from '../../../widgets/HelpTip';
 import { thinRows, tickGap } from '../chartPoints';
 import { curveRows, type SampleStats } from './sampleStats';
 

@@ -1,6 +1,6 @@
 import { Box, Card, Group, Stack, Text } from '@mantine/core';
 import { IconTrophy } from '@tabler/icons-react';
-import { KpiLabel } from '../../status/KpiLabel';
+import { KpiLabel } from '../../../widgets/KpiLabel';
 import { barPercent, type ComparedFigure } from './compareRows';
 import type { SampleStats } from './sampleStats';
 

@@ -16,7 +16,7 @@ import { IconCalendar, IconCopy, IconTrash } from '@tabler/icons-react';
 import { useMemo } from 'react';
 import { localDay } from '../../../data/format/localDay';
 import { useTavlo } from '../../../data/tavlo';
-import { FilterSelect } from '../../filters/FilterSelect';
+import { FilterSelect } from '../../../widgets/FilterSelect';
 import { keepPresent } from '../../filters/keepPresent';
 import { useAssetRoots } from '../../filters/useAssetRoots';
 import { periodOptions, type DayRange, type Period } from '../periods';

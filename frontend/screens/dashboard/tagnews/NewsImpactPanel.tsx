@@ -5,7 +5,7 @@ import { getHost } from '../../../host/host';
 import { listNews } from '../../../data/news/store';
 import type { NewsEvent } from '../../../data/news/types';
 import { pnlColor } from '../../../data/stats/format';
-import { HelpTip } from '../../status/HelpTip';
+import { HelpTip } from '../../../widgets/HelpTip';
 import { newsImpact, type DayStats } from './newsImpact';
 import { coverageLine, daysLine, weekDaysLabel } from './newsTexts';
 

@@ -1,9 +1,9 @@
 // The user's result and accent colours and the interface theme built from them.
 import { Card, createTheme, Paper, Tooltip, type MantineColorsTuple, type MantineThemeOverride } from '@mantine/core';
 import { useSyncExternalStore } from 'react';
-import { isDemo } from './db';
-import { defaultColors, prefNames, type ColorPrefs } from './keys';
-import { prefStore } from './prefStore';
+import { isDemo } from '../../data/db/db';
+import { defaultColors, prefNames, type ColorPrefs } from '../../data/db/keys';
+import { prefStore } from '../../data/db/prefStore';
 
 export const colorPresets: ReadonlyArray<{ label: string; colors: ColorPrefs }> = [
   { label: 'Tavlo', colors: defaultColors },

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, renderHook } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { defaultColors } from './keys';
+import { defaultColors } from '../../data/db/keys';
 import { buildTheme, colorPresets, getColorPrefs, mixHex, setColorPrefs, shadeScale, useColorPrefs } from './theme';
 
 afterEach(() => localStorage.clear());

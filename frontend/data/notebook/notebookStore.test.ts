@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Db } from '../../data/db/db';
+import type { Db } from '../db/db';
 import { openNodeDb } from '../../testing/testHost';
 import {
   createPage,

@@ -12,7 +12,7 @@ import {
 } from '@mantine/core';
 import { IconCheck } from '@tabler/icons-react';
 import { Fragment, useMemo, useState, type ReactNode } from 'react';
-import { keepPresent } from './keepPresent';
+import { keepPresent } from '../screens/filters/keepPresent';
 import {
   allOptions,
   SEARCH_THRESHOLD,
@@ -20,7 +20,7 @@ import {
   toggleValue,
   toSections,
   type FilterData,
-} from './filterOptions';
+} from '../screens/filters/filterOptions';
 
 export interface FilterSelectProps {
   data: FilterData;

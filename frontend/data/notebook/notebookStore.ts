@@ -1,5 +1,5 @@
 // Notebooks and their pages in the journal database. No cache: every call reads or writes the tables.
-import { getDb } from '../../data/db/db';
+import { getDb } from '../db/db';
 
 export interface Notebook {
   id: string;
