@@ -123,6 +123,21 @@ describe('NoteEditor', () => {
     await waitFor(async () => expect(await storedNote('2024-03-11')).toBe(EMPTIED));
   });
 
+  it('opens a note holding a node it does not know with all its words, so the next save keeps them', async () => {
+    const callout = { type: 'callout', content: [textPara('salida tarde')] };
+    await storeNote('2024-03-11', JSON.stringify({ type: 'doc', content: [textPara('plan'), callout] }));
+    const editor = await openEditor();
+    await waitFor(() => expect(editor.getText({ blockSeparator: '|' })).toBe('plan|salida tarde'));
+    typeAtEnd(editor, ' otra vez');
+    await waitFor(async () =>
+      expect(await storedNote('2024-03-11')).toBe(
+        JSON.stringify({ type: 'doc', content: [textPara('plan'), textPara('salida tarde otra vez')] }),
+      ),
+    );
+    act(() => void editor.commands.undo());
+    expect(editor.getText({ blockSeparator: '|' })).toBe('plan|salida tarde');
+  });
+
   it('saves into the day being left when another day is chosen, and opens the other with its own text', async () => {
     await storeNote('2024-03-12', textDoc('martes'));
     const editor = await openEditor();

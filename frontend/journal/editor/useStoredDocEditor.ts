@@ -4,7 +4,7 @@
 import { useEditor, type Editor, type UseEditorOptions } from '@tiptap/react';
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { createSaveQueue } from './saveQueue';
-import { openStoredDoc, storedDocJson } from './storedDoc';
+import { fitToSchema, openStoredDoc, storedDocJson } from './storedDoc';
 
 export interface StoredDocEditorOptions extends Omit<UseEditorOptions, 'content' | 'onUpdate'> {
   /** The stored content, read only when the editor opens. */
@@ -21,10 +21,23 @@ export function useStoredDocEditor({ content, onSave, saveDelayMs, ...options }:
   });
   const [queue] = useState(() => createSaveQueue(saveDelayMs));
   const [opened] = useState(() => openStoredDoc(content));
+  const unknownContent = useRef(false);
 
   const editor = useEditor({
     ...options,
     content: opened,
+    // Content this editor's schema rejects opens empty; once the editor exists, it gets what of it can be shown.
+    enableContentCheck: true,
+    onContentError: () => {
+      unknownContent.current = true;
+    },
+    onCreate: ({ editor: created }) => {
+      if (unknownContent.current && opened) {
+        const fitted = fitToSchema(opened, created.schema);
+        // Opening, not an edit: nothing to save and nothing to undo.
+        created.chain().setMeta('addToHistory', false).setContent(fitted, { emitUpdate: false }).run();
+      }
+    },
     onUpdate: ({ editor: changed }) => queue.schedule(() => latestSave.current(storedDocJson(changed.getJSON()))),
   });
 
