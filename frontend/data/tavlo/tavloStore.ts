@@ -2,6 +2,7 @@ import { listAccounts, upsertAccount, type AccountRow } from '../db/accounts';
 import { settingKeys } from '../db/keys';
 import { getSetting, setSetting } from '../db/settings';
 import { localDay } from '../format/localDay';
+import { createListeners } from '../store/listeners';
 import { FillsWatcher } from '../watcher/fillsWatcher';
 import { emptyScan, type FolderScan, type HistoryState } from '../watcher/folderScan';
 import type { FolderFs } from '../watcher/folderFs';
@@ -70,7 +71,7 @@ export class TavloStore {
   private readonly rebuilder = new TradeRebuilder();
   private watcher: FillsWatcher | null = null;
   private disposed = false;
-  private readonly listeners = new Set<() => void>();
+  private readonly listeners = createListeners();
 
   constructor(private readonly env: TavloEnv) {
     this.state = initialTavloState(env.desktop);
@@ -78,10 +79,7 @@ export class TavloStore {
 
   getState = (): TavloState => this.state;
 
-  subscribe = (listener: () => void): (() => void) => {
-    this.listeners.add(listener);
-    return () => this.listeners.delete(listener);
-  };
+  subscribe = this.listeners.subscribe;
 
   /** The first load; outside the desktop there is nothing to load. */
   async start(): Promise<void> {
@@ -230,6 +228,6 @@ export class TavloStore {
   private apply(change: Partial<TavloState>): void {
     if (this.disposed) return;
     this.state = { ...this.state, ...change };
-    for (const listener of this.listeners) listener();
+    this.listeners.notify();
   }
 }

@@ -3,18 +3,14 @@
 import { Group } from '@mantine/core';
 import { useCallback, useSyncExternalStore, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
+import { createListeners } from '../../data/store/listeners';
 
 let toolbarTarget: HTMLElement | null = null;
-const subscribers = new Set<() => void>();
+const listeners = createListeners();
 
 function setTarget(element: HTMLElement | null): void {
   toolbarTarget = element;
-  for (const notify of subscribers) notify();
-}
-
-function subscribe(notify: () => void): () => void {
-  subscribers.add(notify);
-  return () => subscribers.delete(notify);
+  listeners.notify();
 }
 
 export function ToolbarSlot() {
@@ -23,6 +19,6 @@ export function ToolbarSlot() {
 }
 
 export function ToolbarPortal({ children }: { children: ReactNode }) {
-  const target = useSyncExternalStore(subscribe, () => toolbarTarget);
+  const target = useSyncExternalStore(listeners.subscribe, () => toolbarTarget);
   return target ? createPortal(children, target) : null;
 }
