@@ -8,7 +8,8 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vite
 import { stubLayout } from '../../screens/status/jsdomLayout';
 import { noteExtensions } from '../editor/noteExtensions';
 import { DictationButton, INSTALL_HINT } from './DictationButton';
-import { VOICE_CHANGED_EVENT, type VoiceSettings } from './voiceSettings';
+import type { VoiceSettings } from './voiceSettings';
+import { notifyVoiceChanged } from './voiceStore';
 import { installNodeHost } from '../../testing/testHost';
 
 /** Each host step waits for the test to settle it, so every phase can be looked at. */
@@ -194,14 +195,14 @@ describe('DictationButton', () => {
   it('looks again on every settings change: a model installed records, a model removed hands over', async () => {
     await show(null);
     expect(hint()).toBe(INSTALL_HINT);
-    act(() => void window.dispatchEvent(new Event(VOICE_CHANGED_EVENT)));
+    act(() => notifyVoiceChanged());
     await settle(fakes.settings[1]!, SETTINGS);
     click();
     await waitFor(() => expect(fakes.microphone).toHaveLength(1));
     await settle(fakes.microphone[0]!, async () => ((fakes.stops += 1), WAV));
 
     // Taking the model away mid-recording still lets the recording end in a transcription.
-    act(() => void window.dispatchEvent(new Event(VOICE_CHANGED_EVENT)));
+    act(() => notifyVoiceChanged());
     await settle(fakes.settings[2]!, null);
     click();
     await waitFor(() => expect(fakes.transcriptions).toHaveLength(1));

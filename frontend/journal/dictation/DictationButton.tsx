@@ -10,7 +10,8 @@ import { getHost } from '../../host/host';
 import './dictation.css';
 import { startRecording, type StopRecording } from './recorder';
 import { transcribe } from './transcribe';
-import { activeVoiceSettings, VOICE_CHANGED_EVENT, type VoiceSettings } from './voiceSettings';
+import type { VoiceSettings } from './voiceSettings';
+import { useActiveVoiceSettings } from './voiceStore';
 
 export type DictationPhase = 'idle' | 'recording' | 'working';
 
@@ -38,7 +39,7 @@ export interface DictationButtonProps {
 }
 
 export function DictationButton({ editor, onText }: DictationButtonProps) {
-  const [settings, setSettings] = useState<VoiceSettings | null>(null);
+  const settings = useActiveVoiceSettings();
   const [phase, setPhase] = useState<DictationPhase>('idle');
   const recording = useRef<Recording | null>(null);
   const opening = useRef(false);
@@ -48,16 +49,8 @@ export function DictationButton({ editor, onText }: DictationButtonProps) {
 
   useEffect(() => {
     mounted.current = true;
-    const lookUp = () =>
-      activeVoiceSettings().then(
-        (found) => mounted.current && setSettings(found),
-        () => mounted.current && setSettings(null),
-      );
-    void lookUp();
-    window.addEventListener(VOICE_CHANGED_EVENT, lookUp);
     return () => {
       mounted.current = false;
-      window.removeEventListener(VOICE_CHANGED_EVENT, lookUp);
       // Never leave the microphone open behind a button that is gone; its audio is dropped.
       const left = recording.current;
       recording.current = null;

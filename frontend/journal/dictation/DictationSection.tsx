@@ -31,12 +31,12 @@ import {
 import {
   installVoiceModel,
   loadVoiceSettings,
-  notifyVoiceChanged,
   removeVoiceModel,
   saveVoiceSettings,
   voiceStatus,
   type VoiceSettings,
 } from './voiceSettings';
+import { notifyVoiceChanged } from './voiceStore';
 
 export const STATUS_POLL_MS = 800;
 

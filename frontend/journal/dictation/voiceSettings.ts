@@ -13,9 +13,6 @@ export interface VoiceSettings {
   glossary: string[];
 }
 
-/** Sent after every save of the settings and every model removal; the dictation buttons look again. */
-export const VOICE_CHANGED_EVENT = 'tavlo:voice-changed';
-
 export const defaultVoiceSettings: VoiceSettings = settingKeys.voiceSettings.fallback;
 
 /** Stored members overlay the defaults one by one; members beyond ours are carried along. */
@@ -25,8 +22,6 @@ export async function loadVoiceSettings(): Promise<VoiceSettings> {
 }
 
 export const saveVoiceSettings = (settings: VoiceSettings) => setSetting(settingKeys.voiceSettings.key, settings);
-
-export const notifyVoiceChanged = () => window.dispatchEvent(new Event(VOICE_CHANGED_EVENT));
 
 export const voiceStatus = (): Promise<WhisperStatus> => getHost().commands.whisperStatus();
 export const installVoiceModel = (modelId: string) => getHost().commands.whisperInstall(modelId);
