@@ -11,7 +11,7 @@ import { after, before, test } from 'node:test';
 import { privateDisplay } from './display.mjs';
 import { Session, tempEnv } from './harness.mjs';
 import { chooseInFileChooser } from './picker.mjs';
-import { click, find, pressKey, read, screenshot, typeInto } from './ui.mjs';
+import { click, find, noticeShown, pressKey, read, recordNotices, screenshot, shownNotices, typeInto } from './ui.mjs';
 
 const Database = createRequire(join(import.meta.dirname, '../../frontend/package.json'))('better-sqlite3');
 
@@ -91,9 +91,11 @@ test('a PIN set in the settings shows its recovery code, and the next start asks
 
 test('a folder picked in the chooser gets a dated copy at once; after a restart "Copiar ahora" copies without asking', async () => {
   await openSettings();
+  await recordNotices(session);
   await click(session, await find(session, 'button(document, "Elegir carpeta")'));
   await chooseInFileChooser(temp.env, BACKUP_PICKER, backups);
-  await find(session, pageText('Journal copiado'), 30000);
+  await find(session, noticeShown('Copia hecha'), 30000);
+  assert.match(await shownNotices(session), /Journal copiado/);
   assert.equal(integrity(todaysCopy()), 'ok');
   await find(session, `document.querySelector("[data-testid=backup-status]")?.textContent.startsWith(${JSON.stringify(`${backups} · última copia `)})`);
   await screenshot(session, '/tmp/tavlo-e2e-settings-backup.png');
@@ -103,8 +105,9 @@ test('a folder picked in the chooser gets a dated copy at once; after a restart 
   await openSettings();
   await find(session, `document.querySelector("[data-testid=backup-status]")?.textContent.startsWith(${JSON.stringify(backups)})`);
   rmSync(todaysCopy());
+  await recordNotices(session);
   await click(session, await find(session, 'button(document, "Copiar ahora")'));
-  await find(session, pageText('Copia hecha'), 30000);
+  await find(session, noticeShown('Copia hecha'), 30000);
   assert.equal(integrity(todaysCopy()), 'ok');
 });
 

@@ -11,7 +11,7 @@ import { promisify } from 'node:util';
 import { privateDisplay } from './display.mjs';
 import { Session, tempEnv } from './harness.mjs';
 import { chooseInFileChooser } from './picker.mjs';
-import { click, find, read, screenshot } from './ui.mjs';
+import { click, find, noticeShown, read, recordNotices, screenshot, shownNotices } from './ui.mjs';
 
 const run = promisify(execFile);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -29,7 +29,6 @@ function pngSize(bytes) {
 
 const shareDialog = 'dialog("Compartir")';
 const dialogButton = (name) => `button(${shareDialog}, "${name}")`;
-const notice = (title) => `[...document.querySelectorAll(".mantine-Notification-title")].some((t) => text(t) === "${title}")`;
 const idle = `!${dialogButton('Copiar imagen')}.disabled && !${dialogButton('Guardar PNG')}.disabled`;
 
 before(async () => {
@@ -51,8 +50,9 @@ after(async () => {
 });
 
 test('"Copiar imagen" puts a 1080 x 1920 PNG on the clipboard', async () => {
+  await recordNotices(session);
   await click(session, await find(session, dialogButton('Copiar imagen')));
-  await find(session, notice('Copiada'), 30000);
+  await find(session, noticeShown('Copiada'), 30000);
   const { stdout } = await run('xclip', ['-selection', 'clipboard', '-t', 'image/png', '-o'], {
     env: temp.env,
     encoding: 'buffer',
@@ -68,8 +68,8 @@ test('"Guardar PNG" writes the card at the path chosen in the GTK chooser', asyn
   await click(session, await find(session, dialogButton('Guardar PNG')));
   // The chooser selects the suggested name without its extension, so what the user types keeps ".png".
   await chooseInFileChooser(temp.env, CHOOSER, join(out, 'tarjeta'));
-  await find(session, notice('Guardada'), 30000);
-  const said = await read(session, '[...document.querySelectorAll(".mantine-Notification-root")].map(text).join("\\n")');
+  await find(session, noticeShown('Guardada'), 30000);
+  const said = await shownNotices(session);
   assert.ok(said.includes(target), said);
   assert.deepEqual(pngSize(readFileSync(target)), [1080, 1920]);
 });

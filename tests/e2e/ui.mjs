@@ -103,3 +103,30 @@ export const invoke = (session, command, args = {}) =>
      window.__TAVLO_IPC__.invoke(command, args).then((value) => done({ value }), (error) => done({ error }));`,
     [command, args],
   );
+
+// A notification leaves by itself after a few seconds, which a loaded machine can take just to hand control back
+// from a file chooser: the page keeps the title and text of every notification shown since this was called.
+const RECORD_NOTICES = `
+if (!window.__noticesShown) {
+  window.__noticesShown = [];
+  const flat = (element) => (element?.textContent ?? '').replace(/\\s+/g, ' ').trim();
+  const note = () => {
+    for (const root of document.querySelectorAll('.mantine-Notification-root')) {
+      const notice = { title: flat(root.querySelector('.mantine-Notification-title')), text: flat(root) };
+      if (!window.__noticesShown.some((shown) => shown.text === notice.text)) window.__noticesShown.push(notice);
+    }
+  };
+  new MutationObserver(note).observe(document.body, { childList: true, subtree: true, characterData: true });
+  note();
+}`;
+
+/** Starts keeping the notifications the page shows (until the page is loaded again). */
+export const recordNotices = (session) => session.execute(RECORD_NOTICES);
+
+/** An expression: a notification titled `title` has shown since recordNotices. */
+export const noticeShown = (title) =>
+  `(window.__noticesShown ?? []).some((notice) => notice.title === ${JSON.stringify(title)})`;
+
+/** The texts of the notifications shown since recordNotices, one a line. */
+export const shownNotices = (session) =>
+  read(session, '(window.__noticesShown ?? []).map((notice) => notice.text).join("\\n")');
