@@ -9,7 +9,7 @@ export default defineConfig({
     // Key derivation (310,000 PBKDF2 rounds) and real SQLite make some tests slow on a loaded machine.
     testTimeout: 30_000,
     include: ['**/*.test.{ts,tsx}'],
-    setupFiles: ['testing/nodeHostSetup.ts'],
+    setupFiles: ['testing/nodeHostSetup.ts', 'testing/waitSetup.ts'],
     exclude: ['node_modules/**', 'dist/**', '**/*.browser.test.ts'],
   },
 });
