@@ -33,11 +33,14 @@ export function useMeasuredWindow(
   // What the last render drew, for the observers' callbacks.
   const drawn = useRef({ keys, heights, offsets, range, scroll });
   const pendingReveal = useRef<number | null>(null);
+  // Where the viewport is, which moves without a render while the same rows stay rendered.
+  const place = useRef({ top: 0, height: expectedHeight });
   useLayoutEffect(() => {
     drawn.current = { keys, heights, offsets, range, scroll };
   });
 
   const follow = useCallback((top: number, height: number) => {
+    place.current = { top, height };
     const { offsets: at, range: shown } = drawn.current;
     const next = measuredRange(at, top, height, OVERSCAN);
     // Only a row coming into or leaving the rendered ones draws the list again, not every scrolled pixel.
@@ -49,14 +52,15 @@ export function useMeasuredWindow(
   const scrollTo = useCallback(
     (index: number, at: readonly number[], rowHeight: number) => {
       const element = viewport.current;
-      const { top, height } = drawn.current.scroll;
+      const { top, height } = place.current;
       const rowTop = at[index] ?? 0;
       const to = rowTop < top ? rowTop : rowTop + rowHeight > top + height ? rowTop + rowHeight - height : null;
-      if (!element || to === null) return;
+      if (!element || to === null) return false;
       element.scrollTop = to;
-      drawn.current.scroll = { top: to, height };
+      place.current = { top: to, height };
       // The rows of the new place render now rather than after the scroll event's frame has shown them missing.
       setScroll({ top: to, height });
+      return true;
     },
     [viewport],
   );
@@ -64,8 +68,9 @@ export function useMeasuredWindow(
   const reveal = useCallback(
     (index: number) => {
       const { keys: shownKeys, heights: known, offsets: at } = drawn.current;
-      pendingReveal.current = index;
-      scrollTo(index, at, known.get(shownKeys[index] ?? '') ?? estimate);
+      const scrolled = scrollTo(index, at, known.get(shownKeys[index] ?? '') ?? estimate);
+      // The rows of the new place are laid out with the next frame; they may show the estimate to be off.
+      pendingReveal.current = scrolled ? index : null;
     },
     [scrollTo, estimate],
   );
@@ -77,24 +82,27 @@ export function useMeasuredWindow(
         const { keys: shownKeys, heights: known, offsets: at } = drawn.current;
         const next = new Map(known);
         const firstInView = measuredRange(at, element?.scrollTop ?? 0, 0, 0).start;
+        let changed = false;
         let above = 0;
         for (const entry of entries) {
           const key = (entry.target as HTMLElement).dataset.rowKey;
           const height = entry.borderBoxSize[0]?.blockSize;
-          if (key === undefined || height === undefined || height === 0) continue;
+          // A row taken out of the page reports no height.
+          if (key === undefined || !height) continue;
           const counted = known.get(key) ?? estimate;
           if (height === counted) continue;
+          changed = true;
           next.set(key, height);
           if (shownKeys.indexOf(key) < firstInView) above += height - counted;
         }
-        if (next.size === known.size && [...next].every(([key, height]) => known.get(key) === height)) return;
+        const index = pendingReveal.current;
+        pendingReveal.current = null;
+        if (!changed) return;
         if (element && above !== 0) element.scrollTop += above;
         drawn.current.heights = next;
         setHeights(next);
-        const index = pendingReveal.current;
         if (index !== null) {
           // A row revealed among rows not yet laid out is brought into sight again once they have been.
-          pendingReveal.current = null;
           scrollTo(
             index,
             measuredOffsets(shownKeys, next, estimate, gap),

@@ -1,12 +1,7 @@
-import { useCallback, useLayoutEffect, useRef, useState, type RefObject } from 'react';
+import { useCallback, useLayoutEffect, useState, type RefObject } from 'react';
 import { visibleRange, type RowWindow } from './visibleRange';
 
 const OVERSCAN = 10;
-
-export interface RowWindowView extends RowWindow {
-  /** Scrolls the least that brings row `index` whole into sight, as `scrollIntoView({ block: 'nearest' })` does. */
-  reveal: (index: number) => void;
-}
 
 /**
  * Follows the scroll position and height of `viewport` and gives the rows worth rendering. Until the viewport's own
@@ -19,13 +14,11 @@ export function useRowWindow(
   rowHeight: number,
   count: number,
   expectedHeight: number,
-): RowWindowView {
-  const seen = useRef({ top: 0, height: expectedHeight });
+): RowWindow {
   const [rows, setRows] = useState(() => ({ first: 0, inView: Math.ceil(expectedHeight / rowHeight) }));
 
   const follow = useCallback(
     (top: number, height: number) => {
-      seen.current = { top, height };
       const next = { first: Math.floor(Math.max(0, top) / rowHeight), inView: Math.ceil(height / rowHeight) };
       setRows((shown) => (shown.first === next.first && shown.inView === next.inView ? shown : next));
     },
@@ -47,20 +40,5 @@ export function useRowWindow(
     };
   }, [viewport, follow]);
 
-  const reveal = useCallback(
-    (index: number) => {
-      const element = viewport.current;
-      const { top, height } = seen.current;
-      const rowTop = index * rowHeight;
-      const to = rowTop < top ? rowTop : rowTop + rowHeight > top + height ? rowTop + rowHeight - height : null;
-      if (!element || to === null) return;
-      element.scrollTop = to;
-      // The rows of the new place render now rather than after the scroll event's frame has shown them missing.
-      follow(to, height);
-    },
-    [viewport, rowHeight, follow],
-  );
-
-  const { first, inView } = rows;
-  return { ...visibleRange(first * rowHeight, inView * rowHeight, rowHeight, count, OVERSCAN), reveal };
+  return visibleRange(rows.first * rowHeight, rows.inView * rowHeight, rowHeight, count, OVERSCAN);
 }
