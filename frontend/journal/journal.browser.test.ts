@@ -7,6 +7,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { openDb } from '../data/db/db';
+import { fixtureFolder } from '../screens/trades/trades.fixture';
 import { serveDist } from '../shell/serveDist';
 import { openAppPage } from '../testing/appPage';
 import { launchChromium } from '../testing/chromium';
@@ -92,6 +94,65 @@ describe('journal page on the demo data', () => {
     await page.setViewportSize({ width: 1100, height: 700 });
     await shot(page, '1100x700');
     expect(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth)).toBe(true);
+    await page.close();
+  });
+
+  it('keeps one entry per day while the day list scrolls both ways and opens the second of two look-alike days', async () => {
+    // Sixty days of one trade each, whose results repeat every thirteen trades.
+    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-journal-days-')) });
+    const fills = `${FAKE_FOLDERS.Document}/Deepchart/Hist Fills`;
+    for (const [name, text] of fixtureFolder(['Rithmic_APEX-001'], 60, 1, ['MNQ']).files) {
+      host.files.write(`${fills}/${name}`, text);
+    }
+    const db = await openDb(host.sql, 'sqlite:tavlo.db');
+    await db.execute("INSERT INTO settings (key, value) VALUES ('deepcharts.folder', $1)", [JSON.stringify(fills)]);
+    // Narrow, so that entries wrap onto more lines than a wide window gives them.
+    const page = await openAppPage(browser, server.url, { width: 1100, height: 700, host });
+    await page.getByTestId('nav-item-journal').click();
+    await expect
+      .poll(() => page.getByTestId('journal-count').textContent(), { timeout: 30_000 })
+      .toMatch(/ · 60 trades$/);
+
+    const list = page.getByTestId('day-list').locator('.mantine-ScrollArea-viewport');
+    const entries = list.locator('button[data-row-key]');
+    const days = () => entries.evaluateAll((buttons) => buttons.map((button) => button.getAttribute('data-row-key')));
+    const newest = (await days())[0]!;
+    expect(await entries.count()).toBeLessThan(40);
+    for (let pass = 0; pass < 2; pass++) {
+      await list.evaluate((element) => element.scrollTo(0, element.scrollHeight / 2));
+      await list.evaluate((element) => element.scrollTo(0, element.scrollHeight));
+      await expect.poll(async () => (await days()).at(-1)).toBe('2025-03-03');
+      await list.evaluate((element) => element.scrollTo(0, 0));
+      await expect.poll(async () => (await days())[0]).toBe(newest);
+      const shown = await days();
+      expect(new Set(shown).size).toBe(shown.length);
+      expect(shown).toEqual([...shown].sort().reverse());
+    }
+    // The oldest entry, once reached, shows whole at the bottom of the list.
+    await list.evaluate((element) => element.scrollTo(0, element.scrollHeight));
+    await expect.poll(async () => (await days()).at(-1)).toBe('2025-03-03');
+    const gap = await list.evaluate((element) => {
+      const last = [...element.querySelectorAll('button[data-row-key]')].at(-1)!;
+      return element.getBoundingClientRect().bottom - last.getBoundingClientRect().bottom;
+    });
+    expect(gap).toBeGreaterThanOrEqual(0);
+    expect(gap).toBeLessThan(20);
+    await shot(page, 'days-scrolled-1100x700');
+
+    // Two entries that read alike but for their date: the second one opens.
+    await list.evaluate((element) => element.scrollTo(0, 0));
+    await expect.poll(async () => (await days())[0]).toBe(newest);
+    const texts = await entries.evaluateAll((buttons) =>
+      buttons.map((button) => [
+        button.getAttribute('data-row-key')!,
+        button.textContent!.replace(/^\S+ \d+ \S+ \d+/, ''),
+      ]),
+    );
+    const [twin] = texts.find(([, text], index) => texts.findIndex(([, other]) => other === text) < index) ?? [];
+    expect(twin).toBeDefined();
+    await list.locator(`button[data-row-key="${twin}"]`).click();
+    await expect.poll(() => shownTitle(page)).toBe(titleOf(twin!));
+    expect(await list.locator('button[aria-current="date"]').getAttribute('data-row-key')).toBe(twin);
     await page.close();
   });
 });

@@ -1,7 +1,7 @@
 // The rich-text editor of one day or trade note: opens the stored document, hands it back 600 ms after the last
 // change, and at once when it closes or moves to another note with a save pending.
 import { RichTextEditor } from '@mantine/tiptap';
-import { useLayoutEffect, useRef } from 'react';
+import { useLayoutEffect, useRef, useState } from 'react';
 import { saveAttachment } from '../../data/journal/attachments';
 import type { NoteScope } from '../../data/journal/types';
 import { getHost } from '../../host/host';
@@ -45,21 +45,19 @@ function OneNoteEditor({ scope, refId, content, onSave, placeholder = 'Escribe a
     latestOnImages.current = onImages;
   });
 
-  const editor = useStoredDocEditor({
-    content,
-    onSave,
-    saveDelayMs: SAVE_DELAY_MS,
-    extensions: [
-      ...noteExtensions(placeholder),
-      PictureDrops.configure({
-        take: (editor, pictures, at) => {
-          const take = latestOnImages.current;
-          if (take) take(pictures);
-          else void embedPictures(editor, pictures, at, notePictures(scope, refId));
-        },
-      }),
-    ],
-  });
+  // Built once per note: the editor reads them when it opens, and a new list on each draw would make it compare
+  // and take its options again.
+  const [extensions] = useState(() => [
+    ...noteExtensions(placeholder),
+    PictureDrops.configure({
+      take: (editor, pictures, at) => {
+        const take = latestOnImages.current;
+        if (take) take(pictures);
+        else void embedPictures(editor, pictures, at, notePictures(scope, refId));
+      },
+    }),
+  ]);
+  const editor = useStoredDocEditor({ content, onSave, saveDelayMs: SAVE_DELAY_MS, extensions });
 
   return (
     <RichTextEditor editor={editor} variant="subtle" styles={{ content: { minHeight: 200 } }}>

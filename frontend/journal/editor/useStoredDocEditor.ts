@@ -6,6 +6,8 @@ import { useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { createSaveQueue } from './saveQueue';
 import { fitToSchema, openStoredDoc, storedDocJson } from './storedDoc';
 
+const EMPTY_DOC = { type: 'doc', content: [{ type: 'paragraph' }] };
+
 export interface StoredDocEditorOptions extends Omit<UseEditorOptions, 'content' | 'onUpdate'> {
   /** The stored content, read only when the editor opens. */
   content: string | null;
@@ -20,7 +22,9 @@ export function useStoredDocEditor({ content, onSave, saveDelayMs, ...options }:
     latestSave.current = onSave;
   });
   const [queue] = useState(() => createSaveQueue(saveDelayMs));
-  const [opened] = useState(() => openStoredDoc(content));
+  // An empty document opens as the one empty paragraph the editor would make of no content, without the HTML parse
+  // it runs on an empty text.
+  const [opened] = useState(() => openStoredDoc(content) ?? EMPTY_DOC);
   const unknownContent = useRef(false);
 
   const editor = useEditor({
@@ -32,7 +36,7 @@ export function useStoredDocEditor({ content, onSave, saveDelayMs, ...options }:
       unknownContent.current = true;
     },
     onCreate: ({ editor: created }) => {
-      if (unknownContent.current && opened) {
+      if (unknownContent.current) {
         const fitted = fitToSchema(opened, created.schema);
         // Opening, not an edit: nothing to save and nothing to undo.
         created.chain().setMeta('addToHistory', false).setContent(fitted, { emitUpdate: false }).run();

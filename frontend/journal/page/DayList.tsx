@@ -1,9 +1,10 @@
 import { Box, Card, Group, ScrollArea, Stack, Text, Tooltip, UnstyledButton } from '@mantine/core';
-import { useEffect, useRef } from 'react';
+import { useLayoutEffect, useRef } from 'react';
 import type { Note } from '../../data/journal/types';
 import { formatMoney, pnlColor } from '../../data/stats/format';
 import { dayEntryText, listDate } from './dayTexts';
 import type { JournalDay } from './journalDays';
+import { useMeasuredWindow } from './useMeasuredWindow';
 
 export interface DayListProps {
   days: readonly JournalDay[];
@@ -14,26 +15,42 @@ export interface DayListProps {
 }
 
 const SHOWN_BACKGROUND = 'var(--mantine-color-dark-5)';
+const ENTRY_GAP = 4;
+// An entry whose texts stay on one line each; in a narrow window they wrap and the entry is measured.
+const ENTRY_ESTIMATE = 61;
+// The list fills the window but for 150 pixels.
+const LIST_OFFSET = 150;
 
+/** The listed days; only those in view (and a few around them) are rendered, so a long history opens at once. */
 export function DayList({ days, shown, mistakeDays, dayNotes, onSelect }: DayListProps) {
-  // A day opened from another view may lie far down the list: bring it into sight.
-  const shownEntry = useRef<HTMLButtonElement>(null);
-  useEffect(() => {
-    shownEntry.current?.scrollIntoView({ block: 'nearest' });
-  }, [shown]);
+  const viewport = useRef<HTMLDivElement>(null);
+  const keys = days.map((entry) => entry.day);
+  const rows = useMeasuredWindow(viewport, keys, ENTRY_ESTIMATE, ENTRY_GAP, window.innerHeight - LIST_OFFSET);
+
+  // A day opened from another view may lie far down the list: bring it into sight, once each time it is shown.
+  const { reveal } = rows;
+  const revealed = useRef<string | null>(null);
+  const shownIndex = keys.indexOf(shown);
+  useLayoutEffect(() => {
+    if (revealed.current === shown || shownIndex < 0) return;
+    revealed.current = shown;
+    reveal(shownIndex);
+  }, [shown, shownIndex, reveal]);
+
   return (
-    <Card withBorder p="xs">
-      <ScrollArea h="calc(100vh - 150px)">
-        <Stack gap={4}>
-          {days.length === 0 && (
-            <Text size="sm" c="dimmed">
-              Aún no hay días con trades.
-            </Text>
-          )}
-          {days.map((entry) => (
+    <Card withBorder p="xs" data-testid="day-list">
+      <ScrollArea h={`calc(100vh - ${LIST_OFFSET}px)`} viewportRef={viewport}>
+        {days.length === 0 && (
+          <Text size="sm" c="dimmed">
+            Aún no hay días con trades.
+          </Text>
+        )}
+        <Stack gap={ENTRY_GAP} style={{ paddingTop: rows.padTop, paddingBottom: rows.padBottom }}>
+          {days.slice(rows.start, rows.end).map((entry) => (
             <UnstyledButton
               key={entry.day}
-              ref={entry.day === shown ? shownEntry : undefined}
+              ref={rows.observe}
+              data-row-key={entry.day}
               p="sm"
               style={{ borderRadius: 8, background: entry.day === shown ? SHOWN_BACKGROUND : undefined }}
               onClick={() => onSelect(entry.day)}

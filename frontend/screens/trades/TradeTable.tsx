@@ -3,9 +3,11 @@ import { useRef } from 'react';
 import type { Trade } from '../../data/deepcharts/types';
 import { ROW_HEIGHT, TradeRow, type RowTag } from './TradeRow';
 import { pinnedResult } from './pinnedResult';
-import { columnsFitting, columnsWidth } from './tradeColumns';
-import { useClientWidth } from './useClientWidth';
+import { columnsWidth } from './tradeColumns';
+import { useFittingColumns } from './useFittingColumns';
 import { useRowWindow } from './useRowWindow';
+
+const LIST_MIN_HEIGHT = 240;
 
 export interface TradeNoteView {
   tags: RowTag[];
@@ -26,14 +28,15 @@ export interface TradeTableProps {
  */
 export function TradeTable({ trades, accountLabel, noteOf, onOpen }: TradeTableProps) {
   const viewport = useRef<HTMLDivElement>(null);
-  const rows = useRowWindow(viewport, ROW_HEIGHT, trades.length);
-  const columns = columnsFitting(useClientWidth(viewport));
+  // The list fills the window but for 150 pixels (its style below).
+  const rows = useRowWindow(viewport, ROW_HEIGHT, trades.length, Math.max(LIST_MIN_HEIGHT, window.innerHeight - 150));
+  const columns = useFittingColumns(viewport);
 
   return (
     <div
       ref={viewport}
       data-testid="trade-list"
-      style={{ overflow: 'auto', height: 'calc(100vh - 150px)', minHeight: 240 }}
+      style={{ overflow: 'auto', height: 'calc(100vh - 150px)', minHeight: LIST_MIN_HEIGHT }}
     >
       <Table
         highlightOnHover

@@ -1,21 +1,36 @@
-import { useCallback, useEffect, useState, type RefObject } from 'react';
+import { useCallback, useLayoutEffect, useState, type RefObject } from 'react';
 import { visibleRange, type RowWindow } from './visibleRange';
 
 const OVERSCAN = 10;
 
-/** Follows the scroll position and height of `viewport` and gives the rows worth rendering. */
-export function useRowWindow(viewport: RefObject<HTMLElement | null>, rowHeight: number, count: number): RowWindow {
-  const [scroll, setScroll] = useState({ top: 0, height: 800 });
+/**
+ * Follows the scroll position and height of `viewport` and gives the rows worth rendering. Until the viewport's own
+ * size arrives with the first frame, its height is taken as `expectedHeight`; the rows rendered around the view
+ * cover a small difference, so an opening list renders its rows once. Only a row coming into or leaving the view
+ * renders the list again, not every scrolled pixel.
+ */
+export function useRowWindow(
+  viewport: RefObject<HTMLElement | null>,
+  rowHeight: number,
+  count: number,
+  expectedHeight: number,
+): RowWindow {
+  const [rows, setRows] = useState(() => ({ first: 0, inView: Math.ceil(expectedHeight / rowHeight) }));
 
-  const measure = useCallback(() => {
-    const element = viewport.current;
-    if (element) setScroll({ top: element.scrollTop, height: element.clientHeight });
-  }, [viewport]);
+  const follow = useCallback(
+    (top: number, height: number) => {
+      const next = { first: Math.floor(Math.max(0, top) / rowHeight), inView: Math.ceil(height / rowHeight) };
+      setRows((shown) => (shown.first === next.first && shown.inView === next.inView ? shown : next));
+    },
+    [rowHeight],
+  );
 
-  useEffect(() => {
+  // Observed from the commit, so the first report comes with the first frame, after its layout: nothing here asks
+  // the browser for a layout of its own.
+  useLayoutEffect(() => {
     const element = viewport.current;
     if (!element) return;
-    measure();
+    const measure = () => follow(element.scrollTop, element.clientHeight);
     element.addEventListener('scroll', measure, { passive: true });
     const resize = new ResizeObserver(measure);
     resize.observe(element);
@@ -23,7 +38,7 @@ export function useRowWindow(viewport: RefObject<HTMLElement | null>, rowHeight:
       element.removeEventListener('scroll', measure);
       resize.disconnect();
     };
-  }, [viewport, measure]);
+  }, [viewport, follow]);
 
-  return visibleRange(scroll.top, scroll.height, rowHeight, count, OVERSCAN);
+  return visibleRange(rows.first * rowHeight, rows.inView * rowHeight, rowHeight, count, OVERSCAN);
 }
