@@ -25,7 +25,7 @@ export function TagFields({ scope, value, values, onChange }: TagFieldsProps) {
       <Box
         style={{
           display: 'grid',
-          gridTemplateColumns: 'repeat(auto-fill, minmax(300px, 380px))',
+          gridTemplateColumns: 'repeat(auto-fill, minmax(min(390px, 100%), 440px))',
           columnGap: 24,
           rowGap: 8,
         }}
