@@ -194,7 +194,7 @@ function ModelRow({ model, status, inUse, installing, onInstall, onUse, onRemove
         <Text fw={700} w={80} style={{ flexShrink: 0 }}>
           {model.label}
         </Text>
-        <Text size="xs" c="dimmed" truncate="end">
+        <Text size="xs" c="dimmed">
           {model.help}
         </Text>
       </Group>

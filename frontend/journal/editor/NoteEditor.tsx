@@ -1,5 +1,6 @@
 // The rich-text editor of one day or trade note: opens the stored document, hands it back 600 ms after the last
 // change, and at once when it closes or moves to another note with a save pending.
+import '@mantine/tiptap/styles.css';
 import { RichTextEditor } from '@mantine/tiptap';
 import { useLayoutEffect, useRef, useState } from 'react';
 import { saveAttachment } from '../../data/journal/attachments';

@@ -1,10 +1,17 @@
 // The notebook view: the notebooks and their pages on the left, the open page on the right.
-import { Button, Center, Grid, Group, Loader, Stack, Title } from '@mantine/core';
+import { Box, Button, Center, Group, Loader, Stack, Title } from '@mantine/core';
 import { IconPlus } from '@tabler/icons-react';
 import { NotebookSidebar } from './NotebookSidebar';
 import { searchTermOf, visiblePages } from './notebookView';
 import { PageColumn } from './PageColumn';
 import { useNotebooks } from './useNotebooks';
+
+// A quarter of the width for the list, never so little that the hint of its search field is cut.
+const COLUMNS = {
+  display: 'grid',
+  gridTemplateColumns: 'minmax(250px, 3fr) minmax(0, 9fr)',
+  gap: 'var(--mantine-spacing-md)',
+};
 
 export function NotebooksPage() {
   const state = useNotebooks();
@@ -23,14 +30,10 @@ export function NotebooksPage() {
           <Loader />
         </Center>
       ) : (
-        <Grid columns={12}>
-          <Grid.Col span={3}>
-            <NotebookSidebar state={state} visible={visible} searching={term !== ''} />
-          </Grid.Col>
-          <Grid.Col span={9}>
-            <PageColumn state={state} anyVisible={visible.length > 0} />
-          </Grid.Col>
-        </Grid>
+        <Box style={COLUMNS}>
+          <NotebookSidebar state={state} visible={visible} searching={term !== ''} />
+          <PageColumn state={state} anyVisible={visible.length > 0} />
+        </Box>
       )}
     </Stack>
   );

@@ -7,7 +7,7 @@ export const TABULAR = { fontVariantNumeric: 'tabular-nums' } as const;
 
 export function SideBadge({ trade, size }: { trade: Trade; size?: MantineSize }) {
   return (
-    <Badge variant="light" size={size} color={trade.side === 'long' ? 'teal' : 'red'}>
+    <Badge variant="light" size={size} tt="none" color={trade.side === 'long' ? 'teal' : 'red'}>
       {trade.side === 'long' ? 'Long' : 'Short'}
     </Badge>
   );

@@ -25,7 +25,8 @@ export function TagFields({ scope, value, values, onChange }: TagFieldsProps) {
       <Box
         style={{
           display: 'grid',
-          gridTemplateColumns: 'repeat(auto-fill, minmax(300px, 380px))',
+          // Columns just wide enough for the hint of the field without a group; one column in a narrow panel.
+          gridTemplateColumns: 'repeat(auto-fill, min(386px, 100%))',
           columnGap: 24,
           rowGap: 8,
         }}

@@ -22,7 +22,7 @@ export function TradeMistakeEditor({ trade }: { trade: Trade }) {
   const cost = stored == null ? null : mistakeCost(trade.netPnl!, stored);
 
   return (
-    <Group gap={20} wrap="nowrap" align="center">
+    <Group gap={20} align="center" style={{ rowGap: 8 }}>
       <Group gap={8} wrap="nowrap">
         <IconAlertTriangle size={16} color="var(--mantine-color-orange-6)" />
         <Switch
@@ -33,7 +33,7 @@ export function TradeMistakeEditor({ trade }: { trade: Trade }) {
         />
       </Group>
       <NumberInput
-        w={210}
+        w={250}
         size="xs"
         hideControls
         leftSection={

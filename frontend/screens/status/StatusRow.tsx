@@ -14,8 +14,8 @@ export interface StatusRowProps {
 export function StatusRow({ label, value, note, color, help }: StatusRowProps) {
   return (
     <Group justify="space-between" wrap="nowrap" gap="sm">
-      <Group gap={4} wrap="nowrap" miw={0}>
-        <Text size="sm" c="dimmed">
+      <Group gap={4} wrap="nowrap" style={{ flexShrink: 0 }}>
+        <Text size="sm" c="dimmed" style={{ whiteSpace: 'nowrap' }}>
           {label}
         </Text>
         <HelpTip text={help} size={13} />

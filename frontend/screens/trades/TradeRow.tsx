@@ -57,7 +57,14 @@ export function TradeRow({ trade, accountLabel, tags, rating, onOpen, columns = 
       </Table.Td>
     ),
     entry: <Table.Td className="num">{formatDateTime(trade.entryTime)}</Table.Td>,
-    account: <Table.Td>{accountLabel}</Table.Td>,
+    account: (
+      <Table.Td>
+        {/* A label such as "PA-APEX-0001 · rithmic" takes a second line rather than an ellipsis; two fit a row. */}
+        <Text size="sm" lh={1.2} lineClamp={2} style={{ whiteSpace: 'normal' }}>
+          {accountLabel}
+        </Text>
+      </Table.Td>
+    ),
     root: <Table.Td>{trade.root}</Table.Td>,
     side: (
       <Table.Td>

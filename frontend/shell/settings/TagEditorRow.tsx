@@ -96,7 +96,9 @@ export function TagEditorRow({ tag }: { tag: Tag }) {
         <TextInput
           key={storedAliases}
           aria-label="También se dice"
-          w={260}
+          miw={260}
+          maw={420}
+          flex={1}
           placeholder={spoken.length > 0 ? spoken.slice(0, 2).join(', ') : texts.aliasesPlaceholder}
           defaultValue={storedAliases}
           onBlur={(event) => {

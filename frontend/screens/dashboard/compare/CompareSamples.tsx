@@ -6,6 +6,7 @@ import { usePref } from '../../../data/db/prefStore';
 import { useJournal } from '../../../data/journal/useJournal';
 import { useTavlo } from '../../../data/tavlo';
 import { useAssetRoots } from '../../filters/useAssetRoots';
+import { FIGURE_COLUMNS } from '../contentGrid';
 import { visibleAccountsOf } from '../summaryTrades';
 import { CompareCurve } from './CompareCurve';
 import { compareFigures } from './compareRows';
@@ -77,7 +78,7 @@ export function CompareSamples() {
         onCopy={() => apply(duplicateSample(samples, selected, current))}
         onDelete={samples.length >= 2 ? () => apply(removeSample(samples, selected, current.id)) : undefined}
       />
-      <SimpleGrid cols={{ base: 1, sm: 2, lg: 3, xl: 4 }} spacing="sm">
+      <SimpleGrid type="container" cols={FIGURE_COLUMNS} spacing="sm">
         {figures.map((figure) => (
           <FigureCard key={figure.row.label} figure={figure} stats={stats} />
         ))}

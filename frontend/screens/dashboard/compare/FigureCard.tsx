@@ -21,7 +21,7 @@ export function FigureCard({ figure, stats }: { figure: ComparedFigure; stats: r
               <Group gap={6} wrap="nowrap" justify="space-between">
                 <Group gap={6} wrap="nowrap" miw={0}>
                   <Box w={8} h={8} style={{ borderRadius: '50%', background: entry.sample.color, flexShrink: 0 }} />
-                  <Text size="xs" c="dimmed" truncate>
+                  <Text size="xs" c="dimmed" style={{ overflowWrap: 'anywhere' }}>
                     {entry.sample.name}
                   </Text>
                 </Group>
