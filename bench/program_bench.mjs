@@ -1,9 +1,11 @@
 // Start-up, folder load, refresh and idle memory of the real program, each beside a reference taken in the same
 // run (the machine is shared, so only the ratios compare between runs):
-// - first paint, from the program's exec to its page's first contentful paint, with an empty profile and with a
-//   connected folder of 2,000 execution files; reference: a bare WebKitGTK window (bench_bare_webview) loading a
-//   one-line page, timed the same way;
-// - the folder's trades shown: from exec to the first painted frame of the trades page listing all of them;
+// - first paint, from the program's exec to the end of the page's first frame that shows the shell (a mark that
+//   the start-up sets, frontend/shell/startupTiming.ts), with an empty profile and with a connected folder of 2,000
+//   execution files; reference: a bare WebKitGTK window (bench_bare_webview) loading a one-line page that sets
+//   the same mark the same way;
+// - the folder's trades shown: from exec to the end of the first frame of the start view (the dashboard) drawn
+//   with every trade loaded (the start-up's second mark); the trades page is then checked to list them all;
 // - the refresh after one changed file: from the append of a round trip to a ".fills" file to the first painted
 //   frame of the trades page that counts it; reference: a click that changes one text in the same page;
 // - idle memory: the PSS of the program and all its descendants (the web view's processes) once the page has
@@ -78,14 +80,17 @@ function pssMb(pid) {
 const SHELL_PAINTED = 'shell painted';
 const VIEW_PAINTED = 'first view painted';
 
-/** ms from the program's exec to the page's performance mark `name`, once it is set. */
+/**
+ * ms from the program's exec to the page's performance mark `name`, once it is set; `inPage` is the part after the
+ * page's navigation began (the rest is starting the processes and loading the page).
+ */
 async function sinceStart(session, started, name) {
-  const marked = await session.waitFor(
+  const mark = await session.waitFor(
     `const mark = performance.getEntriesByName(${JSON.stringify(name)})[0];
-     return mark ? performance.timeOrigin + mark.startTime : null;`,
+     return mark ? { at: performance.timeOrigin + mark.startTime, inPage: mark.startTime } : null;`,
     600000,
   );
-  return marked - (await pageClock(session)) - started;
+  return { total: mark.at - (await pageClock(session)) - started, inPage: mark.inPage };
 }
 
 async function settledPss(session, program) {
@@ -217,16 +222,19 @@ try {
   await page.temp.cleanup();
 }
 
-const of = (list, key) => median(list.map((sample) => sample[key]));
+const of = (list, key, part = 'total') => median(list.map((sample) => sample[key][part] ?? sample[key]));
 const reference = of(samples.bareLine, 'paint');
+const inPageReference = of(samples.bareLine, 'paint', 'inPage');
 console.log(`\nreal program, ${ROUNDS} starts each, medians (load average ${loadBefore} before, ${loadAverage()} after)`);
 console.log(`folder: ${FOLDER.trades / FOLDER.perDay / 5} days x 5 accounts = 2,000 files, ${FOLDER.trades} trades`);
 console.log('figure | value | reference | ratio | within budget');
-line('first paint, empty profile (ref: bare window, one-line page)', of(samples.empty, 'paint'), reference,
-  (_, ratio) => ratio <= 1.3);
-line('first paint, connected folder (ref: bare window, one-line page)', of(samples.connected, 'paint'), reference,
-  (_, ratio) => ratio <= 1.3);
-line('first paint, bare window with the built page (ref: one-line page)', of(samples.bareApp, 'paint'), reference);
+const firstPaint = (what, list) => {
+  line(`first paint, ${what} (ref: bare window, one-line page)`, of(list, 'paint'), reference, (_, r) => r <= 1.3);
+  line(`  its part after the page's navigation began`, of(list, 'paint', 'inPage'), inPageReference);
+};
+firstPaint('empty profile', samples.empty);
+firstPaint('connected folder', samples.connected);
+firstPaint('bare window with the built page', samples.bareApp);
 line('folder trades shown after start: first view with its data (ref: bare window first paint)',
   of(samples.connected, 'viewShown'), reference, (value) => value <= 2000);
 const refresh = samples.connected.flatMap((s) => s.refresh);
@@ -242,9 +250,9 @@ line('idle memory, connected folder (ref: bare window, same page)', of(samples.c
   (_, ratio) => ratio <= 1.1, mb);
 line('idle memory, bare window with the same page (ref: one-line page)', bareApp, of(samples.bareLine, 'pss'),
   undefined, mb);
-const early = samples.connected.filter((s) => s.paint < s.viewShown).length;
+const early = samples.connected.filter((s) => s.paint.total < s.viewShown.total).length;
 console.log(`starts whose shell (with the import's progress notice) painted before the data: ${early} of ${ROUNDS}`);
-console.log(`first paints, empty profile (ms): ${samples.empty.map((s) => s.paint.toFixed(0)).join(' ')}`);
-console.log(`first paints, connected (ms): ${samples.connected.map((s) => s.paint.toFixed(0)).join(' ')}`);
-console.log(`first paints, bare one-line (ms): ${samples.bareLine.map((s) => s.paint.toFixed(0)).join(' ')}`);
+const each = (list, key) => list.map((s) => s[key].total.toFixed(0)).join(' ');
+console.log(`first paints (ms): empty profile ${each(samples.empty, 'paint')}; connected ${each(samples.connected, 'paint')}; bare one-line ${each(samples.bareLine, 'paint')}`);
+console.log(`first view with the folder's data (ms): ${each(samples.connected, 'viewShown')}`);
 console.log(`refresh samples (ms): ${refresh.map((v) => v.toFixed(0)).join(' ')}`);
