@@ -57,6 +57,18 @@ window.__frameProbe = {
       return { framed: framed - start, painted: painted - start, settled: quiet - start };
     })();
   },
+  // Starts watching without a click: resolves with the end of the first frame that shows 'shown()', on the page's
+  // epoch clock, and whether it already held when the watch began.
+  watch(shown, timeoutMs) {
+    const already = shown();
+    this.watched = (async () => {
+      const deadline = performance.now() + timeoutMs;
+      while (!(await frame(shown))) {
+        if (performance.now() > deadline) return { error: 'never shown' };
+      }
+      return { paintedAt: performance.timeOrigin + (await afterPaint()), already };
+    })();
+  },
 };
 return true;
 `;
@@ -75,6 +87,57 @@ export async function timedClick(session, element, { lookups = '', shown }, time
   const result = await session.executeAsync('const done = arguments[0]; window.__frameProbe.result.then(done);');
   if (result.error) throw new Error(`${result.error}: ${shown}`);
   return result;
+}
+
+/**
+ * Starts watching the page for `shown` (an expression, with `lookups` in scope); the returned function resolves with
+ * { paintedAt, already }: the end of the first frame that showed it on the page's epoch clock (see `pageClock`), and
+ * whether it held already when the watch began (then paintedAt tells nothing).
+ */
+export async function watchFor(session, { lookups = '', shown }, timeoutMs = 60000) {
+  await installProbe(session);
+  await session.execute(`${lookups}\nwindow.__frameProbe.watch(() => !!(${shown}), ${timeoutMs});`);
+  return async () => {
+    const result = await session.executeAsync('const done = arguments[0]; window.__frameProbe.watched.then(done);');
+    if (result.error) throw new Error(`${result.error}: ${shown}`);
+    return result;
+  };
+}
+
+/**
+ * How far the page's epoch clock (performance.timeOrigin + now) runs ahead of this process's Date.now(), from the
+ * quickest of a few round trips: page time minus this offset is a time on this side's clock.
+ */
+export async function pageClock(session) {
+  let best = null;
+  for (let i = 0; i < 5; i++) {
+    const before = Date.now();
+    const page = await session.execute('return performance.timeOrigin + performance.now();');
+    const after = Date.now();
+    if (!best || after - before < best.trip) best = { trip: after - before, offset: page - (before + after) / 2 };
+  }
+  return best.offset;
+}
+
+/**
+ * A plain button added to the page whose click changes its own text and nothing else: a click and one frame with
+ * the page around it, the reference of the click timings. Gives the { target, shown } of its next click.
+ */
+export async function referenceButton(session) {
+  const clicks = await session.execute(`
+    const shown = document.getElementById('bench-reference');
+    if (shown) return Number(shown.textContent);
+    const button = document.createElement('button');
+    button.id = 'bench-reference';
+    button.textContent = '0';
+    Object.assign(button.style, { position: 'fixed', left: '50%', bottom: '2px', zIndex: 100000 });
+    button.addEventListener('click', () => (button.textContent = String(Number(button.textContent) + 1)));
+    document.body.append(button);
+    return 0;`);
+  return {
+    target: `document.getElementById('bench-reference')`,
+    shown: `document.getElementById('bench-reference').textContent === '${clicks + 1}'`,
+  };
 }
 
 /** Waits until the page has gone a few frames without a change. */

@@ -2,14 +2,11 @@
 // of about 1,400 and 20,000 trades: from the click to the end of the first frame that paints the new state.
 // Each figure stands beside a reference measured in the same page and run (a click that changes one element's
 // text), since the machine is shared. Run through scripts/bench (needs the built program and a display).
-import { mkdirSync, writeFileSync } from 'node:fs';
 import { loadavg } from 'node:os';
-import { join } from 'node:path';
-import { Session, tempEnv } from '../tests/e2e/harness.mjs';
-import { acceptFolderDialog } from '../tests/e2e/pickFolder.mjs';
+import { Session } from '../tests/e2e/harness.mjs';
 import { KEY, click, find, pressKey } from '../tests/e2e/ui.mjs';
-import { settle, timedClick } from './frameProbe.mjs';
-import { writeTradeFolder } from './tradeFolder.mjs';
+import { connectFolder, profileWithFolder } from './deepchartsProfile.mjs';
+import { referenceButton, settle, timedClick } from './frameProbe.mjs';
 
 const ROUNDS = Number(process.env.VIEW_BENCH_ROUNDS ?? 5);
 const SIZES = (process.env.VIEW_BENCH_SIZES ?? '1400,20000').split(',').map(Number);
@@ -51,21 +48,12 @@ const median = (values) => {
 
 // The program with its own throw-away folders; the picker opens in Documentos/Deepchart, which holds the trades.
 async function startWithFolder(trades) {
-  const temp = tempEnv();
-  const documents = join(temp.root, 'Documentos');
-  const config = join(temp.root, 'config');
-  mkdirSync(config);
-  writeFileSync(join(config, 'user-dirs.dirs'), `XDG_DOCUMENTS_DIR="${documents}"\n`);
-  temp.env.XDG_CONFIG_HOME = config;
-  const folder = writeTradeFolder(documents, trades, PER_DAY[trades] ?? 16);
+  const { temp, folder } = profileWithFolder(trades, PER_DAY[trades] ?? 16);
   const session = await Session.start(temp.env);
   await session.request('POST', `/session/${session.id}/window/rect`, WINDOW).catch(() => {});
   await find(session, 'document.querySelector("[data-testid=app-shell]")', 60000);
   const connectedAt = Date.now();
-  await click(session, await find(session, 'button(document, "Conectar carpeta")'));
-  await acceptFolderDialog('Elige la carpeta Deepchart (en Documentos)');
-  await click(session, await find(session, navItem('trades')));
-  await find(session, `text(document.querySelector("[data-testid=trade-count]") ?? document.body) === "${folder.trades} trades"`, 300000);
+  await connectFolder(session, folder);
   return { session, temp, written: folder.trades, importMs: Date.now() - connectedAt };
 }
 
@@ -90,21 +78,9 @@ class Run {
     await settle(this.session);
   }
 
-  // A plain button added to the page; its click changes its own text and nothing else.
   async reference() {
-    const clicks = await this.session.execute(`
-      const shown = document.getElementById('bench-reference');
-      if (shown) return Number(shown.textContent);
-      const button = document.createElement('button');
-      button.id = 'bench-reference';
-      button.textContent = '0';
-      Object.assign(button.style, { position: 'fixed', left: '50%', bottom: '2px', zIndex: 100000 });
-      button.addEventListener('click', () => (button.textContent = String(Number(button.textContent) + 1)));
-      document.body.append(button);
-      return 0;`);
-    const next = clicks + 1;
-    await this.timed('reference: a click that changes one text', `document.getElementById('bench-reference')`,
-      `document.getElementById('bench-reference').textContent === '${next}'`);
+    const { target, shown } = await referenceButton(this.session);
+    await this.timed('reference: a click that changes one text', target, shown);
   }
 }
 

@@ -1,6 +1,7 @@
 // What runs before anything is shown. Each step waits for the one before it; only a scheduled launch stops the
 // start, every failure is logged and the start goes on.
 import type { LaunchMode } from '../host/commands';
+import { markStartupPaints } from './startupTiming';
 
 export interface StartupSteps {
   isDesktop: boolean;
@@ -31,6 +32,7 @@ export async function startUp(steps: StartupSteps): Promise<'scheduled' | 'rende
     await steps.exit(0).catch((error: unknown) => console.error('exit', error));
     return 'scheduled';
   }
+  markStartupPaints();
   steps.render();
   return 'rendered';
 }
