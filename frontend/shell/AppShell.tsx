@@ -1,10 +1,12 @@
 // The frame around the views: navigation bar, title bar, update banner and the shell-wide effects.
-import { AppShell as Layout, Center, Loader, Stack, Text } from '@mantine/core';
+import { AppShell as Layout, Center, Loader, Progress, Stack, Text } from '@mantine/core';
 import { Suspense } from 'react';
 import { isDemo } from '../data/db/db';
 import { prefNames } from '../data/db/keys';
 import { usePref } from '../data/db/prefStore';
 import { useTavlo } from '../data/tavlo';
+import type { ImportProgress } from '../data/tavlo/tavloStore';
+import { formatNumber } from '../data/stats/format';
 import { getHost } from '../host/host';
 import { MainArea } from './MainArea';
 import { NavBar } from './NavBar';
@@ -24,7 +26,7 @@ import { viewPages } from './views';
 
 export function AppShell() {
   const isDesktop = getHost().capabilities.desktop;
-  const { ready, folder, trades } = useTavlo();
+  const { ready, folder, trades, importProgress } = useTavlo();
   const { view, seq } = useView();
   const { sidebarCollapsed } = prefNames;
   const [collapsed, setCollapsed] = usePref(sidebarCollapsed);
@@ -63,7 +65,7 @@ export function AppShell() {
             </Suspense>
           </ViewBoundary>
         ) : (
-          <PageLoading text="Importando tus operaciones…" />
+          <ImportNotice progress={importProgress} />
         )}
         <DemoBadge />
         <DemoDialog />
@@ -72,14 +74,28 @@ export function AppShell() {
   );
 }
 
-function PageLoading({ text }: { text?: string }) {
+function PageLoading() {
   return (
     <Center h="60vh" data-testid="page-loading">
-      <Stack align="center" gap="sm">
-        <Loader />
-        {text && (
-          <Text size="sm" c="dimmed">
-            {text}
+      <Loader />
+    </Center>
+  );
+}
+
+// A bar that moves only when the count does: a spinning loader keeps the web view repainting, and the host's file
+// replies wait behind those frames.
+function ImportNotice({ progress }: { progress: ImportProgress | null }) {
+  const value = progress && progress.total > 0 ? (progress.done * 100) / progress.total : 0;
+  return (
+    <Center h="60vh" data-testid="page-loading">
+      <Stack align="center" gap="sm" w={320}>
+        <Text size="sm" c="dimmed">
+          Importando tus operaciones…
+        </Text>
+        <Progress value={value} w="100%" transitionDuration={0} aria-label="Importación" />
+        {progress && (
+          <Text size="xs" c="dimmed">
+            {formatNumber(progress.done)} de {formatNumber(progress.total)} archivos
           </Text>
         )}
       </Stack>

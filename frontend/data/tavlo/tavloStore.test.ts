@@ -51,6 +51,25 @@ function storeWith(env: Partial<TavloEnv> = {}) {
 const folderSetting = () => getSetting<string | null>('deepcharts.folder', null);
 
 describe('TavloStore with a connected folder', () => {
+  it('shows the progress of the first load in whole percents of the files read, and none once ready', async () => {
+    const { fillsDir } = makeDeepchartsFolder();
+    for (let account = 1; account <= 250; account++) {
+      writeFills(fillsDir, `Rithmic_ACC${account}_2025-03-14.fills`, roundTrips(DAY1, 1));
+    }
+    await setSetting('deepcharts.folder', fillsDir);
+    const { store, states, state } = storeWith();
+    await store.start();
+
+    // Each progress shown once, whatever else changed beside it.
+    const shown = [...new Set(states.flatMap((s) => (s.importProgress ? [s.importProgress] : [])))];
+    expect(shown.every((p) => p.total === 250)).toBe(true);
+    expect(shown.map((p) => p.done)).toEqual([...shown.map((p) => p.done)].sort((a, b) => a - b));
+    expect(new Set(shown.map((p) => Math.floor((p.done * 100) / p.total))).size).toBe(shown.length);
+    expect(shown.at(-1)?.done).toBe(250);
+    expect(state()).toMatchObject({ ready: true, importProgress: null });
+    expect(state().trades).toHaveLength(250);
+  });
+
   it('loads the stored folder and rebuilds trades and accounts on every change of files and rows', async () => {
     const { fillsDir, historyDir } = makeDeepchartsFolder();
     const file = writeFills(fillsDir, FILE1, roundTrips(DAY1, 2));

@@ -21,6 +21,13 @@ export interface TavloState extends TradingData {
   folder: string | null;
   lastSync: number | null;
   history: HistoryState;
+  /** While the first load reads the folder's execution files: how many of how many are read. */
+  importProgress: ImportProgress | null;
+}
+
+export interface ImportProgress {
+  done: number;
+  total: number;
 }
 
 export interface Notice {
@@ -51,6 +58,7 @@ export function initialTavloState(desktop: boolean): TavloState {
     folder: null,
     lastSync: null,
     history: 'missing',
+    importProgress: null,
     trades: [],
     accounts: [],
     accountLabel: accountLabeller([]),
@@ -86,7 +94,7 @@ export class TavloStore {
     if (!this.env.desktop) return;
     if (this.env.demo) await this.loadDemo();
     else await this.loadFolder();
-    this.apply({ ready: true });
+    this.apply({ ready: true, importProgress: null });
   }
 
   /** Stops the watcher; the state changes no more afterwards. */
@@ -189,11 +197,20 @@ export class TavloStore {
       (scan) => this.setScan(scan, { lastSync: Date.now() }),
       (error) => this.readError(error),
       this.env.fs,
-      { pollMs: this.env.pollMs },
+      { pollMs: this.env.pollMs, onFirstScanProgress: (done, total) => this.importProgressed(done, total) },
     );
     this.watcher = watcher;
     await watcher.start();
     if (this.watcher === watcher) this.apply({ lastSync: Date.now() });
+  }
+
+  /** Shown in whole percents: a page redrawn for every file read would slow the reads it shows. */
+  private importProgressed(done: number, total: number): void {
+    if (this.state.ready) return;
+    const shown = this.state.importProgress;
+    const percent = (count: number) => Math.floor((count * 100) / total);
+    if (shown && shown.total === total && percent(shown.done) === percent(done) && done < total) return;
+    this.apply({ importProgress: { done, total } });
   }
 
   private stopWatcher(): void {

@@ -12,6 +12,8 @@ export const POLL_MS = 5_000;
 export interface FillsWatcherOptions {
   /** The interval of the poll that catches what the watch misses (history files are not watched at all). */
   pollMs?: number;
+  /** Told how many execution files the first look at the folder has read, of how many. */
+  onFirstScanProgress?: (done: number, total: number) => void;
 }
 
 /** What the next refresh looks at: both folders, or only the named execution files. */
@@ -46,6 +48,7 @@ export class FillsWatcher {
   private readonly unreportedPerf = new Set<string>();
   private readonly reporter = new ScanReporter();
   private readonly pollMs: number;
+  private readonly onFirstScanProgress: FillsWatcherOptions['onFirstScanProgress'];
 
   constructor(
     readonly folder: string,
@@ -55,6 +58,7 @@ export class FillsWatcher {
     options: FillsWatcherOptions = {},
   ) {
     this.pollMs = options.pollMs ?? POLL_MS;
+    this.onFirstScanProgress = options.onFirstScanProgress;
   }
 
   get history(): HistoryState {
@@ -129,16 +133,18 @@ export class FillsWatcher {
   }
 
   private async scanFills(): Promise<boolean> {
+    const first = this.fillsToken === null;
     const listing = await this.fs.readDirChanges(this.folder, this.fillsToken);
-    const changed = await this.scanFillsListing(listing);
+    const changed = await this.scanFillsListing(listing, first ? this.onFirstScanProgress : undefined);
     this.fillsToken = listing.token;
     return changed;
   }
 
-  private scanFillsListing(listing: Listing): Promise<boolean> {
+  private scanFillsListing(listing: Listing, onProgress?: (done: number, total: number) => void): Promise<boolean> {
     return scanFolder(this.fs, this.folder, FILLS_EXTENSION, this.fills, this.readFills, {
       listing,
       changed: this.unreportedFills,
+      onProgress,
     });
   }
 

@@ -20,6 +20,8 @@ export interface ScanOptions {
   listing?: Listing;
   /** Receives the name of every entry replaced or forgotten. */
   changed?: Set<string>;
+  /** Told after each entry of the listing is looked at, with how many of how many are done. */
+  onProgress?: (done: number, total: number) => void;
 }
 
 /** How many files are read at once: the host's replies and the parses overlap, the page keeps its turns. */
@@ -74,8 +76,15 @@ export async function scanFolder<T>(
   const isKept = (entry: DirEntry) => entry.isFile && entry.name.toLowerCase().endsWith(extension);
   const changedNames = options.changed ?? new Set<string>();
   let changed = false;
+  let looked = 0;
+  const total = listing.entries.length;
 
   const { results, failure } = await inFlight(listing.entries, READS_IN_FLIGHT, async (entry) => {
+    const replacement = await lookAt(entry);
+    options.onProgress?.(++looked, total);
+    return replacement;
+  });
+  async function lookAt(entry: DirEntry): Promise<Replacement<T> | null> {
     if (!isKept(entry)) return null;
     const path = joinPath(dir, entry.name);
     const meta = await metaOf(fs, entry, path);
@@ -83,8 +92,8 @@ export async function scanFolder<T>(
     const known = cache.get(entry.name);
     if (known && known.mtime === mtime && known.size === meta.size) return null;
     const items = meta.size === 0 ? [] : await parse(entry.name, path);
-    return { name: entry.name, entry: { mtime, size: meta.size, items } } satisfies Replacement<T>;
-  });
+    return { name: entry.name, entry: { mtime, size: meta.size, items } };
+  }
   // Applied in listing order, so that new files are remembered in the order a one-by-one scan would give.
   for (const replacement of results) {
     if (!replacement) continue;
