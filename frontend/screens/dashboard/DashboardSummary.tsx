@@ -2,8 +2,7 @@ import { Grid, SimpleGrid, Stack } from '@mantine/core';
 import { useMemo, useState } from 'react';
 import { useJournal } from '../../data/journal/useJournal';
 import { localDay } from '../../data/format/localDay';
-import { computeKpis, dailyEquity, dailyResults } from '../../data/stats/kpis';
-import { hasIdealResults, statRows } from '../../data/stats/results';
+import { hasIdealResults } from '../../data/stats/results';
 import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';
 import { useTavlo } from '../../data/tavlo';
 import { navigate } from '../../shell/navigation';
@@ -23,25 +22,28 @@ import { SummaryFilters } from './SummaryFilters';
 import { SummaryTile, TrendTile, WinRateTile } from './SummaryTile';
 import { summaryTiles } from './summaryTiles';
 import {
-  alphaVsAsset,
-  chosenAccountsOf,
-  excursionSummary,
-  mostTradedRoot,
-  ratingOf,
-  summedSizeOf,
-  unboundedTradesOf,
-  visibleAccountsOf,
-  withinPeriod,
-} from './summaryTrades';
+  alphaOf,
+  calendarDaysOf,
+  chosenTradesOf,
+  excursionOf,
+  mostTradedRootOf,
+  periodFiguresOf,
+  ratingOfTrades,
+  rowsInPeriodOf,
+  rowsOf,
+  tradesInPeriodOf,
+} from './summaryFigures';
+import { chosenAccountsOf, summedSizeOf, visibleAccountsOf } from './summaryTrades';
 import { trendHelp, trendSpecs } from './trendSpecs';
 import { trendSnapshots } from './trendSnapshots';
 import { useDayMarkers } from './useDayMarkers';
-import { InsightsPanel } from './insights/InsightsPanel';
+import { SummaryPanels } from './SummaryPanels';
+import { useAfterPaint } from './useAfterPaint';
 import { useSummaryPrefs } from './useSummaryPrefs';
 import { ToolbarPortal } from './toolbar';
-import { NewsImpactPanel } from './tagnews/NewsImpactPanel';
-import { TagPerformance } from './tagnews/TagPerformance';
 import { useDayMaps } from './tagnews/useDayMaps';
+
+const openDay = (day: string) => navigate('journal', { journalDay: day });
 
 const firstOfThisMonth = (): Date => {
   const today = new Date();
@@ -67,38 +69,31 @@ export function DashboardSummary() {
     return prefs.tags.filter((id) => existing.has(id));
   }, [prefs.tags, tags]);
 
-  const unbounded = useMemo(
-    () =>
-      unboundedTradesOf(
-        trades,
-        { accounts: chosenKeys, roots: chosenRoots, tags: chosenTags, tagMode: prefs.tagMode },
-        getNote,
-      ),
-    [trades, chosenKeys, chosenRoots, chosenTags, prefs.tagMode, getNote],
+  const unbounded = chosenTradesOf(
+    trades,
+    { accounts: chosenKeys, roots: chosenRoots, tags: chosenTags, tagMode: prefs.tagMode },
+    getNote,
   );
   const { from, to } = periodBounds(prefs.period, prefs.range);
-  const summary = useMemo(() => withinPeriod(unbounded, { from, to }), [unbounded, from, to]);
+  const summary = tradesInPeriodOf(unbounded, from, to);
 
   const size = useMemo(() => summedSizeOf(chosen, unbounded), [chosen, unbounded]);
   const unit = effectiveUnit(prefs.unit, size, prefs.rValue);
-  const fmt = amountFormatter(unit, size, prefs.rValue);
+  const fmt = useMemo(() => amountFormatter(unit, size, prefs.rValue), [unit, size, prefs.rValue]);
 
-  // The figures change with the data and the filters only, not on every render.
-  const { kpis, days, curve } = useMemo(() => {
-    const rows = statRows(summary, mistakes, perfect);
-    const days = dailyResults(rows);
-    return { kpis: computeKpis(rows), days, curve: dailyEquity(days) };
-  }, [summary, mistakes, perfect]);
+  // Built once per change of the trades, the filters, the mistakes or perfect mode; a period only filters them.
+  const rows = rowsOf(unbounded, mistakes, perfect);
+  const { kpis, days, curve } = periodFiguresOf(rowsInPeriodOf(rows, from, to));
   const dayMaps = useDayMaps(days);
-  const calendarDays = useMemo(
-    () => dailyResults(statRows(unbounded, mistakes, perfect)),
-    [unbounded, mistakes, perfect],
+  const calendarDays = calendarDaysOf(rows);
+  const root = mostTradedRootOf(summary);
+  const excursion = excursionOf(summary);
+  const alpha = alphaOf(summary, root, kpis.net, size);
+  const rating = ratingOfTrades(summary, getNote);
+  const tiles = useMemo(
+    () => summaryTiles({ kpis, excursion, root, alpha, rating, fmt }),
+    [kpis, excursion, root, alpha, rating, fmt],
   );
-  const root = useMemo(() => mostTradedRoot(summary), [summary]);
-  const excursion = useMemo(() => excursionSummary(summary), [summary]);
-  const alpha = useMemo(() => alphaVsAsset(summary, root, kpis.net, size), [summary, root, kpis.net, size]);
-  const rating = useMemo(() => ratingOf(summary, getNote), [summary, getNote]);
-  const tiles = summaryTiles({ kpis, excursion, root, alpha, rating, fmt });
   const markers = useDayMarkers(chosenKeys);
 
   const trend = prefs.kpiView === 'trend';
@@ -117,7 +112,17 @@ export function DashboardSummary() {
         : null,
     [trend, summary, mistakes, perfect, root, size, getNote],
   );
-  const specs = snapshots && trendSpecs(snapshots.days, snapshots.snapshots, kpis, fmt);
+  const specs = useMemo(
+    () => snapshots && trendSpecs(snapshots.days, snapshots.snapshots, kpis, fmt),
+    [snapshots, kpis, fmt],
+  );
+  const shareMonth = useMemo(
+    () => <ShareButton onClick={() => setShare(monthCardData(month, unbounded, mistakes, perfect))} />,
+    [month, unbounded, mistakes, perfect],
+  );
+  // The panels below the calendar follow a change one frame later, so the click paints the top of the page at once.
+  const panels = useAfterPaint(useMemo(() => ({ trades: summary, dayMaps, fmt }), [summary, dayMaps, fmt]));
+
   const sharePeriod = () =>
     setShare(
       periodCardData({
@@ -158,23 +163,15 @@ export function DashboardSummary() {
             onMonth={setMonth}
             markers={markers}
             fmt={fmt}
-            onDay={(day) => navigate('journal', { journalDay: day })}
-            action={<ShareButton onClick={() => setShare(monthCardData(month, unbounded, mistakes, perfect))} />}
+            onDay={openDay}
+            action={shareMonth}
           />
         </Grid.Col>
         <Grid.Col span={{ base: 12, lg: 5 }}>
           <PnlCharts curve={curve} days={days} net={kpis.net} fmt={fmt} />
         </Grid.Col>
       </Grid>
-      <Grid gap="md" type="container" breakpoints={CONTENT_BREAKPOINTS}>
-        <Grid.Col span={{ base: 12, lg: 7 }}>
-          <NewsImpactPanel nets={dayMaps.nets} trades={dayMaps.trades} fmt={fmt} />
-        </Grid.Col>
-        <Grid.Col span={{ base: 12, lg: 5 }}>
-          <InsightsPanel trades={summary} />
-        </Grid.Col>
-      </Grid>
-      <TagPerformance trades={summary} />
+      {panels && <SummaryPanels {...panels} />}
       <ShareDialog
         opened={share !== null}
         onClose={() => setShare(null)}

@@ -1,6 +1,6 @@
 import { ActionIcon, Card, Group, Text, Title } from '@mantine/core';
 import { IconChevronLeft, IconChevronRight } from '@tabler/icons-react';
-import { useMemo, type ReactNode } from 'react';
+import { memo, useMemo, type ReactNode } from 'react';
 import { formatMoney, pnlColor } from '../../data/stats/format';
 import type { DailyResult } from '../../data/stats/kpis';
 import { CalendarDay, CELL_AMOUNT_SIZE, CELL_MIN_HEIGHT } from './CalendarDay';
@@ -21,7 +21,15 @@ export interface MonthCalendarProps {
 const COLUMNS = 'repeat(7, minmax(0, 1fr)) minmax(104px, 1.25fr)';
 
 /** One month as weeks from Monday to Sunday, each with its week total. */
-export function MonthCalendar({ days, month, onMonth, action, markers, fmt = formatMoney, onDay }: MonthCalendarProps) {
+export const MonthCalendar = memo(function MonthCalendar({
+  days,
+  month,
+  onMonth,
+  action,
+  markers,
+  fmt = formatMoney,
+  onDay,
+}: MonthCalendarProps) {
   const year = month.getFullYear();
   const index = month.getMonth();
   const byDay = useMemo(() => new Map(days.map((day) => [day.day, day])), [days]);
@@ -110,4 +118,4 @@ export function MonthCalendar({ days, month, onMonth, action, markers, fmt = for
       </div>
     </Card>
   );
-}
+});

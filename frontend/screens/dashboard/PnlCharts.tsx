@@ -1,7 +1,7 @@
 import '@mantine/charts/styles.css';
 import { AreaChart, BarChart } from '@mantine/charts';
 import { Card, Center, Stack, Text } from '@mantine/core';
-import { useMemo, type ReactNode } from 'react';
+import { memo, useMemo, type ReactNode } from 'react';
 import type { DailyResult, DayEquity } from '../../data/stats/kpis';
 import { tickGap } from './chartPoints';
 
@@ -32,7 +32,8 @@ function ChartOrEmpty({ h, empty, children }: { h: number; empty: boolean; child
   );
 }
 
-export function PnlCharts({ curve, days, net, fmt }: PnlChartsProps) {
+// Redrawing the charts is most of what a filter change costs: they render again only when what they show changes.
+export const PnlCharts = memo(function PnlCharts({ curve, days, net, fmt }: PnlChartsProps) {
   const curveData = useMemo(
     () => curve.map((point) => ({ date: dayMonthOfDay(point.day), equity: point.equity })),
     [curve],
@@ -79,4 +80,4 @@ export function PnlCharts({ curve, days, net, fmt }: PnlChartsProps) {
       </Card>
     </Stack>
   );
-}
+});

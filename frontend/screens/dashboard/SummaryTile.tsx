@@ -1,5 +1,5 @@
 import { Card, Group, RingProgress, Stack, Text } from '@mantine/core';
-import type { ReactNode } from 'react';
+import { memo, type ReactNode } from 'react';
 import { HelpTip } from '../../widgets/HelpTip';
 import type { TrendSpec } from './sparkline';
 import { Sparkline, TrendMeans } from './Sparkline';
@@ -51,17 +51,25 @@ function TileCard({ tile, children }: { tile: TileView; children: ReactNode }) {
 }
 
 /** One KPI of the summary: label with its help, the figure and the line under it. */
-export function SummaryTile({ tile }: { tile: TileView }) {
+export const SummaryTile = memo(function SummaryTile({ tile }: { tile: TileView }) {
   return (
     <TileCard tile={tile}>
       <TileLabel label={tile.label} help={tile.help} />
       <TileBody tile={tile} />
     </TileCard>
   );
-}
+});
 
 /** The win rate with a ring split into winners and losers; a dark ring without trades. */
-export function WinRateTile({ tile, winRate, traded }: { tile: TileView; winRate: number; traded: boolean }) {
+export const WinRateTile = memo(function WinRateTile({
+  tile,
+  winRate,
+  traded,
+}: {
+  tile: TileView;
+  winRate: number;
+  traded: boolean;
+}) {
   const sections = traded
     ? [
         { value: winRate * 100, color: 'teal.5' },
@@ -79,13 +87,21 @@ export function WinRateTile({ tile, winRate, traded }: { tile: TileView; winRate
       </Group>
     </TileCard>
   );
-}
+});
 
 /**
  * A KPI in the trend view: its means as the figure (smaller, and in their lines' colours, when there are several)
  * and the daily line instead of the sub-text.
  */
-export function TrendTile({ tile, spec, help }: { tile: TileView; spec: TrendSpec; help: string }) {
+export const TrendTile = memo(function TrendTile({
+  tile,
+  spec,
+  help,
+}: {
+  tile: TileView;
+  spec: TrendSpec;
+  help: string;
+}) {
   const single = spec.lines.length === 1;
   return (
     <TileCard tile={tile}>
@@ -96,4 +112,4 @@ export function TrendTile({ tile, spec, help }: { tile: TileView; spec: TrendSpe
       <Sparkline spec={spec} />
     </TileCard>
   );
-}
+});

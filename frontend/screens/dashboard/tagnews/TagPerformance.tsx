@@ -1,10 +1,10 @@
 import { Badge, Card, Group, Select, Table, Text, Tooltip } from '@mantine/core';
 import { IconTrophy } from '@tabler/icons-react';
-import { useMemo } from 'react';
 import { prefNames } from '../../../data/db/keys';
 import { usePref } from '../../../data/db/prefStore';
 import { useJournal } from '../../../data/journal/useJournal';
 import { formatMoney, formatNumber, pnlColor } from '../../../data/stats/format';
+import { memoLast } from '../memoLast';
 import {
   effectiveChoice,
   groupChoices,
@@ -17,6 +17,9 @@ import {
 
 const EMPTY =
   'Etiqueta tus días o trades en el journal para ver aquí qué setups, perfiles y confirmaciones te funcionan mejor.';
+
+// Kept at module level so that showing the summary again on the same trades and journal finds them ready.
+const statRowsOf = memoLast(tagStatRows);
 
 const trophyText = (section: string | null) =>
   section ? `La que mejor te funciona en ${section}` : 'La que mejor te funciona';
@@ -53,7 +56,7 @@ export function TagPerformance({ trades }: { trades: readonly TagTrade[] }) {
   const { tags, groups, getNote } = useJournal();
   const [stored, setStored] = usePref(prefNames.dashboardTagGroup);
   const choice = effectiveChoice(stored, groups);
-  const rows = useMemo(() => tagStatRows(trades, tags, getNote), [trades, tags, getNote]);
+  const rows = statRowsOf(trades, tags, getNote);
   const sections = tagSections(rows, groups, choice);
   const choices = groupChoices(groups);
 
