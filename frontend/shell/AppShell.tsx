@@ -8,7 +8,7 @@ import { useTavlo } from '../data/tavlo';
 import { getHost } from '../host/host';
 import { MainArea } from './MainArea';
 import { NavBar } from './NavBar';
-import { useView } from './navigation';
+import { useView } from '../navigation/navigation';
 import { DemoBadge } from './demo/DemoBadge';
 import { DemoDialog } from './demo/DemoDialog';
 import { TitleBar } from './titlebar/TitleBar';
