@@ -64,10 +64,8 @@ export function JournalPage() {
           </Text>
         </Group>
         <AssetAccountFilters
-          assets={chosenAssets}
-          onAssetsChange={setChosenAssets}
-          accounts={chosenAccounts}
-          onAccountsChange={setChosenAccounts}
+          assets={[chosenAssets, setChosenAssets]}
+          accounts={[chosenAccounts, setChosenAccounts]}
           accountsWidth={280}
         />
       </Group>

@@ -5,30 +5,31 @@ import { FilterSelect } from '../../widgets/FilterSelect';
 import { accountOptions } from '../trades/tradeRows';
 import { AssetFilter } from './AssetFilter';
 
+/** A chosen list and the function that replaces it, as a stored preference hands them out. */
+type Choice = readonly [string[], (next: string[]) => void];
+
 export interface AssetAccountFiltersProps {
-  assets: string[];
-  onAssetsChange: (assets: string[]) => void;
-  accounts: string[];
-  onAccountsChange: (accounts: string[]) => void;
+  assets: Choice;
+  accounts: Choice;
   accountsWidth: number;
   /** Further filters, placed before the two. */
   children?: ReactNode;
 }
 
 /** The asset and account choices of the pages that list trades or days; hidden and merged accounts are not offered. */
-export function AssetAccountFilters(props: AssetAccountFiltersProps) {
+export function AssetAccountFilters({ assets, accounts, accountsWidth, children }: AssetAccountFiltersProps) {
   const { accounts: listed } = useTavlo();
   const accountChoices = useMemo(() => accountOptions(listed), [listed]);
   return (
     <Group gap="sm">
-      {props.children}
-      <AssetFilter value={props.assets} onChange={props.onAssetsChange} />
+      {children}
+      <AssetFilter value={assets[0]} onChange={assets[1]} />
       <FilterSelect
         data={accountChoices}
-        value={props.accounts}
-        onChange={props.onAccountsChange}
+        value={accounts[0]}
+        onChange={accounts[1]}
         placeholder="Todas las cuentas"
-        w={props.accountsWidth}
+        w={accountsWidth}
       />
     </Group>
   );

@@ -61,10 +61,8 @@ export function TradesPage() {
           </Text>
         </Group>
         <AssetAccountFilters
-          assets={chosenAssets}
-          onAssetsChange={setChosenAssets}
-          accounts={chosenAccounts}
-          onAccountsChange={setChosenAccounts}
+          assets={[chosenAssets, setChosenAssets]}
+          accounts={[chosenAccounts, setChosenAccounts]}
           accountsWidth={260}
         >
           <SegmentedControl
