@@ -7,7 +7,7 @@ import type { Db } from '../data/db/db';
 import { freshAppData } from '../data/journal/appData.fixture';
 import type { Account } from '../data/tavlo';
 import { stubLayout } from '../screens/status/jsdomLayout';
-import { navigate } from '../shell/navigation';
+import { navigate } from '../navigation/navigation';
 import { openNodeDb } from '../testing/testHost';
 import { JournalPage } from './JournalPage';
 import { Providers } from './widgets/journalHarness.fixture';

@@ -5,10 +5,8 @@ import { prefNames } from '../data/db/keys';
 import { usePref } from '../data/db/prefStore';
 import { useJournal } from '../data/journal/useJournal';
 import { useTavlo } from '../data/tavlo';
-import { AssetFilter } from '../screens/filters/AssetFilter';
-import { FilterSelect } from '../widgets/FilterSelect';
+import { AssetAccountFilters } from '../screens/filters/AssetAccountFilters';
 import { useAssetRoots } from '../screens/filters/useAssetRoots';
-import { accountOptions } from '../screens/trades/tradeRows';
 import { DayCard } from './page/DayCard';
 import { DayList } from './page/DayList';
 import { DayTabs } from './page/DayTabs';
@@ -35,7 +33,6 @@ export function JournalPage() {
   const [tabChoice, setTabChoice] = useState<TabChoice>(NO_TAB_CHOICE);
 
   const dayNotes = notes.day;
-  const accountChoices = useMemo(() => accountOptions(accounts), [accounts]);
   const days = useMemo(
     () =>
       journalDays({
@@ -66,16 +63,11 @@ export function JournalPage() {
             {listCountText(days)}
           </Text>
         </Group>
-        <Group gap="sm">
-          <AssetFilter value={chosenAssets} onChange={setChosenAssets} />
-          <FilterSelect
-            data={accountChoices}
-            value={chosenAccounts}
-            onChange={setChosenAccounts}
-            placeholder="Todas las cuentas"
-            w={280}
-          />
-        </Group>
+        <AssetAccountFilters
+          assets={[chosenAssets, setChosenAssets]}
+          accounts={[chosenAccounts, setChosenAccounts]}
+          accountsWidth={280}
+        />
       </Group>
       <Grid>
         <Grid.Col span={3}>

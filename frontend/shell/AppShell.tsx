@@ -10,7 +10,7 @@ import { formatNumber } from '../data/stats/format';
 import { getHost } from '../host/host';
 import { MainArea } from './MainArea';
 import { NavBar } from './NavBar';
-import { useView } from './navigation';
+import { useView } from '../navigation/navigation';
 import { DemoBadge } from './demo/DemoBadge';
 import { DemoDialog } from './demo/DemoDialog';
 import { TitleBar } from './titlebar/TitleBar';

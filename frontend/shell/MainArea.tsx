@@ -1,8 +1,7 @@
 import { AppShell as Layout, Box } from '@mantine/core';
 import type { ReactNode } from 'react';
-import type { ViewId } from './navigation';
-
-const TITLE_BAR_HEIGHT = 32;
+import type { ViewId } from '../navigation/navigation';
+import { TITLE_BAR_HEIGHT } from '../widgets/titleBarHeight';
 
 /** On the desktop only the content scrolls, below the title bar; in a browser the page scrolls as a whole. */
 export function MainArea({ isDesktop, view, children }: { isDesktop: boolean; view: ViewId; children: ReactNode }) {

@@ -14,7 +14,7 @@ import {
 } from '@mantine/core';
 import { IconLayoutSidebarLeftCollapse, IconLayoutSidebarLeftExpand } from '@tabler/icons-react';
 import type { ReactNode } from 'react';
-import { navigate, type ViewId } from './navigation';
+import { navigate, type ViewId } from '../navigation/navigation';
 import { navItems, type NavItem } from './navItems';
 import { navBadge, navTooltip, type NavCounts } from './navTexts';
 import { markDataUrl } from './mark';

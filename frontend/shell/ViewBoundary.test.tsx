@@ -4,7 +4,7 @@ import { act, cleanup, fireEvent, render, screen } from '@testing-library/react'
 import type { ReactElement } from 'react';
 import { afterEach, beforeEach, expect, it, vi } from 'vitest';
 import { stubLayout } from '../screens/status/jsdomLayout';
-import { navigate, useView, type ViewId } from './navigation';
+import { navigate, useView, type ViewId } from '../navigation/navigation';
 import { ViewBoundary } from './ViewBoundary';
 
 let tradesFails = true;

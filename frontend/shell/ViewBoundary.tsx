@@ -4,7 +4,7 @@ import { IconAlertTriangle } from '@tabler/icons-react';
 import { Component, type ErrorInfo, type ReactNode } from 'react';
 import { failureText } from '../data/format/errorText';
 import { viewFailureTexts as texts } from './failureTexts';
-import { navigate, type ViewId } from './navigation';
+import { navigate, type ViewId } from '../navigation/navigation';
 
 interface Props {
   view: ViewId;

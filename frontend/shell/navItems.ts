@@ -8,7 +8,7 @@ import {
   IconSettings,
   type Icon,
 } from '@tabler/icons-react';
-import type { ViewId } from './navigation';
+import type { ViewId } from '../navigation/navigation';
 
 export interface NavItem {
   id: ViewId;

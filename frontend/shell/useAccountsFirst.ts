@@ -1,5 +1,5 @@
 import { useEffect } from 'react';
-import { navigate } from './navigation';
+import { navigate } from '../navigation/navigation';
 
 /** A desktop user without a DeepCharts folder lands on the accounts view once the trading data is ready. */
 export function useAccountsFirst(isDesktop: boolean, ready: boolean, folder: string | null): void {

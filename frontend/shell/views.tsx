@@ -1,6 +1,6 @@
 import type { ComponentType } from 'react';
 import { lazyPage } from './lazyPage';
-import type { ViewId } from './navigation';
+import type { ViewId } from '../navigation/navigation';
 
 // Each view's page loads apart from the shell: the first view (the dashboard) at start, the rest when first shown.
 /** The page that fills the content area for each view. */

@@ -12,7 +12,7 @@ import {
 } from '@mantine/core';
 import { IconCheck } from '@tabler/icons-react';
 import { Fragment, useMemo, useState, type ReactNode } from 'react';
-import { keepPresent } from '../screens/filters/keepPresent';
+import { keepPresent } from '../data/list/keepPresent';
 import {
   allOptions,
   SEARCH_THRESHOLD,
@@ -20,7 +20,7 @@ import {
   toggleValue,
   toSections,
   type FilterData,
-} from '../screens/filters/filterOptions';
+} from './filterOptions';
 
 export interface FilterSelectProps {
   data: FilterData;

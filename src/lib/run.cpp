@@ -50,7 +50,7 @@ int run(std::vector<std::string> args, Backends& backends) {
     return std::make_unique<services::http::HttpService>(http_scope(app.manifest()), os::local_data_dir() / ".cookies",
                                                          app.blocking_executor());
   });
-  builder.service([](app::AppHandle& app) { return std::make_unique<services::ProcessService>(app); });
+  builder.service(services::process_service);
   builder.service([](app::AppHandle&) { return std::make_unique<services::path::PathService>(); });
   builder.service([&backends](app::AppHandle& app) {
     return std::make_unique<services::updater::UpdaterService>(

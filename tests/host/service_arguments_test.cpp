@@ -48,8 +48,8 @@ class ServiceArguments : public tavlo::test::TempHome {
     router.add_service(std::make_unique<tavlo::services::http::HttpService>(
         std::vector<std::string>{"https://example.invalid/*"}, root / "cookies", tavlo::test::thread_executor()));
     router.add_service(std::make_unique<tavlo::services::path::PathService>());
-    router.add_service(std::make_unique<tavlo::services::EventService>(bus));
-    router.add_service(std::make_unique<tavlo::services::ProcessService>(app));
+    router.add_service(tavlo::services::event_service(bus));
+    router.add_service(tavlo::services::process_service(app));
     router.add_service(std::make_unique<ThrowingService>());
   }
 

@@ -2,7 +2,8 @@ import type { Excursion, Fill } from '../deepcharts/types';
 import { demoAccounts, phaseAt, type DemoPhaseName } from './accounts';
 import { addDays, contractCode, newYorkToUtc, weekdaysBetween } from './calendar';
 import { demoRecords } from './records';
-import { demoNews, type DemoNewsRow } from './news';
+import type { NewsEvent } from '../news/types';
+import { demoNews } from './news';
 import { draws, quarter, seededRandom } from './random';
 
 export type DemoRoot = 'MNQ' | 'MES';
@@ -41,7 +42,7 @@ export interface DemoData {
   excursions: Excursion[];
   /** Account key + "|" + day of every account-day with executions. */
   covered: Set<string>;
-  news: DemoNewsRow[];
+  news: NewsEvent[];
 }
 
 const MAIN_SEED = 20261211;

@@ -1,18 +1,6 @@
 import { addDays, newYorkToUtc, weekday } from './calendar';
 import { pad2 } from '../format/pad2';
-
-/** A row of the news table as the demo writes it. */
-export interface DemoNewsRow {
-  id: string;
-  title: string;
-  currency: string;
-  impact: string;
-  time: number;
-  all_day: number;
-  forecast: string | null;
-  previous: string | null;
-  actual: string | null;
-}
+import type { NewsEvent } from '../news/types';
 
 const TUESDAY = 2;
 const WEDNESDAY = 3;
@@ -62,8 +50,8 @@ function releasesOfMonth(year: number, month: number): Release[] {
 }
 
 /** The US high-impact releases dated from `first` to `last`, month by month. */
-export function demoNews(first: string, last: string): DemoNewsRow[] {
-  const rows: DemoNewsRow[] = [];
+export function demoNews(first: string, last: string): NewsEvent[] {
+  const rows: NewsEvent[] = [];
   let year = Number(first.slice(0, 4));
   let month = Number(first.slice(5, 7));
   const lastMonth = last.slice(0, 7);

@@ -1,4 +1,5 @@
 import { getDb } from '../db/db';
+import { insertMissingRows } from '../db/insertMissingRows';
 import { mistakeKey, normalizeRef } from './refs';
 import type { Mistake } from './types';
 
@@ -41,4 +42,16 @@ export async function deleteMistake(mistake: Mistake): Promise<void> {
   } else {
     await db.execute('DELETE FROM trade_mistakes WHERE ref = $1', [normalizeRef('trade', mistake.trade)]);
   }
+}
+
+export interface TradeMistakeRow {
+  ref: string;
+  day: string;
+  account: string;
+  ideal_pnl: number;
+}
+
+/** Adds trade mistakes in one statement; a trade that already has one keeps it. */
+export async function insertMissingTradeMistakes(rows: readonly TradeMistakeRow[]): Promise<void> {
+  await insertMissingRows(await getDb(), 'trade_mistakes', ['ref', 'day', 'account', 'ideal_pnl'], rows);
 }

@@ -1,4 +1,5 @@
 import { getDb } from '../db/db';
+import { insertMissingRows } from '../db/insertMissingRows';
 import type { Note, NoteScope } from './types';
 
 /** The note that stands for every note without a row. */
@@ -6,7 +7,13 @@ export function emptyNote(scope: NoteScope, ref: string): Note {
   return { scope, ref, content: null, rating: null, updated_at: 0, tagIds: [], tagValues: {} };
 }
 
-type NoteRow = Pick<Note, 'scope' | 'ref' | 'content' | 'rating' | 'updated_at'>;
+export type NoteRow = Pick<Note, 'scope' | 'ref' | 'content' | 'rating' | 'updated_at'>;
+
+export interface NoteTagRow {
+  scope: NoteScope;
+  ref: string;
+  tag_id: number;
+}
 
 /** The notes of a scope by reference; tag rows without a note row still give a note carrying them. */
 export async function loadNotes(scope: NoteScope): Promise<Map<string, Note>> {
@@ -70,4 +77,14 @@ async function writeNote(note: Note): Promise<void> {
     'INSERT INTO note_tags (scope, ref, tag_id, value) SELECT $1, $2, value ->> 0, value ->> 1 FROM json_each($3) ORDER BY key',
     [note.scope, note.ref, JSON.stringify(tags)],
   );
+}
+
+/** Adds notes in one statement; a note that already exists stays as it is. */
+export async function insertMissingNotes(rows: readonly NoteRow[]): Promise<void> {
+  await insertMissingRows(await getDb(), 'notes', ['scope', 'ref', 'content', 'rating', 'updated_at'], rows);
+}
+
+/** Adds tags to notes in one statement; a note's tag that is already there stays as it is. */
+export async function insertMissingNoteTags(rows: readonly NoteTagRow[]): Promise<void> {
+  await insertMissingRows(await getDb(), 'note_tags', ['scope', 'ref', 'tag_id'], rows);
 }

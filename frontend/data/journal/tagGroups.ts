@@ -44,6 +44,20 @@ export async function reorderTagGroups(ids: number[]): Promise<void> {
   );
 }
 
+/** Adds the groups in one statement; a group whose name exists already stays as it is. */
+export async function insertMissingTagGroups(
+  groups: ReadonlyArray<Pick<TagGroup, 'name' | 'scope' | 'single'> & { position: number }>,
+): Promise<void> {
+  const db = await getDb();
+  await db.execute(
+    `INSERT INTO tag_groups (name, scope, position, single)
+     SELECT value->>'name', value->>'scope', value->>'position', value->>'single'
+     FROM json_each($1) WHERE true ORDER BY key
+     ON CONFLICT(name) DO NOTHING`,
+    [JSON.stringify(groups)],
+  );
+}
+
 /** The group's tags stay, ungrouped. */
 export async function deleteTagGroup(id: number): Promise<void> {
   const db = await getDb();

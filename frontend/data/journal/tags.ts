@@ -24,6 +24,29 @@ export async function createTag(name: string, groupId: number | null = null, kin
   return itemAt(await db.select<Tag>(`SELECT ${TAG_COLUMNS} FROM tags WHERE name = $1`, [trimmed]), 0);
 }
 
+/**
+ * Adds text tags in one statement, each in the group named `group`; a tag whose name exists already stays as it
+ * is. Gives the ids of all of them by the name asked for.
+ */
+export async function insertMissingTags(
+  tags: ReadonlyArray<{ name: string; color: string; group: string }>,
+): Promise<Map<string, number>> {
+  const db = await getDb();
+  await db.execute(
+    `INSERT INTO tags (name, color, group_id, kind)
+     SELECT value->>'name', value->>'color', (SELECT id FROM tag_groups WHERE name = value->>'group'), 'text'
+     FROM json_each($1) WHERE true ORDER BY key
+     ON CONFLICT(name) DO NOTHING`,
+    [JSON.stringify(tags)],
+  );
+  // The column's collation finds a tag whose name differs only in ASCII case, as the unique constraint does.
+  const found = await db.select<{ wanted: string; id: number }>(
+    'SELECT j.value AS wanted, t.id FROM json_each($1) j JOIN tags t ON t.name = j.value',
+    [JSON.stringify(tags.map((tag) => tag.name))],
+  );
+  return new Map(found.map(({ wanted, id }) => [wanted, id]));
+}
+
 /** Writes the whole tag; a name that another tag bears fails on the unique constraint. */
 export async function updateTag(tag: Tag): Promise<void> {
   const db = await getDb();

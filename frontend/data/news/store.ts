@@ -1,4 +1,5 @@
 import { getDb } from '../db/db';
+import { insertMissingRows } from '../db/insertMissingRows';
 import type { NewsEvent } from './types';
 
 const columns = ['id', 'title', 'currency', 'impact', 'time', 'all_day', 'forecast', 'previous', 'actual'] as const;
@@ -28,6 +29,11 @@ export async function upsertNews(events: readonly NewsEvent[]): Promise<void> {
 function storedColumns(event: NewsEvent): Pick<NewsEvent, (typeof columns)[number]> {
   const { id, title, currency, impact, time, all_day, forecast, previous, actual } = event;
   return { id, title, currency, impact, time, all_day, forecast, previous, actual };
+}
+
+/** Adds events in one statement; an event whose id is stored already stays as it is. */
+export async function insertMissingNews(events: readonly NewsEvent[]): Promise<void> {
+  await insertMissingRows(await getDb(), 'news_events', columns, events.map(storedColumns));
 }
 
 /** Every stored event, oldest first; events at the same time in the order they were first stored. */

@@ -1,7 +1,7 @@
 // The list column: the notebooks with their controls, the search, and the visible pages.
 import { ActionIcon, Box, Card, ColorSwatch, Group, ScrollArea, Stack, Text, TextInput, Tooltip } from '@mantine/core';
 import { IconChevronDown, IconChevronUp, IconPencil, IconPlus, IconSearch, IconTrash } from '@tabler/icons-react';
-import type { MouseEvent } from 'react';
+import type { CSSProperties, MouseEvent, ReactNode } from 'react';
 import { NotebookDialog } from './NotebookDialog';
 import type { Notebook, PageSummary } from '../../data/notebook/notebookStore';
 import { pageDate, UNTITLED } from './notebookView';
@@ -9,6 +9,37 @@ import type { NotebooksState } from './useNotebooks';
 
 const LIGHTER = 'var(--mantine-color-dark-5)';
 const keepFromRow = (event: MouseEvent) => event.stopPropagation();
+
+/** A clickable row of the column, lit when it is the chosen one. */
+function SidebarRow({
+  gap,
+  testId,
+  lit,
+  style,
+  onClick,
+  children,
+}: {
+  gap: number;
+  testId: string;
+  lit: boolean;
+  style?: CSSProperties;
+  onClick: () => void;
+  children: ReactNode;
+}) {
+  return (
+    <Group
+      gap={gap}
+      wrap="nowrap"
+      px={8}
+      py={6}
+      data-testid={testId}
+      style={{ borderRadius: 8, cursor: 'pointer', background: lit ? LIGHTER : undefined, ...style }}
+      onClick={onClick}
+    >
+      {children}
+    </Group>
+  );
+}
 
 function NotebookRow({
   state,
@@ -24,15 +55,7 @@ function NotebookRow({
   const count = state.pages.filter((page) => page.notebook_id === notebook.id).length;
   const last = (state.notebooks?.length ?? 0) - 1;
   return (
-    <Group
-      gap={6}
-      wrap="nowrap"
-      px={8}
-      py={6}
-      data-testid="notebook-row"
-      style={{ borderRadius: 8, cursor: 'pointer', background: highlighted ? LIGHTER : undefined }}
-      onClick={() => state.choose(notebook.id)}
-    >
+    <SidebarRow gap={6} testId="notebook-row" lit={highlighted} onClick={() => state.choose(notebook.id)}>
       <ColorSwatch color={notebook.color} size={10} withShadow={false} />
       <Text size="sm" fw={600} truncate="end" flex={1}>
         {notebook.name}
@@ -75,7 +98,7 @@ function NotebookRow({
           </ActionIcon>
         </NotebookDialog>
       </Group>
-    </Group>
+    </SidebarRow>
   );
 }
 
@@ -83,18 +106,11 @@ function PageEntry({ state, page, searching }: { state: NotebooksState; page: Pa
   const open = state.openPage?.id === page.id;
   const color = state.notebooks?.find((notebook) => notebook.id === page.notebook_id)?.color ?? '#888';
   return (
-    <Group
+    <SidebarRow
       gap={8}
-      wrap="nowrap"
-      px={8}
-      py={6}
-      data-testid="page-entry"
-      style={{
-        borderRadius: 8,
-        cursor: 'pointer',
-        background: open ? LIGHTER : undefined,
-        borderLeft: `3px solid ${open ? color : 'transparent'}`,
-      }}
+      testId="page-entry"
+      lit={open}
+      style={{ borderLeft: `3px solid ${open ? color : 'transparent'}` }}
       onClick={() => void state.open(page.id)}
     >
       {searching && <ColorSwatch color={color} size={8} withShadow={false} />}
@@ -118,7 +134,7 @@ function PageEntry({ state, page, searching }: { state: NotebooksState; page: Pa
       >
         <IconTrash size={14} />
       </ActionIcon>
-    </Group>
+    </SidebarRow>
   );
 }
 

@@ -2,7 +2,7 @@
 import type { Trade } from '../../data/deepcharts/types';
 import { localDay } from '../../data/format/localDay';
 import type { Mistake } from '../../data/journal/types';
-import { keepPresent } from '../../screens/filters/keepPresent';
+import { keepPresent } from '../../data/list/keepPresent';
 import { accountOptions, type ListedAccount } from '../../screens/trades/tradeRows';
 
 export interface JournalDay {

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { useView } from '../../shell/navigation';
+import { useView } from '../../navigation/navigation';
 
 /**
  * The day the user picked, remembered as a day so that filters can hide it and give it back. A day requested by

@@ -3,7 +3,7 @@ import { Badge, Drawer, Group, Text, Title } from '@mantine/core';
 import type { Trade } from '../../data/deepcharts/types';
 import { useTavlo } from '../../data/tavlo/tavloContext';
 import { TradeShareButton } from '../share/TradeShareButton';
-import { BAR_HEIGHT } from '../../shell/titlebar/TitleBarButton';
+import { TITLE_BAR_HEIGHT } from '../../widgets/titleBarHeight';
 import { TradeDetail } from './TradeDetail';
 
 export interface TradeDrawerProps {
@@ -41,7 +41,7 @@ export function TradeDrawer({ trade, onClose }: TradeDrawerProps) {
       padding="xl"
       title={trade && <DrawerTitle trade={trade} />}
       // Below the window's title bar, so neither its strip nor the demo mark lies over the drawer's title.
-      styles={{ inner: { top: BAR_HEIGHT } }}
+      styles={{ inner: { top: TITLE_BAR_HEIGHT } }}
     >
       {trade && <TradeDetail trade={trade} actions={<TradeShareButton trade={trade} />} />}
     </Drawer>

@@ -1,7 +1,7 @@
 import { NumberInput, type NumberInputProps } from '@mantine/core';
 import { amountOf } from './parseAmount';
 
-interface AmountInputProps extends Omit<NumberInputProps, 'value' | 'onChange'> {
+export interface AmountInputProps extends Omit<NumberInputProps, 'value' | 'onChange'> {
   value: number | null;
   /** The typed amount; null when the field is empty or unreadable. */
   onAmount?: (amount: number | null) => void;

@@ -1,5 +1,5 @@
 import { Button, Card, Stack, Text } from '@mantine/core';
-import { navigate } from '../../shell/navigation';
+import { navigate } from '../../navigation/navigation';
 
 /** What the status tab shows while no visible account has rules. */
 export function NoRulesCard() {

@@ -1,5 +1,6 @@
 import type { Trade } from '../../data/deepcharts/types';
 import type { Account } from '../../data/tavlo';
+import { emptyAccount } from '../../data/tavlo/accountList';
 
 let next = 0;
 
@@ -39,14 +40,7 @@ export function trade(over: Partial<Trade> = {}): Trade {
 
 export function account(key: string, over: Partial<Account> = {}): Account {
   return {
-    key,
-    display_name: null,
-    kind: null,
-    size: null,
-    commission_rt: null,
-    merged_into: null,
-    hidden: 0,
-    rules: null,
+    ...emptyAccount(key),
     label: key,
     tradeCount: 0,
     firstDay: null,

@@ -42,6 +42,24 @@ function currentStreakText(streak: number): string {
   return MISSING;
 }
 
+/** A day's result and date, or a dash when the period has no such day. */
+function dayTile(
+  key: 'bestDay' | 'worstDay',
+  label: string,
+  day: { day: string; net: number } | null,
+  color: string,
+  fmt: (amount: number) => string,
+): TileView {
+  return {
+    key,
+    label,
+    value: plain(day ? fmt(day.net) : MISSING),
+    color,
+    sub: day ? plain(day.day) : null,
+    help: kpiHelp[key],
+  };
+}
+
 export function summaryTiles({ kpis, excursion, root, alpha, rating, fmt }: TileInputs): TileView[] {
   const any = kpis.trades > 0;
   const rootName = root ?? 'activo';
@@ -96,22 +114,8 @@ export function summaryTiles({ kpis, excursion, root, alpha, rating, fmt }: Tile
         : null,
       help: kpiHelp.streaks,
     },
-    {
-      key: 'bestDay',
-      label: 'Mejor día',
-      value: plain(best ? fmt(best.net) : MISSING),
-      color: PROFIT,
-      sub: best ? plain(best.day) : null,
-      help: kpiHelp.bestDay,
-    },
-    {
-      key: 'worstDay',
-      label: 'Peor día',
-      value: plain(worst ? fmt(worst.net) : MISSING),
-      color: LOSS,
-      sub: worst ? plain(worst.day) : null,
-      help: kpiHelp.worstDay,
-    },
+    dayTile('bestDay', 'Mejor día', best, PROFIT, fmt),
+    dayTile('worstDay', 'Peor día', worst, LOSS, fmt),
     {
       key: 'excursion',
       label: 'MAE / MFE medio',

@@ -1,5 +1,5 @@
 import type { Tag, TagGroup } from '../../data/journal/types';
-import type { FilterGroup } from '../filters/filterOptions';
+import type { FilterGroup } from '../../widgets/filterOptions';
 
 const NO_GROUP = 'Sin grupo';
 

@@ -1,5 +1,5 @@
 import { FilterSelect } from '../../widgets/FilterSelect';
-import { keepPresent } from './keepPresent';
+import { keepPresent } from '../../data/list/keepPresent';
 import { useAssetRoots } from './useAssetRoots';
 
 export interface AssetFilterProps {

@@ -1,6 +1,6 @@
 import { Chip, Group, Select } from '@mantine/core';
 import { useNews } from '../../data/news/useNews';
-import type { FilterOption } from '../filters/filterOptions';
+import type { FilterOption } from '../../widgets/filterOptions';
 import { FilterSelect } from '../../widgets/FilterSelect';
 import { impactChoices, impactColors, impactLabels } from './impact';
 import { ImpactDot } from './ImpactDot';

@@ -2,7 +2,7 @@
 import type { Trade } from '../../data/deepcharts/types';
 import type { NewsEvent } from '../../data/news/types';
 import type { Account } from '../../data/tavlo';
-import type { FilterOption } from '../filters/filterOptions';
+import type { FilterOption } from '../../widgets/filterOptions';
 
 /** Net result per trading day of closed trades of visible accounts, of one account when `account` is set. */
 export function dayResults(

@@ -1,5 +1,5 @@
 // The card palette: a fixed dark frame with the user's profit, loss and accent colours.
-import { getColorPrefs } from '../../shell/theme/theme';
+import { getColorPrefs } from '../../data/db/colorPrefs';
 
 export interface CardColors {
   bg: string;

@@ -7,11 +7,10 @@ import { tagLabel } from '../../data/journal/tags';
 import type { Tag } from '../../data/journal/types';
 import { useJournal } from '../../data/journal/useJournal';
 import { useTavlo } from '../../data/tavlo';
-import { AssetFilter } from '../filters/AssetFilter';
-import { FilterSelect } from '../../widgets/FilterSelect';
+import { AssetAccountFilters } from '../filters/AssetAccountFilters';
 import { useAssetRoots } from '../filters/useAssetRoots';
 import { TradeDrawerSlot } from './tradeDrawerSlot';
-import { accountOptions, emptyListText, shownTrades, tradeCountText, type StatusFilter } from './tradeRows';
+import { emptyListText, shownTrades, tradeCountText, type StatusFilter } from './tradeRows';
 import { TradeTable, type TradeNoteView } from './TradeTable';
 
 const STATUS_CHOICES: Array<{ value: StatusFilter; label: string }> = [
@@ -30,7 +29,6 @@ export function TradesPage() {
   const [status, setStatus] = useState<StatusFilter>('all');
   const [selectedId, setSelectedId] = useState<string | null>(null);
 
-  const accountChoices = useMemo(() => accountOptions(accounts), [accounts]);
   const shown = useMemo(
     () => shownTrades(trades, accounts, roots, { accounts: chosenAccounts, assets: chosenAssets, status }),
     [trades, accounts, roots, chosenAccounts, chosenAssets, status],
@@ -62,21 +60,17 @@ export function TradesPage() {
             {tradeCountText(shown.length)}
           </Text>
         </Group>
-        <Group gap="sm">
+        <AssetAccountFilters
+          assets={[chosenAssets, setChosenAssets]}
+          accounts={[chosenAccounts, setChosenAccounts]}
+          accountsWidth={260}
+        >
           <SegmentedControl
             data={STATUS_CHOICES}
             value={status}
             onChange={(value) => setStatus(value as StatusFilter)}
           />
-          <AssetFilter value={chosenAssets} onChange={setChosenAssets} />
-          <FilterSelect
-            data={accountChoices}
-            value={chosenAccounts}
-            onChange={setChosenAccounts}
-            placeholder="Todas las cuentas"
-            w={260}
-          />
-        </Group>
+        </AssetAccountFilters>
       </Group>
 
       {folder == null ? (

@@ -1,8 +1,8 @@
 // Which trades the trades page lists, and in what order.
 import type { AccountRow } from '../../data/db/accounts';
 import type { Trade } from '../../data/deepcharts/types';
-import type { FilterOption } from '../filters/filterOptions';
-import { keepPresent } from '../filters/keepPresent';
+import type { FilterOption } from '../../widgets/filterOptions';
+import { keepPresent } from '../../data/list/keepPresent';
 
 export type StatusFilter = 'all' | 'open' | 'closed';
 

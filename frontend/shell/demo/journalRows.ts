@@ -2,32 +2,13 @@
 import { demoSetups } from '../../data/demo/accounts';
 import type { DemoData, DemoTrade } from '../../data/demo/generator';
 import { roundCents } from '../../data/deepcharts/rounding';
+import type { TradeMistakeRow } from '../../data/journal/mistakes';
+import type { NoteRow, NoteTagRow } from '../../data/journal/notes';
 import { normalizeRef } from '../../data/journal/refs';
 import { itemAt } from '../../data/list/itemAt';
 import { pointValue } from './accountRows';
 import { demoCommission, mistakeTags, NEWS_DAY_TAG, OPENING_TAG } from './params';
 import { dayTexts, textDoc, tradeTexts } from './texts';
-
-export interface NoteRow {
-  scope: 'trade' | 'day';
-  ref: string;
-  content: string | null;
-  rating: number;
-  updated_at: number;
-}
-
-export interface NoteTagRow {
-  scope: 'trade' | 'day';
-  ref: string;
-  tag_id: number;
-}
-
-export interface TradeMistakeRow {
-  ref: string;
-  day: string;
-  account: string;
-  ideal_pnl: number;
-}
 
 export interface DemoJournalRows {
   notes: NoteRow[];

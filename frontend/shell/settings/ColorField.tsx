@@ -1,6 +1,6 @@
 import { ColorInput } from '@mantine/core';
 import { useEffect, useRef, useState } from 'react';
-import { isHexColor } from '../theme/theme';
+import { isHexColor } from '../../data/db/colorPrefs';
 import { colorSwatches } from './texts';
 
 interface Props {

@@ -1,6 +1,6 @@
 import { ColorPicker, ColorSwatch, Popover, Stack, Text, TextInput, UnstyledButton } from '@mantine/core';
 import { useRef, useState } from 'react';
-import { isHexColor } from '../theme/theme';
+import { isHexColor } from '../../data/db/colorPrefs';
 import { colorHex, colorVar, tagPalette } from '../../data/journal/colors';
 
 const PALETTE = tagPalette.map(([, hex]) => hex);

@@ -1,7 +1,7 @@
 import { Button, Card, ColorSwatch, Group, Text, Title } from '@mantine/core';
 import { isDemo } from '../../data/db/db';
 import type { ColorPrefs } from '../../data/db/keys';
-import { colorPresets, setColorPrefs, useColorPrefs } from '../theme/theme';
+import { colorPresets, setColorPrefs, useColorPrefs } from '../../data/db/colorPrefs';
 import { ColorField } from './ColorField';
 import { colorTexts as texts } from './texts';
 

@@ -1,10 +1,6 @@
-// @vitest-environment jsdom
-import { act, renderHook } from '@testing-library/react';
-import { afterEach, describe, expect, it, vi } from 'vitest';
-import { defaultColors } from '../../data/db/keys';
-import { buildTheme, colorPresets, getColorPrefs, mixHex, setColorPrefs, shadeScale, useColorPrefs } from './theme';
-
-afterEach(() => localStorage.clear());
+import { describe, expect, it } from 'vitest';
+import { colorPresets } from '../../data/db/colorPrefs';
+import { buildTheme, mixHex, shadeScale } from './theme';
 
 describe('colour scales', () => {
   it.each([
@@ -36,34 +32,5 @@ describe('colour scales', () => {
     expect(theme.colors?.teal?.[5]).toBe('#339af0');
     expect(theme.colors?.red?.[5]).toBe('#ff922b');
     expect(theme.fontFamily).toBe('Inter, "Segoe UI", system-ui, sans-serif');
-  });
-});
-
-describe('colour store', () => {
-  it.each([
-    [null, defaultColors],
-    ['{"profit":"#2fb344","loss":"#e03131"}', { profit: '#2fb344', loss: '#e03131', accent: '#c9a84d' }],
-    ['not json', defaultColors],
-    ['{"profit":null,"loss":"#123456","accent":"gold"}', { ...defaultColors, loss: '#123456' }],
-  ])('reads %s as the colours over the defaults', (text, colors) => {
-    if (text !== null) localStorage.setItem('tavlo.colors', text);
-    expect(getColorPrefs()).toEqual(colors);
-  });
-
-  it('gives the same object until the stored text changes, and re-renders subscribers on a change', () => {
-    expect(getColorPrefs()).toBe(getColorPrefs());
-    const { result } = renderHook(() => useColorPrefs());
-    const mono = colorPresets[4]!.colors;
-    act(() => setColorPrefs(mono));
-    expect(result.current).toEqual(mono);
-    expect(localStorage.getItem('tavlo.colors')).toBe(JSON.stringify(mono));
-  });
-
-  it('shows the defaults in demo mode whatever is stored', async () => {
-    vi.resetModules();
-    localStorage.setItem('tavloDemo', '1');
-    localStorage.setItem('tavlo.colors', JSON.stringify(colorPresets[3]!.colors));
-    const theme = await import('./theme');
-    expect(theme.getColorPrefs()).toEqual(defaultColors);
   });
 });

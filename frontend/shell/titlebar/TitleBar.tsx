@@ -1,7 +1,8 @@
 import { IconMinus, IconSquare, IconSquares, IconX } from '@tabler/icons-react';
 import { useEffect, useState } from 'react';
 import { closeWindow, isMaximized, minimize, onResized, toggleMaximize } from '../../host/window';
-import { BAR_HEIGHT, BUTTON_WIDTH, TitleBarButton } from './TitleBarButton';
+import { TITLE_BAR_HEIGHT } from '../../widgets/titleBarHeight';
+import { BUTTON_WIDTH, TitleBarButton } from './TitleBarButton';
 import { useDragStrip } from './useDragStrip';
 
 const BUTTONS_WIDTH = 3 * BUTTON_WIDTH;
@@ -38,7 +39,7 @@ export function TitleBar() {
       <div
         data-testid="titlebar-drag"
         {...strip}
-        style={{ position: 'fixed', top: 0, left: 0, right: BUTTONS_WIDTH, height: BAR_HEIGHT, zIndex: 300 }}
+        style={{ position: 'fixed', top: 0, left: 0, right: BUTTONS_WIDTH, height: TITLE_BAR_HEIGHT, zIndex: 300 }}
       />
       <div style={{ position: 'fixed', top: 0, right: 0, display: 'flex', zIndex: 301 }}>
         <TitleBarButton label="Minimizar" onClick={() => minimize().catch(ignore)} icon={<IconMinus size={14} />} />

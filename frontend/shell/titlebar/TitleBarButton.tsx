@@ -1,8 +1,8 @@
 import { UnstyledButton } from '@mantine/core';
 import { useState, type ReactNode } from 'react';
+import { TITLE_BAR_HEIGHT } from '../../widgets/titleBarHeight';
 
 export const BUTTON_WIDTH = 46;
-export const BAR_HEIGHT = 32;
 
 export interface TitleBarButtonProps {
   label: string;
@@ -24,7 +24,7 @@ export function TitleBarButton({ label, danger = false, onClick, icon }: TitleBa
       onMouseLeave={() => setHovered(false)}
       style={{
         width: BUTTON_WIDTH,
-        height: BAR_HEIGHT,
+        height: TITLE_BAR_HEIGHT,
         display: 'flex',
         alignItems: 'center',
         justifyContent: 'center',

@@ -77,9 +77,9 @@ class Application : public AppHandle {
   Result<int> run(const std::vector<ServiceFactory>& factories, const InvokeHandler& handler, SetupHook setup) {
     for (const auto& factory : factories)
       router_.add_service(factory(*this));
-    router_.add_service(std::make_unique<services::WindowService>(*this));
-    router_.add_service(std::make_unique<services::AppService>(*this));
-    router_.add_service(std::make_unique<services::EventService>(events_));
+    router_.add_service(services::window_service(*this));
+    router_.add_service(services::app_service(*this));
+    router_.add_service(services::event_service(events_));
     router_.set_command_handler([this, handler](ipc::Invocation& call) { return handler && handler(*this, call); });
     setup_ = std::move(setup);
 

@@ -5,14 +5,6 @@
 
 namespace tavlo::services {
 
-class AppService : public Service {
- public:
-  explicit AppService(app::AppHandle& app) : app_(app) {}
-  std::string_view name() const override { return "app"; }
-  bool handle(std::string_view command, ipc::Invocation& call) override;
-
- private:
-  app::AppHandle& app_;
-};
+std::unique_ptr<Service> app_service(app::AppHandle& app);
 
 }  // namespace tavlo::services

@@ -4,7 +4,9 @@
 
 namespace tavlo::services {
 
-bool EventService::handle(std::string_view command, ipc::Invocation& call) {
+namespace {
+
+bool handle(ipc::EventBus& bus, std::string_view command, ipc::Invocation& call) {
   if (command != "listen" && command != "unlisten")
     return false;
   auto event = ipc::read_arg<std::string>(call, "event");
@@ -13,7 +15,7 @@ bool EventService::handle(std::string_view command, ipc::Invocation& call) {
     return true;
   }
   if (command == "listen") {
-    call.respond(ipc::Value(ipc::Json(bus_.listen(*event))));
+    call.respond(ipc::Value(ipc::Json(bus.listen(*event))));
     return true;
   }
   auto id = ipc::read_arg<std::uint32_t>(call, "id");
@@ -21,9 +23,15 @@ bool EventService::handle(std::string_view command, ipc::Invocation& call) {
     call.respond(Error{id.error()});
     return true;
   }
-  bus_.unlisten(*event, *id);
+  bus.unlisten(*event, *id);
   call.respond(ipc::Value(ipc::Json(nullptr)));
   return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Service> event_service(ipc::EventBus& bus) {
+  return std::make_unique<ServiceOn<ipc::EventBus>>("event", bus, handle);
 }
 
 }  // namespace tavlo::services

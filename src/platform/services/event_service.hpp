@@ -5,14 +5,6 @@
 
 namespace tavlo::services {
 
-class EventService : public Service {
- public:
-  explicit EventService(ipc::EventBus& bus) : bus_(bus) {}
-  std::string_view name() const override { return "event"; }
-  bool handle(std::string_view command, ipc::Invocation& call) override;
-
- private:
-  ipc::EventBus& bus_;
-};
+std::unique_ptr<Service> event_service(ipc::EventBus& bus);
 
 }  // namespace tavlo::services

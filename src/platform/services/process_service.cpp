@@ -4,7 +4,9 @@
 
 namespace tavlo::services {
 
-bool ProcessService::handle(std::string_view command, ipc::Invocation& call) {
+namespace {
+
+bool handle(app::AppHandle& app, std::string_view command, ipc::Invocation& call) {
   if (command == "exit") {
     auto code = ipc::read_arg<std::optional<std::int32_t>>(call, "code");
     if (!code) {
@@ -12,15 +14,21 @@ bool ProcessService::handle(std::string_view command, ipc::Invocation& call) {
       return true;
     }
     call.respond(ipc::Value(ipc::Json(nullptr)));
-    app_.exit(code->value_or(0));
+    app.exit(code->value_or(0));
     return true;
   }
   if (command == "restart") {
     call.respond(ipc::Value(ipc::Json(nullptr)));
-    app_.restart();
+    app.restart();
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Service> process_service(app::AppHandle& app) {
+  return std::make_unique<ServiceOn<app::AppHandle>>("process", app, handle);
 }
 
 }  // namespace tavlo::services

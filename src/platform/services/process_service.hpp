@@ -5,14 +5,6 @@
 
 namespace tavlo::services {
 
-class ProcessService : public Service {
- public:
-  explicit ProcessService(app::AppHandle& app) : app_(app) {}
-  std::string_view name() const override { return "process"; }
-  bool handle(std::string_view command, ipc::Invocation& call) override;
-
- private:
-  app::AppHandle& app_;
-};
+std::unique_ptr<Service> process_service(app::AppHandle& app);
 
 }  // namespace tavlo::services

@@ -22,9 +22,7 @@ void start_dragging(GtkWindow* window) {
   gtk_window_begin_move_drag(window, 1, x, y, gtk_get_current_event_time());
 }
 
-}  // namespace
-
-bool WindowService::handle(std::string_view command, ipc::Invocation& call) {
+bool handle(app::AppHandle& app, std::string_view command, ipc::Invocation& call) {
   using Action = void (*)(GtkWindow*);
   static const std::pair<std::string_view, Action> kActions[] = {
       {"minimize", [](GtkWindow* w) { gtk_window_iconify(w); }},
@@ -33,7 +31,7 @@ bool WindowService::handle(std::string_view command, ipc::Invocation& call) {
       {"close", [](GtkWindow* w) { gtk_window_close(w); }},
       {"start_dragging", start_dragging},
   };
-  GtkWindow* window = app_.window(call.window_label);
+  GtkWindow* window = app.window(call.window_label);
   if (command == "is_maximized") {
     if (!window)
       call.respond(fail("window not found"));
@@ -53,6 +51,12 @@ bool WindowService::handle(std::string_view command, ipc::Invocation& call) {
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Service> window_service(app::AppHandle& app) {
+  return std::make_unique<ServiceOn<app::AppHandle>>("window", app, handle);
 }
 
 }  // namespace tavlo::services

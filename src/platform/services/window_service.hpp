@@ -5,14 +5,6 @@
 
 namespace tavlo::services {
 
-class WindowService : public Service {
- public:
-  explicit WindowService(app::AppHandle& app) : app_(app) {}
-  std::string_view name() const override { return "window"; }
-  bool handle(std::string_view command, ipc::Invocation& call) override;
-
- private:
-  app::AppHandle& app_;
-};
+std::unique_ptr<Service> window_service(app::AppHandle& app);
 
 }  // namespace tavlo::services

@@ -1,6 +1,6 @@
 import { Select } from '@mantine/core';
 import type { DrawdownType } from '../../../data/rules/types';
-import { AmountInput } from '../AmountInput';
+import { RuleAmountInput } from './RuleAmountInput';
 import { DayInput } from './DayInput';
 import { drawdownTypeLabels } from './labels';
 import { isFundedLike, startBalanceHint, trailLockHint, withRule, type RulesForm } from './rulesForm';
@@ -19,12 +19,13 @@ export function AccountSection({ form, size, onChange }: Props) {
   const fundedLike = isFundedLike(form.kind);
   return (
     <Section title="Cuenta y drawdown">
-      <AmountInput
+      <RuleAmountInput
+        form={form}
+        rule="startBalance"
         label="Saldo inicial $"
         description={startBalanceHint(size)}
         min={0}
-        value={rules.startBalance}
-        onAmount={(amount) => onChange(withRule(form, 'startBalance', amount))}
+        onChange={onChange}
       />
       <DayInput
         label="Contar desde"
@@ -33,7 +34,9 @@ export function AccountSection({ form, size, onChange }: Props) {
         value={rules.startDate}
         onDay={(day) => onChange(withRule(form, 'startDate', day))}
       />
-      <AmountInput
+      <RuleAmountInput
+        form={form}
+        rule="profitTarget"
         label={fundedLike ? 'Colchón para cobrar (buffer) $' : 'Objetivo de beneficio $'}
         description={
           fundedLike
@@ -41,15 +44,9 @@ export function AccountSection({ form, size, onChange }: Props) {
             : 'Por encima del saldo inicial, para pasar la evaluación'
         }
         min={0}
-        value={rules.profitTarget}
-        onAmount={(amount) => onChange(withRule(form, 'profitTarget', amount))}
+        onChange={onChange}
       />
-      <AmountInput
-        label="Drawdown máximo $"
-        min={0}
-        value={rules.maxDrawdown}
-        onAmount={(amount) => onChange(withRule(form, 'maxDrawdown', amount))}
-      />
+      <RuleAmountInput form={form} rule="maxDrawdown" label="Drawdown máximo $" min={0} onChange={onChange} />
       <Select
         label="Tipo de drawdown"
         data={drawdownTypes}
@@ -57,12 +54,13 @@ export function AccountSection({ form, size, onChange }: Props) {
         value={rules.drawdownType}
         onChange={(type) => type && onChange(withRule(form, 'drawdownType', type as DrawdownType))}
       />
-      <AmountInput
+      <RuleAmountInput
+        form={form}
+        rule="trailLockAt"
         label="El trailing se para en el saldo de $"
         description={trailLockHint(rules.startBalance, size)}
         disabled={rules.drawdownType === 'static'}
-        value={rules.trailLockAt}
-        onAmount={(amount) => onChange(withRule(form, 'trailLockAt', amount))}
+        onChange={onChange}
       />
     </Section>
   );

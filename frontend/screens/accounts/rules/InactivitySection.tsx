@@ -1,5 +1,5 @@
-import { AmountInput } from '../AmountInput';
-import { withRule, type RulesForm } from './rulesForm';
+import { RuleAmountInput } from './RuleAmountInput';
+import type { RulesForm } from './rulesForm';
 import { Section } from './Section';
 
 interface Props {
@@ -8,30 +8,32 @@ interface Props {
 }
 
 export function InactivitySection({ form, onChange }: Props) {
-  const { rules } = form;
   return (
     <Section title="Inactividad">
-      <AmountInput
+      <RuleAmountInput
+        form={form}
+        rule="inactivityTrades"
         label="Mínimo de trades"
         placeholder="Ej.: 2"
         min={1}
         allowDecimal={false}
-        value={rules.inactivityTrades}
-        onAmount={(amount) => onChange(withRule(form, 'inactivityTrades', amount))}
+        onChange={onChange}
       />
-      <AmountInput
+      <RuleAmountInput
+        form={form}
+        rule="inactivityDays"
         label="Cada (días)"
         placeholder="Ej.: 30"
         min={1}
         allowDecimal={false}
-        value={rules.inactivityDays}
-        onAmount={(amount) => onChange(withRule(form, 'inactivityDays', amount))}
+        onChange={onChange}
       />
-      <AmountInput
+      <RuleAmountInput
+        form={form}
+        rule="inactivityMinResult"
         label="Resultado mínimo por trade $"
         placeholder="Vacío = cualquier resultado"
-        value={rules.inactivityMinResult}
-        onAmount={(amount) => onChange(withRule(form, 'inactivityMinResult', amount))}
+        onChange={onChange}
       />
     </Section>
   );

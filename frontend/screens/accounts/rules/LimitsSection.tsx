@@ -1,6 +1,7 @@
 import { Text } from '@mantine/core';
 import { AmountInput } from '../AmountInput';
-import { withRule, type RulesForm } from './rulesForm';
+import { RuleAmountInput } from './RuleAmountInput';
+import type { RulesForm } from './rulesForm';
 import { Section } from './Section';
 
 interface Props {
@@ -18,12 +19,7 @@ export function LimitsSection({ form, onChange }: Props) {
   );
   return (
     <Section title="Límites y costes" note={intradayNote}>
-      <AmountInput
-        label="Pérdida diaria máxima $"
-        min={0}
-        value={rules.dailyLossLimit}
-        onAmount={(amount) => onChange(withRule(form, 'dailyLossLimit', amount))}
-      />
+      <RuleAmountInput form={form} rule="dailyLossLimit" label="Pérdida diaria máxima $" min={0} onChange={onChange} />
       <AmountInput
         label="Comisión $ por contrato (ida y vuelta)"
         description="Se descuenta de cada trade. Ej.: 1,10"
@@ -34,20 +30,22 @@ export function LimitsSection({ form, onChange }: Props) {
         value={form.commission}
         onAmount={(commission) => onChange({ ...form, commission })}
       />
-      <AmountInput
+      <RuleAmountInput
+        form={form}
+        rule="maxContracts"
         label="Contratos máximos"
         min={1}
         allowDecimal={false}
         thousandSeparator={false}
-        value={rules.maxContracts}
-        onAmount={(amount) => onChange(withRule(form, 'maxContracts', amount))}
+        onChange={onChange}
       />
-      <AmountInput
+      <RuleAmountInput
+        form={form}
+        rule="cost"
         label="Coste de la cuenta $"
         description="Lo que pagaste (evaluación, activación, reseteos), para compararlo con lo cobrado"
         min={0}
-        value={rules.cost}
-        onAmount={(amount) => onChange(withRule(form, 'cost', amount))}
+        onChange={onChange}
       />
     </Section>
   );

@@ -3,6 +3,7 @@ import { IconPlus, IconTrash } from '@tabler/icons-react';
 import { localDay } from '../../../data/format/localDay';
 import type { Payout } from '../../../data/rules/types';
 import { AmountInput } from '../AmountInput';
+import { RuleAmountInput } from './RuleAmountInput';
 import { DayInput } from './DayInput';
 import { withCaps, withRule, type RulesForm } from './rulesForm';
 
@@ -30,21 +31,23 @@ export function PayoutsSection({ form, onChange }: Props) {
         />
       </Group>
       <SimpleGrid cols={3} spacing="md">
-        <AmountInput
+        <RuleAmountInput
+          form={form}
+          rule="payoutMin"
           label="Payout mínimo $"
           description="Lo mínimo que puedes pedir en un payout. Ej.: 500"
           min={0}
-          value={rules.payoutMin}
-          onAmount={(amount) => onChange(withRule(form, 'payoutMin', amount))}
+          onChange={onChange}
         />
-        <AmountInput
+        <RuleAmountInput
+          form={form}
+          rule="consistencyPct"
           label="Regla de consistencia %"
           description="Ningún día puede ser más de este % del beneficio al pedir el payout. Ej.: 50"
           min={1}
           max={100}
           suffix=" %"
-          value={rules.consistencyPct}
-          onAmount={(amount) => onChange(withRule(form, 'consistencyPct', amount))}
+          onChange={onChange}
         />
       </SimpleGrid>
       {form.capsOn ? (

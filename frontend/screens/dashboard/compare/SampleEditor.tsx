@@ -17,7 +17,7 @@ import { useMemo } from 'react';
 import { localDay } from '../../../data/format/localDay';
 import { useTavlo } from '../../../data/tavlo';
 import { FilterSelect } from '../../../widgets/FilterSelect';
-import { keepPresent } from '../../filters/keepPresent';
+import { keepPresent } from '../../../data/list/keepPresent';
 import { useAssetRoots } from '../../filters/useAssetRoots';
 import { periodOptions, type DayRange, type Period } from '../periods';
 import { visibleAccountsOf } from '../summaryTrades';

@@ -1,8 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { assetRoots } from './assetRoots';
 import { allOptions, searchSections, toggleValue, toSections, type FilterData } from './filterOptions';
-import { keepPresent } from './keepPresent';
-import type { Trade } from '../../data/deepcharts/types';
 
 const mixed: FilterData = [
   'MNQ',
@@ -50,28 +47,5 @@ describe('filter options', () => {
     [['GONE'], 'MES', ['MES']],
   ])('toggling in %j the value %s gives %j', (chosen, picked, expected) => {
     expect(toggleValue(chosen, picked, offered)).toEqual(expected);
-  });
-});
-
-describe('keepPresent', () => {
-  it.each([
-    [
-      ['MES', 'MNQ'],
-      ['MNQ', 'MES', 'ES'],
-      ['MES', 'MNQ'],
-    ],
-    [['CL', 'MNQ'], ['MNQ'], ['MNQ']],
-    [['CL'], ['MNQ'], []],
-    [[], ['MNQ'], []],
-    [['MNQ'], [], []],
-  ])('keeps of %j those among %j in the chosen order: %j', (chosen, present, expected) => {
-    expect(keepPresent(chosen, present)).toEqual(expected);
-  });
-});
-
-describe('assetRoots', () => {
-  it('lists each root once, ascending by character code', () => {
-    const trades = ['MNQ', 'ES', 'mes', 'MNQ', 'CL', 'ES'].map((root) => ({ root }) as Trade);
-    expect(assetRoots(trades)).toEqual(['CL', 'ES', 'MNQ', 'mes']);
   });
 });
