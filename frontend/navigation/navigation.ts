@@ -1,6 +1,7 @@
 // Which view fills the content area. In memory only: the page address never changes and every start opens the
 // dashboard.
 import { useSyncExternalStore } from 'react';
+import { createListeners } from '../data/store/listeners';
 
 export type ViewId = 'dashboard' | 'trades' | 'journal' | 'notebook' | 'news' | 'accounts' | 'settings';
 
@@ -12,21 +13,18 @@ export interface ViewState {
   seq: number;
 }
 
-const subscribers = new Set<() => void>();
+const listeners = createListeners();
 let current: ViewState = { view: 'dashboard', journalDay: null, seq: 0 };
 
 export const viewState = {
   get: (): ViewState => current,
-  subscribe(notify: () => void): () => void {
-    subscribers.add(notify);
-    return () => subscribers.delete(notify);
-  },
+  subscribe: listeners.subscribe,
 };
 
 /** Shows `view`; a navigation to the view already shown still makes a new record. */
 export function navigate(view: ViewId, options: { journalDay?: string } = {}): void {
   current = { view, journalDay: options.journalDay ?? null, seq: current.seq + 1 };
-  for (const notify of subscribers) notify();
+  listeners.notify();
 }
 
 /** The current navigation record; the same object until the next navigation. */
