@@ -2,29 +2,15 @@
 // a screenshot pasted; looked at in the two window sizes.
 import dayjs from 'dayjs';
 import 'dayjs/locale/es';
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { serveDist } from '../shell/serveDist';
-import { openAppPage } from '../testing/appPage';
-import { launchChromium } from '../testing/chromium';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../testing/browserSuite';
 import { createFakeHost } from '../testing/fakeHost';
 import { FAKE_FOLDERS } from '../testing/fakeHostFiles';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 const DEMO_DB = 'sqlite:tavlo-demo.db';
 const shot = (page: Page, name: string) => page.screenshot({ path: join(tmpdir(), `journal-${name}.png`) });
@@ -46,8 +32,8 @@ async function openDayFromCalendar(page: Page): Promise<string> {
 
 describe('journal page on the demo data', () => {
   it('opens the day clicked in the calendar, keeps typed text with its day and files a pasted picture', async () => {
-    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-journal-')) });
-    const page = await openAppPage(browser, server.url, { demo: true, width: 1440, height: 900, host });
+    const host = createFakeHost();
+    const page = await app.open({ demo: true, width: 1440, height: 900, host });
     const day = await openDayFromCalendar(page);
     await expect.poll(() => shownTitle(page)).toBe(titleOf(day));
     await page.locator('.ProseMirror').waitFor();

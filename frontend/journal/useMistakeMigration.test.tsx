@@ -3,13 +3,13 @@ import { act, cleanup, render, waitFor } from '@testing-library/react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../data/db/db';
 import type { Trade } from '../data/deepcharts/types';
-import { freshAppData } from '../data/journal/appData.fixture';
+import { freshAppData } from '../testing/fixtures/appData';
 import { useJournal } from '../data/journal/useJournal';
-import { stubLayout } from '../screens/status/jsdomLayout';
+import { stubLayout } from '../testing/jsdomLayout';
 import { openNodeDb } from '../testing/testHost';
 import { useMistakeMigration } from './useMistakeMigration';
-import { Providers } from './widgets/journalHarness.fixture';
-import { trade } from './widgets/trades.fixture';
+import { Providers } from '../testing/journalHarness';
+import { trade } from '../testing/fixtures/journalTrades';
 
 let db: Db;
 let loaded = false;

@@ -3,7 +3,7 @@ import { join } from 'node:path';
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../db/db';
 import { openNodeDb } from '../../testing/testHost';
-import { appData, freshAppData } from './appData.fixture';
+import { appData, freshAppData } from '../../testing/fixtures/appData';
 import { attachmentsPath, fromAssetUrl, setAttachmentsPath, toAssetUrl } from './assetUrls';
 import {
   addGalleryPhoto,

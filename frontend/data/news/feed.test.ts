@@ -2,7 +2,7 @@ import { createServer, type IncomingHttpHeaders, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { fetchNewsFeed, newsFeedUrl, type NewsFetcher } from './feed';
-import { freshDbPerTest } from './nodeDb.fixture';
+import { freshDbPerTest } from '../../testing/freshDb';
 import { listNews } from './store';
 
 // The calendar as a loopback server answers it; each test sets the reply.

@@ -8,12 +8,12 @@ import { join } from 'node:path';
 import { useState } from 'react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../../data/db/db';
-import { appData, freshAppData } from '../../data/journal/appData.fixture';
+import { appData, freshAppData } from '../../testing/fixtures/appData';
 import { captureTitle } from '../gallery/photoFiles';
 import { useJournal } from '../../data/journal/useJournal';
-import { stubLayout } from '../../screens/status/jsdomLayout';
+import { stubEditorLayout } from '../../testing/jsdomLayout';
 import { openNodeDb } from '../../testing/testHost';
-import { Providers } from '../widgets/journalHarness.fixture';
+import { Providers } from '../../testing/journalHarness';
 import { embedPictures } from './embedPictures';
 import { NoteEditor } from './NoteEditor';
 
@@ -24,14 +24,7 @@ const textDoc = (text: string) => JSON.stringify({ type: 'doc', content: [textPa
 
 let db: Db;
 
-beforeAll(() => {
-  stubLayout();
-  // The editor scrolls the cursor into view, which asks for layout that jsdom does not have.
-  const noRects = () => [] as unknown as DOMRectList;
-  Element.prototype.getClientRects = noRects;
-  Range.prototype.getClientRects = noRects;
-  Range.prototype.getBoundingClientRect = () => new DOMRect();
-});
+beforeAll(stubEditorLayout);
 beforeEach(async () => {
   ({ db } = await openNodeDb());
   freshAppData();

@@ -5,11 +5,11 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../../data/db/db';
-import { appData, freshAppData } from '../../data/journal/appData.fixture';
+import { appData, freshAppData } from '../../testing/fixtures/appData';
 import { useJournal } from '../../data/journal/useJournal';
-import { stubLayout } from '../../screens/status/jsdomLayout';
+import { stubLayout } from '../../testing/jsdomLayout';
 import { openNodeDb } from '../../testing/testHost';
-import { Providers } from '../widgets/journalHarness.fixture';
+import { Providers } from '../../testing/journalHarness';
 import { PhotoGallery } from './PhotoGallery';
 
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { Trade } from '../../data/deepcharts/types';
 import { tradeMistakeKey } from '../../data/journal/refs';
 import type { Note, Photo, Tag } from '../../data/journal/types';
-import { trade as makeTrade, account } from '../../screens/dashboard/summary.fixture';
+import { trade as makeTrade, account } from '../../testing/fixtures/summary';
 import type { JournalReads } from './cardSources';
 import { closedTradesOf, dayCardData, dayPhotoItems, daySize } from './dayCardData';
 import { toggledChoice } from './PhotoChooser';

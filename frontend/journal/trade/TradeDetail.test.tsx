@@ -4,12 +4,12 @@ import { File as NodeFile } from 'node:buffer';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../../data/db/db';
 import type { Trade } from '../../data/deepcharts/types';
-import { freshAppData } from '../../data/journal/appData.fixture';
+import { freshAppData } from '../../testing/fixtures/appData';
 import { useJournal } from '../../data/journal/useJournal';
-import { stubLayout } from '../../screens/status/jsdomLayout';
+import { stubEditorLayout } from '../../testing/jsdomLayout';
 import { openNodeDb } from '../../testing/testHost';
-import { Providers } from '../widgets/journalHarness.fixture';
-import { trade } from '../widgets/trades.fixture';
+import { Providers } from '../../testing/journalHarness';
+import { trade } from '../../testing/fixtures/journalTrades';
 import { TradeDrawer } from './TradeDrawer';
 
 // The share button is tested on its own.
@@ -19,14 +19,7 @@ const REF = 'acc01|NQH4|1710145800000';
 
 let db: Db;
 
-beforeAll(() => {
-  stubLayout();
-  // The note editor scrolls the cursor into view, which asks for layout that jsdom does not have.
-  const noRects = () => [] as unknown as DOMRectList;
-  Element.prototype.getClientRects = noRects;
-  Range.prototype.getClientRects = noRects;
-  Range.prototype.getBoundingClientRect = () => new DOMRect();
-});
+beforeAll(stubEditorLayout);
 beforeEach(async () => {
   ({ db } = await openNodeDb());
   freshAppData();

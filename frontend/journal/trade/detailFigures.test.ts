@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { trade } from '../widgets/trades.fixture';
+import { trade } from '../../testing/fixtures/journalTrades';
 import { detailDates, detailDuration, detailFigures } from './detailFigures';
 
 const ENTRY = new Date(2024, 2, 11, 9, 30, 5).getTime();

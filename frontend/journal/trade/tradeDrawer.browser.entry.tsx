@@ -10,7 +10,7 @@ import type { Note, Photo, Tag, TagGroup } from '../../data/journal/types';
 import { JournalContext, type JournalContextValue } from '../../data/journal/useJournal';
 import { TavloContext, type TavloContextValue } from '../../data/tavlo/tavloContext';
 import { ThemeRoot } from '../../shell/ThemeRoot';
-import { trade } from '../widgets/trades.fixture';
+import { trade } from '../../testing/fixtures/journalTrades';
 import { TradeDrawer } from './TradeDrawer';
 
 const chart = (colour: string) =>

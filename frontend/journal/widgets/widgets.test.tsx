@@ -2,17 +2,17 @@
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Db } from '../../data/db/db';
-import { freshAppData } from '../../data/journal/appData.fixture';
+import { freshAppData } from '../../testing/fixtures/appData';
 import type { NoteScope } from '../../data/journal/types';
 import { useJournal } from '../../data/journal/useJournal';
-import { stubLayout } from '../../screens/status/jsdomLayout';
+import { stubLayout } from '../../testing/jsdomLayout';
 import { openNodeDb } from '../../testing/testHost';
-import { Providers } from './journalHarness.fixture';
+import { Providers } from '../../testing/journalHarness';
 import { LegacyMistakeNotice } from './LegacyMistakeNotice';
 import { RatingPicker } from './RatingPicker';
 import { TagFields } from './TagFields';
 import { TradeMistakeEditor } from './TradeMistakeEditor';
-import { trade } from './trades.fixture';
+import { trade } from '../../testing/fixtures/journalTrades';
 
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
 const REF = 'acc01|NQH4|1710145800000';

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { computeKpis } from '../../data/stats/kpis';
 import { statRows } from '../../data/stats/results';
 import { tradeMistakeKey } from '../../data/journal/refs';
-import { trade } from './summary.fixture';
+import { trade } from '../../testing/fixtures/summary';
 import { trendSpecs } from './trendSpecs';
 import { trendSnapshots } from './trendSnapshots';
 

@@ -5,8 +5,8 @@ import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import type { Trade } from '../../../data/deepcharts/types';
 import { JournalContext, type JournalContextValue } from '../../../data/journal/useJournal';
 import type { Mistake, Note, NoteScope } from '../../../data/journal/types';
-import { stubLayout } from '../../status/jsdomLayout';
-import { trade } from '../summary.fixture';
+import { stubLayout } from '../../../testing/jsdomLayout';
+import { trade } from '../../../testing/fixtures/summary';
 import { InsightsPanel } from './InsightsPanel';
 
 function renderPanel(trades: Trade[], mistakes: Map<string, Mistake> = new Map()) {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Mistake, Note, NoteScope, Tag } from '../../../data/journal/types';
-import { trade } from '../summary.fixture';
+import { trade } from '../../../testing/fixtures/summary';
 import { mistakeCosts, noteTextByDay, tagNamesByTrade } from './insightInput';
 
 const doc = (...lines: string[]) =>
