@@ -2,6 +2,7 @@ import { createServer, type IncomingHttpHeaders, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { fetchNewsFeed, newsFeedUrl, type NewsFetcher } from './feed';
+import { feedItem } from '../../testing/fixtures/feedItem';
 import { freshDbPerTest } from '../../testing/freshDb';
 import { listNews } from './store';
 
@@ -38,15 +39,7 @@ const loopbackFetcher: NewsFetcher = async (url, request = {}) => {
 freshDbPerTest();
 
 const week = [
-  {
-    title: 'CPI m/m',
-    country: 'USD',
-    date: '2024-03-12T08:30:00-04:00',
-    impact: 'High',
-    forecast: '0.4%',
-    previous: '0.3%',
-    actual: '',
-  },
+  feedItem(),
   {
     title: 'Bank Holiday',
     country: 'JPY',

@@ -1,13 +1,11 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { File as NodeFile } from 'node:buffer';
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Db } from '../../data/db/db';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Trade } from '../../data/deepcharts/types';
-import { freshAppData } from '../../testing/fixtures/appData';
+import { freshJournalPerTest } from '../../testing/freshDb';
 import { useJournal } from '../../data/journal/useJournal';
 import { stubEditorLayout } from '../../testing/jsdomLayout';
-import { openNodeDb } from '../../testing/testHost';
 import { Providers } from '../../testing/journalHarness';
 import { trade } from '../../testing/fixtures/journalTrades';
 import { TradeDrawer } from './TradeDrawer';
@@ -17,13 +15,9 @@ import { TradeDrawer } from './TradeDrawer';
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
 const REF = 'acc01|NQH4|1710145800000';
 
-let db: Db;
+const journal = freshJournalPerTest();
 
 beforeAll(stubEditorLayout);
-beforeEach(async () => {
-  ({ db } = await openNodeDb());
-  freshAppData();
-});
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
@@ -48,7 +42,7 @@ async function showDrawer(shown: Trade, onClose = () => undefined) {
 const stat = (drawer: HTMLElement, label: string) => within(drawer).getByText(label).nextElementSibling!.textContent;
 const storedNote = async () =>
   (
-    await db.select<{ rating: number | null; content: string | null }>(
+    await journal.db.select<{ rating: number | null; content: string | null }>(
       "SELECT rating, content FROM notes WHERE scope = 'trade' AND ref = $1",
       [REF],
     )
