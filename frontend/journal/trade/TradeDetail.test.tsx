@@ -7,7 +7,7 @@ import { freshJournalPerTest } from '../../testing/freshDb';
 import { useJournal } from '../../data/journal/useJournal';
 import { stubEditorLayout } from '../../testing/jsdomLayout';
 import { Providers } from '../../testing/journalHarness';
-import { trade } from '../../testing/fixtures/journalTrades';
+import { openTrade, trade } from '../../testing/fixtures/journalTrades';
 import { TradeDrawer } from './TradeDrawer';
 
 // The share button is tested on its own.
@@ -99,16 +99,7 @@ describe('TradeDrawer', () => {
   });
 
   it('shows an open short with dashes, no exit part and no mistake editor', async () => {
-    const open = trade(TRADE, {
-      side: 'short',
-      status: 'open',
-      exitTime: null,
-      exitPrice: null,
-      closedQty: 0,
-      points: 0,
-      netPnl: null,
-      commission: 0,
-    });
+    const open = openTrade(TRADE, { side: 'short' });
     const drawer = await showDrawer(open);
 
     expect(within(drawer).getByText('Short')).toBeTruthy();
