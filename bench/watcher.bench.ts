@@ -9,9 +9,9 @@ import { TradeRebuilder } from '../frontend/data/tavlo/tradeRebuilder';
 import { FillsWatcher } from '../frontend/data/watcher/fillsWatcher';
 import type { FolderFs } from '../frontend/data/watcher/folderFs';
 import type { FolderScan } from '../frontend/data/watcher/folderScan';
-import { nodeFolderFs } from '../frontend/data/watcher/nodeFolderFs';
+import { nodeFolderFs } from '../frontend/testing/nodeFolderFs';
 import { scanFolder, type ScanCache } from '../frontend/data/watcher/scanFolder';
-import { makeDeepchartsFolder, roundTrips, writeHistory } from '../frontend/data/watcher/testFolders';
+import { makeDeepchartsFolder, roundTrips, writeHistory } from '../frontend/testing/fixtures/deepchartsFolder';
 
 const ACCOUNTS = 10;
 const DAYS = 200;

@@ -4,14 +4,14 @@ import type { Editor } from '@tiptap/core';
 import { File as NodeFile } from 'node:buffer';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../data/db/db';
-import { freshAppData } from '../data/journal/appData.fixture';
+import { freshAppData } from '../testing/fixtures/appData';
 import type { Account } from '../data/tavlo';
-import { stubLayout } from '../screens/status/jsdomLayout';
+import { stubEditorLayout } from '../testing/jsdomLayout';
 import { navigate } from '../navigation/navigation';
 import { openNodeDb } from '../testing/testHost';
 import { JournalPage } from './JournalPage';
-import { Providers } from './widgets/journalHarness.fixture';
-import { trade } from './widgets/trades.fixture';
+import { Providers } from '../testing/journalHarness';
+import { trade } from '../testing/fixtures/journalTrades';
 
 // The share buttons are tested on their own.
 
@@ -44,12 +44,7 @@ let db: Db;
 beforeAll(() => {
   // Loading and storing go through real SQLite, slow on a loaded machine.
   configure({ asyncUtilTimeout: 5000 });
-  stubLayout();
-  // The note editor scrolls the cursor into view, which asks for layout that jsdom does not have.
-  const noRects = () => [] as unknown as DOMRectList;
-  Element.prototype.getClientRects = noRects;
-  Range.prototype.getClientRects = noRects;
-  Range.prototype.getBoundingClientRect = () => new DOMRect();
+  stubEditorLayout();
 });
 beforeEach(async () => {
   vi.useFakeTimers({ toFake: ['Date'] });

@@ -2,31 +2,17 @@
 // a screenshot pasted; looked at in the two window sizes.
 import dayjs from 'dayjs';
 import 'dayjs/locale/es';
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
 import { openDb } from '../data/db/db';
-import { fixtureFolder } from '../screens/trades/trades.fixture';
-import { serveDist } from '../shell/serveDist';
-import { openAppPage } from '../testing/appPage';
-import { launchChromium } from '../testing/chromium';
+import { servedSuite } from '../testing/browserSuite';
+import { fixtureFolder } from '../testing/fixtures/tradesFolder';
 import { createFakeHost } from '../testing/fakeHost';
 import { FAKE_FOLDERS } from '../testing/fakeHostFiles';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 const DEMO_DB = 'sqlite:tavlo-demo.db';
 const shot = (page: Page, name: string) => page.screenshot({ path: join(tmpdir(), `journal-${name}.png`) });
@@ -48,8 +34,8 @@ async function openDayFromCalendar(page: Page): Promise<string> {
 
 describe('journal page on the demo data', () => {
   it('opens the day clicked in the calendar, keeps typed text with its day and files a pasted picture', async () => {
-    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-journal-')) });
-    const page = await openAppPage(browser, server.url, { demo: true, width: 1440, height: 900, host });
+    const host = createFakeHost();
+    const page = await app.open({ demo: true, width: 1440, height: 900, host });
     const day = await openDayFromCalendar(page);
     await expect.poll(() => shownTitle(page)).toBe(titleOf(day));
     await page.locator('.ProseMirror').waitFor();
@@ -99,7 +85,7 @@ describe('journal page on the demo data', () => {
 
   it('keeps one entry per day while the day list scrolls both ways and opens the second of two look-alike days', async () => {
     // Sixty days of one trade each, whose results repeat every thirteen trades.
-    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-journal-days-')) });
+    const host = createFakeHost();
     const fills = `${FAKE_FOLDERS.Document}/Deepchart/Hist Fills`;
     for (const [name, text] of fixtureFolder(['Rithmic_APEX-001'], 60, 1, ['MNQ']).files) {
       host.files.write(`${fills}/${name}`, text);
@@ -107,7 +93,7 @@ describe('journal page on the demo data', () => {
     const db = await openDb(host.sql, 'sqlite:tavlo.db');
     await db.execute("INSERT INTO settings (key, value) VALUES ('deepcharts.folder', $1)", [JSON.stringify(fills)]);
     // Narrow, so that entries wrap onto more lines than a wide window gives them.
-    const page = await openAppPage(browser, server.url, { width: 1100, height: 700, host });
+    const page = await app.open({ width: 1100, height: 700, host });
     await page.getByTestId('nav-item-journal').click();
     await expect
       .poll(() => page.getByTestId('journal-count').textContent(), { timeout: 30_000 })

@@ -1,17 +1,15 @@
 // @vitest-environment jsdom
 import { act, cleanup, render, waitFor } from '@testing-library/react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import type { Db } from '../data/db/db';
 import type { Trade } from '../data/deepcharts/types';
-import { freshAppData } from '../data/journal/appData.fixture';
+import { freshJournalPerTest } from '../testing/freshDb';
 import { useJournal } from '../data/journal/useJournal';
-import { stubLayout } from '../screens/status/jsdomLayout';
-import { openNodeDb } from '../testing/testHost';
+import { stubLayout } from '../testing/jsdomLayout';
 import { useMistakeMigration } from './useMistakeMigration';
-import { Providers } from './widgets/journalHarness.fixture';
-import { trade } from './widgets/trades.fixture';
+import { Providers } from '../testing/journalHarness';
+import { trade } from '../testing/fixtures/journalTrades';
 
-let db: Db;
+const journal = freshJournalPerTest();
 let loaded = false;
 
 function Shell() {
@@ -30,10 +28,8 @@ const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 50))
 
 beforeAll(stubLayout);
 beforeEach(async () => {
-  ({ db } = await openNodeDb());
-  freshAppData();
   loaded = false;
-  await db.execute(
+  await journal.db.execute(
     `INSERT INTO day_mistakes (day, account, ideal_pnl) VALUES
        ('2024-03-11', 'rithmic/acc01', 99.999), ('2024-03-12', 'rithmic/acc01', 300), ('2024-03-13', 'rithmic/acc01', NULL)`,
   );
@@ -42,8 +38,8 @@ afterEach(() => {
   cleanup();
 });
 
-const tradeMistakes = () => db.select('SELECT ref, day, account, ideal_pnl FROM trade_mistakes ORDER BY day');
-const dayMistakes = () => db.select<{ day: string }>('SELECT day FROM day_mistakes ORDER BY day');
+const tradeMistakes = () => journal.db.select('SELECT ref, day, account, ideal_pnl FROM trade_mistakes ORDER BY day');
+const dayMistakes = () => journal.db.select<{ day: string }>('SELECT day FROM day_mistakes ORDER BY day');
 
 describe('useMistakeMigration', () => {
   const trades = [

@@ -3,7 +3,7 @@ import { MantineProvider } from '@mantine/core';
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import type { ReactElement } from 'react';
 import { afterEach, beforeEach, expect, it, vi } from 'vitest';
-import { stubLayout } from '../screens/status/jsdomLayout';
+import { stubLayout } from '../testing/jsdomLayout';
 import { navigate, useView, type ViewId } from '../navigation/navigation';
 import { ViewBoundary } from './ViewBoundary';
 

@@ -1,29 +1,14 @@
 // Bad input from outside and a faulty view, in the built app: the shell always stays up and navigable.
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../testing/browserSuite';
 import { openDb } from '../data/db/db';
 import { UPSERT_SETTING } from '../data/db/settings';
 import { defaultRules, stringifyRules } from '../data/rules/stored';
-import { launchChromium } from '../testing/chromium';
-import { createFakeHost, installFakeHost, type FakeHost } from '../testing/fakeHost';
+import { createFakeHost, type FakeHost } from '../testing/fakeHost';
 import { fillsText } from '../testing/fixtures/deepcharts';
-import { serveDist } from './serveDist';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 const FILLS_DIR = '/home/user/Documents/Deepchart/Hist Fills';
 const AT = Date.UTC(2025, 2, 14, 14, 30);
@@ -33,25 +18,23 @@ const roundTrip = fillsText([
 ]);
 
 async function hostWithFolder(files: Record<string, string>): Promise<FakeHost> {
-  const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'faulty-')) });
+  const host = createFakeHost();
   for (const [name, text] of Object.entries(files)) host.files.write(`${FILLS_DIR}/${name}`, text);
   const db = await openDb(host.sql, 'sqlite:tavlo.db');
   await db.execute(UPSERT_SETTING, ['deepcharts.folder', JSON.stringify(FILLS_DIR)]);
   return host;
 }
 
-async function open(host: FakeHost, rewriteBundle?: (code: string) => string): Promise<Page> {
-  const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 } })).newPage();
-  if (rewriteBundle) {
-    await page.route('**/assets/*.js', async (route) => {
-      const response = await route.fetch();
-      await route.fulfill({ response, body: rewriteBundle(await response.text()) });
-    });
-  }
-  await installFakeHost(page, host);
-  await page.goto(server.url);
-  await page.getByTestId('app-shell').waitFor();
-  return page;
+/** The built app on `host`; `rewriteBundle` edits the app's scripts on their way to the page. */
+function open(host: FakeHost, rewriteBundle?: (code: string) => string): Promise<Page> {
+  const prepare =
+    rewriteBundle &&
+    ((page: Page) =>
+      page.route('**/assets/*.js', async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, body: rewriteBundle(await response.text()) });
+      }));
+  return app.open({ host, width: 1280, height: 800, prepare });
 }
 
 describe('the shell stays up', () => {

@@ -3,24 +3,11 @@
 // as written, and the trades' result column is always in view.
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser, type Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../testing/chromium';
-import { openAppPage } from '../testing/appPage';
-import { serveDist } from './serveDist';
+import { type Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../testing/browserSuite';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 const CHECKED = [
   '[data-testid^="kpi-"] *',
@@ -85,7 +72,7 @@ describe.each([
   [1100, 700],
 ])('at %ix%i', (width, height) => {
   it("cuts no figure, badge, button or field hint, writes side badges as they are and keeps the trades' result in view", async () => {
-    const page = await openAppPage(browser, server.url, { demo: true, width, height });
+    const page = await app.open({ demo: true, width, height });
     const shot = (name: string) =>
       page.screenshot({ path: join(tmpdir(), `fit-${name}-${width}.png`), fullPage: true });
 

@@ -1,24 +1,11 @@
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import type { Browser } from 'playwright-core';
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import { launchChromium } from '../testing/chromium';
-import { createFakeHost, installFakeHost } from '../testing/fakeHost';
-import { serveDist } from './serveDist';
+import { expect, it } from 'vitest';
+import { servedSuite } from '../testing/browserSuite';
+import { createFakeHost } from '../testing/fakeHost';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 it('says which file cannot be read and why instead of loading forever, and opens the data folder', async () => {
   const sqlDir = mkdtempSync(join(tmpdir(), 'journal-broken-'));
@@ -26,12 +13,9 @@ it('says which file cannot be read and why instead of loading forever, and opens
   const junk = Uint8Array.from({ length: 8192 }, (_, i) => (i * 7919) % 251);
   writeFileSync(journal, junk);
   const host = createFakeHost({ sqlDir });
-  const page = await (await browser.newContext({ viewport: { width: 1100, height: 700 } })).newPage();
-  await installFakeHost(page, host);
-  await page.goto(server.url);
+  const page = await app.open({ host, width: 1100, height: 700, until: 'journal-failure' });
 
   const message = page.getByTestId('journal-failure');
-  await message.waitFor();
   expect(await message.textContent()).toContain('"tavlo.db"');
   expect(await page.getByTestId('journal-failure-error').textContent()).toContain('file is not a database');
   expect(await page.getByTestId('app-shell').count()).toBe(0);

@@ -1,62 +1,43 @@
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser, type Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../testing/chromium';
+import { type Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../testing/browserSuite';
 import { openDb } from '../data/db/db';
 import { UPSERT_SETTING } from '../data/db/settings';
-import { createFakeHost, installFakeHost, type FakeHost } from '../testing/fakeHost';
+import { createFakeHost, type FakeHost } from '../testing/fakeHost';
 import { fillsText } from '../testing/fixtures/deepcharts';
 import { navItems } from './navItems';
-import { serveDist } from './serveDist';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 const navLabels = (page: Page) =>
   page
     .locator('[data-testid^="nav-item-"]')
     .evaluateAll((items) => items.map((item) => item.getAttribute('aria-label')));
 
-async function openWithHost(host: FakeHost): Promise<Page> {
-  const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 } })).newPage();
-  await installFakeHost(page, host);
-  await page.goto(server.url);
-  await page.getByTestId('app-shell').waitFor();
-  return page;
-}
+const openWithHost = (host: FakeHost) => app.open({ host, width: 1280, height: 800 });
 
 describe('plain browser', () => {
   it('shows the seven views with the browser hint and asks nothing of other origins', async () => {
-    const page = await browser.newPage();
+    const page = await app.browser.newPage();
     const requests: string[] = [];
     page.on('request', (request) => requests.push(request.url()));
-    await page.goto(server.url);
+    await page.goto(app.url);
 
     await expect
       .poll(() => page.getByTestId('browser-hint').textContent())
       .toBe('Vista de navegador: abre Tavlo de escritorio para leer DeepCharts.');
     expect(await navLabels(page)).toEqual(navItems.map((item) => item.label));
     expect(await page.getByTestId('main-area').getAttribute('data-view')).toBe('dashboard');
-    expect(requests.filter((url) => !url.startsWith(server.url))).toEqual([]);
+    expect(requests.filter((url) => !url.startsWith(app.url))).toEqual([]);
     await page.close();
   });
 });
 
 describe('desktop with the fake host', () => {
   it('lands on the accounts view while no folder is set, without the browser hint', async () => {
-    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'shell-')) });
+    const host = createFakeHost();
     const page = await openWithHost(host);
 
     await expect.poll(() => page.getByTestId('main-area').getAttribute('data-view')).toBe('accounts');
@@ -68,7 +49,7 @@ describe('desktop with the fake host', () => {
   });
 
   it('keeps the navigation bar collapsed across a restart through the stored preference', async () => {
-    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'shell-')) });
+    const host = createFakeHost();
     const first = await openWithHost(host);
     await first.getByRole('button', { name: 'Contraer menú' }).click();
     await first.getByRole('button', { name: 'Expandir menú' }).waitFor();
@@ -86,7 +67,7 @@ describe('desktop with the fake host', () => {
   });
 
   it('stays on the dashboard with a connected folder and counts the open trades', async () => {
-    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'shell-')) });
+    const host = createFakeHost();
     const fillsDir = '/home/user/Documents/Deepchart/Hist Fills';
     const at = Date.UTC(2025, 2, 14, 14, 30);
     host.files.write(

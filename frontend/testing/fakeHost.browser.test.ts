@@ -1,6 +1,3 @@
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { type Browser } from 'playwright-core';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { launchChromium } from './chromium';
@@ -17,7 +14,7 @@ afterAll(async () => {
 });
 
 it('answers page calls from the Node process: SQL, bytes both ways, error texts, channels and events', async () => {
-  const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'fakehost-')) });
+  const host = createFakeHost();
   const page = await browser.newPage();
   await installFakeHost(page, host);
   await page.goto('data:text/html,<title>t</title>');

@@ -1,5 +1,8 @@
 // A fake desktop host for browser tests of screens: the page gets a __TAVLO_IPC__ whose calls are answered in the
 // Node process (SQL on nodeSql, files in memory). Never imported by the app.
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import type { BaseDirectory } from '../host/fs';
 import type { SqlValue } from '../host/sql';
@@ -11,8 +14,8 @@ type Args = Record<string, unknown>;
 type Handler = (args: Args, bytes?: Uint8Array) => unknown;
 
 export interface FakeHostOptions {
-  /** Folder holding the SQLite files (the app data folder of the SQL service). */
-  sqlDir: string;
+  /** Folder holding the SQLite files (the app data folder of the SQL service); a fresh temporary one if left out. */
+  sqlDir?: string;
   /** Answers or failures (thrown text) for single commands, over the built-in ones. */
   commands?: Record<string, Handler>;
 }
@@ -75,8 +78,8 @@ class Channels {
 
 const text = (value: unknown) => String(value);
 
-export function createFakeHost(options: FakeHostOptions): FakeHost {
-  const sql = createNodeSql(options.sqlDir);
+export function createFakeHost(options: FakeHostOptions = {}): FakeHost {
+  const sql = createNodeSql(options.sqlDir ?? mkdtempSync(join(tmpdir(), 'tavlo-fake-host-')));
   const files = new FakeFiles();
   // The host's own path arithmetic, as the contract table checks it.
   const paths = nodePath({ ...FAKE_FOLDERS });

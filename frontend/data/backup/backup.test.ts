@@ -7,7 +7,7 @@ import { openNodeDb, type NodeHost } from '../../testing/testHost';
 import { NO_FOLDER_MESSAGE, backupBeforeUpdate, backupIfDue, runBackup } from './backup';
 import { loadBackupSettings, setBackupFolder } from './backupSettings';
 import { PICKER_TITLE, chooseBackupFolder } from './chooseBackupFolder';
-import { tempFolder, testBackupEnv, type TestBackupEnv } from './testBackupEnv.fixture';
+import { tempFolder, testBackupEnv, type TestBackupEnv } from '../../testing/testBackupEnv';
 
 const secrets = { stored: new Map<string, string>(), refuse: false };
 /** The credential store of the Node host in place, refusing every secret while `secrets.refuse`. */

@@ -2,7 +2,7 @@
 import { act, render, renderHook, screen, waitFor } from '@testing-library/react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { openNodeDb } from '../../testing/testHost';
-import { freshAppData } from './appData.fixture';
+import { freshAppData } from '../../testing/fixtures/appData';
 import { JournalProvider } from './JournalProvider';
 import { useJournal } from './useJournal';
 

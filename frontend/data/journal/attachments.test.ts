@@ -1,9 +1,8 @@
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { beforeEach, describe, expect, it } from 'vitest';
-import type { Db } from '../db/db';
-import { openNodeDb } from '../../testing/testHost';
-import { appData, freshAppData } from './appData.fixture';
+import { appData } from '../../testing/fixtures/appData';
+import { freshJournalPerTest } from '../../testing/freshDb';
 import { attachmentsPath, fromAssetUrl, setAttachmentsPath, toAssetUrl } from './assetUrls';
 import {
   addGalleryPhoto,
@@ -15,10 +14,8 @@ import {
   updatePhotoTitle,
 } from './attachments';
 
-let db: Db;
+const journal = freshJournalPerTest();
 beforeEach(async () => {
-  ({ db } = await openNodeDb());
-  freshAppData();
   setAttachmentsPath(null);
 });
 
@@ -37,9 +34,9 @@ describe('attachments', () => {
     const file = sources[3]!.slice('attachment:'.length);
     expect([...readFileSync(join(appData.dir, 'attachments', file))]).toEqual([1, 2, 3]);
     expect(readdirSync(join(appData.dir, 'attachments'))).toHaveLength(4);
-    expect(await db.select('SELECT scope, ref, file, title, gallery FROM attachments WHERE file = $1', [file])).toEqual(
-      [{ scope: 'day', ref: '2024-03-01', file, title: null, gallery: 0 }],
-    );
+    expect(
+      await journal.db.select('SELECT scope, ref, file, title, gallery FROM attachments WHERE file = $1', [file]),
+    ).toEqual([{ scope: 'day', ref: '2024-03-01', file, title: null, gallery: 0 }]);
     expect(await attachmentDataUrl(sources[3]!)).toBe('data:image/png;base64,AQID');
     expect(await attachmentDataUrl(sources[0]!)).toBe('data:image/jpeg;base64,AQID');
     expect(await attachmentDataUrl('https://example.com/x.png')).toBeNull();
@@ -57,7 +54,7 @@ describe('attachments', () => {
     expect(first.ref).toMatch(NAME);
     await hidePhoto(first.id);
     expect((await loadGalleryPhotos('trade')).get('apex|MNQ|1')).toEqual([{ ...second, title: 'Salida' }]);
-    expect(await db.select('SELECT COUNT(*) AS n FROM attachments')).toEqual([{ n: 3 }]);
+    expect(await journal.db.select('SELECT COUNT(*) AS n FROM attachments')).toEqual([{ n: 3 }]);
     expect(readdirSync(join(appData.dir, 'attachments'))).toHaveLength(3);
     expect(await loadGalleryPhotos('day')).toEqual(new Map());
   });

@@ -3,7 +3,7 @@ import { join } from 'node:path';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Db } from '../db/db';
 import { openNodeDb, type NodeHost } from '../../testing/testHost';
-import { appData, freshAppData } from './appData.fixture';
+import { appData, freshAppData } from '../../testing/fixtures/appData';
 import { createJournalStore, failureTitles, type JournalStore } from './journalStore';
 import { noteLookup, photoLookup } from './lookups';
 import { migrateApiKey } from './migrateApiKey';

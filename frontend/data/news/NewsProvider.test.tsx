@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { HttpResponse } from '../../host/http';
 import { nodeHost } from '../../testing/testHost';
 import { importNewsHistory } from './importCalendar';
-import { freshDbPerTest } from './nodeDb.fixture';
+import { freshDbPerTest } from '../../testing/freshDb';
 import { NewsProvider, newsRefreshIntervalMs } from './NewsProvider';
 import { useNews } from './useNews';
 

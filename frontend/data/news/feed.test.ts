@@ -2,7 +2,8 @@ import { createServer, type IncomingHttpHeaders, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { fetchNewsFeed, newsFeedUrl, type NewsFetcher } from './feed';
-import { freshDbPerTest } from './nodeDb.fixture';
+import { feedItem } from '../../testing/fixtures/feedItem';
+import { freshDbPerTest } from '../../testing/freshDb';
 import { listNews } from './store';
 
 // The calendar as a loopback server answers it; each test sets the reply.
@@ -38,15 +39,7 @@ const loopbackFetcher: NewsFetcher = async (url, request = {}) => {
 freshDbPerTest();
 
 const week = [
-  {
-    title: 'CPI m/m',
-    country: 'USD',
-    date: '2024-03-12T08:30:00-04:00',
-    impact: 'High',
-    forecast: '0.4%',
-    previous: '0.3%',
-    actual: '',
-  },
+  feedItem(),
   {
     title: 'Bank Holiday',
     country: 'JPY',

@@ -7,7 +7,7 @@ import {
   parseNewsCsv,
   parseNewsHistory,
 } from './importCalendar';
-import { freshDbPerTest } from './nodeDb.fixture';
+import { freshDbPerTest } from '../../testing/freshDb';
 import { listNews } from './store';
 
 describe('normalizeNewsDate', () => {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { feedItem as item } from './feedItem.fixture';
+import { feedItem as item } from '../../testing/fixtures/feedItem';
 import { normalizeNews } from './normalize';
 
 describe('normalizeNews', () => {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { feedItem } from './feedItem.fixture';
-import { freshDbPerTest } from './nodeDb.fixture';
+import { feedItem } from '../../testing/fixtures/feedItem';
+import { freshDbPerTest } from '../../testing/freshDb';
 import { normalizeNews } from './normalize';
 import { listNews, upsertNews } from './store';
 import type { FeedItem } from './types';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { RuleRow } from '../stats/results';
 import { accountState } from './accountState';
-import { rowsOf, rulesWith } from './fixtures';
+import { rowsOf, rulesWith } from '../../testing/fixtures/rules';
 import type { AccountRules } from './types';
 
 const TODAY = '2024-03-25';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { ResultTrade } from '../stats/results';
 import { accountStatuses } from './accountStatuses';
-import { rulesWith, statusAccount } from './fixtures';
+import { rulesWith, statusAccount } from '../../testing/fixtures/rules';
 import { parseRules } from './stored';
 
 const TODAY = '2024-03-25';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { accountState } from './accountState';
-import { rowsOf, rulesWith } from './fixtures';
+import { rowsOf, rulesWith } from '../../testing/fixtures/rules';
 import { inactivityStatus } from './inactivity';
 import type { AccountRules } from './types';
 

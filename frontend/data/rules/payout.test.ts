@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { accountState } from './accountState';
 import { consistencyState } from './consistency';
-import { rowsOf, rulesWith } from './fixtures';
+import { rowsOf, rulesWith } from '../../testing/fixtures/rules';
 import type { AccountRules, Payout } from './types';
 
 /** The payout state of a 50,000 account with a target of 3,000, one trading day per result. */

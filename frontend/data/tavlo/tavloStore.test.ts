@@ -6,9 +6,9 @@ import { resetHost } from '../../host/host';
 import { openNodeDb } from '../../testing/testHost';
 import { listAccounts, upsertAccount } from '../db/accounts';
 import { getSetting, setSetting } from '../db/settings';
-import { rulesWith } from '../rules/fixtures';
-import { nodeFolderFs } from '../watcher/nodeFolderFs';
-import { makeDeepchartsFolder, roundTrips, writeFills, writeHistory } from '../watcher/testFolders';
+import { rulesWith } from '../../testing/fixtures/rules';
+import { nodeFolderFs } from '../../testing/nodeFolderFs';
+import { makeDeepchartsFolder, roundTrips, writeFills, writeHistory } from '../../testing/fixtures/deepchartsFolder';
 import { emptyAccount } from './accountList';
 import { DEMO_FOLDER, READ_ERROR_ID, TavloStore, type Notice, type TavloEnv, type TavloState } from './tavloStore';
 

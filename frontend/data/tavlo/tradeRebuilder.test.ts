@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { AccountRow } from '../db/accounts';
 import { generateDemo } from '../demo/generator';
-import { rulesWith } from '../rules/fixtures';
+import { rulesWith } from '../../testing/fixtures/rules';
 import { assembleTrades, buildRawTrades, type ScanRecords } from '../deepcharts/assembly';
 import type { Fill, Trade } from '../deepcharts/types';
 import { buildAccountList, emptyAccount } from './accountList';

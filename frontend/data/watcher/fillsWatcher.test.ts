@@ -5,8 +5,8 @@ import { FillsWatcher } from './fillsWatcher';
 import type { FolderScan } from './folderScan';
 import type { FolderFs } from './folderFs';
 import { locateFillsDir } from './locateFillsDir';
-import { nodeFolderFs } from './nodeFolderFs';
-import { makeDeepchartsFolder, roundTrips, writeFills, writeHistory } from './testFolders';
+import { nodeFolderFs } from '../../testing/nodeFolderFs';
+import { makeDeepchartsFolder, roundTrips, writeFills, writeHistory } from '../../testing/fixtures/deepchartsFolder';
 
 const DAY1 = Date.UTC(2025, 2, 14, 14, 30);
 const DAY2 = Date.UTC(2025, 2, 17, 14, 30);

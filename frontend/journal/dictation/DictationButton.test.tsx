@@ -5,7 +5,7 @@ import { RichTextEditor } from '@mantine/tiptap';
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { useEditor } from '@tiptap/react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { stubLayout } from '../../screens/status/jsdomLayout';
+import { stubEditorLayout } from '../../testing/jsdomLayout';
 import { noteExtensions } from '../editor/noteExtensions';
 import { DictationButton, INSTALL_HINT } from './DictationButton';
 import type { VoiceSettings } from './voiceSettings';
@@ -101,13 +101,7 @@ async function recordAndStop() {
   return fakes.transcriptions.at(-1)!;
 }
 
-beforeAll(() => {
-  stubLayout();
-  const noRects = () => [] as unknown as DOMRectList;
-  Element.prototype.getClientRects = noRects;
-  Range.prototype.getClientRects = noRects;
-  Range.prototype.getBoundingClientRect = () => new DOMRect();
-});
+beforeAll(stubEditorLayout);
 beforeEach(() => {
   installNodeHost().commands.voiceTyping = fakes.voiceTyping;
   fakes.settings = [];

@@ -1,17 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import type { Note, NoteScope, Tag, TagGroup } from '../../data/journal/types';
+import { tag } from '../../testing/fixtures/journalTags';
+import type { Note, NoteScope, TagGroup } from '../../data/journal/types';
 import { detectTags, findPhrase, normalizeSpeech, numberAfter, tagPhrases } from './detectTags';
-
-const tag = (id: number, name: string, extra: Partial<Tag> = {}): Tag => ({
-  id,
-  name,
-  color: 'blue',
-  group_id: null,
-  kind: 'text',
-  color_to: null,
-  aliases: null,
-  ...extra,
-});
 
 const MOOD = 1;
 const RISK = 2;

@@ -1,28 +1,14 @@
 // The dictation settings section in Chromium, over the fake host: an installation followed from its progress to
 // "Dictado listo", the words typed key by key, and the layout at both window sizes.
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { entrySuite } from '../../testing/browserSuite';
 import { openDb } from '../../data/db/db';
 import type { WhisperStatus } from '../../host/commands';
-import { launchChromium } from '../../testing/chromium';
 import { createFakeHost, installFakeHost, type FakeHost } from '../../testing/fakeHost';
-import { bundleTestPage, type TestPage } from '../../testing/testPage';
 import { ENGINE_SIZE } from './engineSize';
 
-let browser: Browser;
-let testPage: TestPage;
-
-beforeAll(async () => {
-  testPage = await bundleTestPage('journal/dictation/dictation.browser.entry.tsx');
-  browser = await launchChromium();
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-});
+const entry = entrySuite('journal/dictation/dictation.browser.entry.tsx');
 
 /** A host whose installation runs until the test finishes it, reporting the download the test sets. */
 function installingHost() {
@@ -30,7 +16,6 @@ function installingHost() {
     status: { engine: false, models: [], downloading: null },
   };
   const host = createFakeHost({
-    sqlDir: mkdtempSync(join(tmpdir(), 'dictation-')),
     commands: {
       whisper_status: () => state.status,
       whisper_install: (args) =>
@@ -46,9 +31,7 @@ function installingHost() {
 }
 
 async function open(host: FakeHost, width: number, height: number): Promise<Page> {
-  const page = await browser.newPage({ viewport: { width, height } });
-  await installFakeHost(page, host);
-  await testPage.open(page);
+  const page = await entry.open({ width, height }, (blank) => installFakeHost(blank, host));
   await page.getByText('Dictado por voz', { exact: true }).waitFor();
   return page;
 }

@@ -4,11 +4,11 @@ import { notifications } from '@mantine/notifications';
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import type { ReactElement } from 'react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { freshAppData } from '../../data/journal/appData.fixture';
+import { freshAppData } from '../../testing/fixtures/appData';
 import { useJournal, type JournalContextValue } from '../../data/journal/useJournal';
-import { stubLayout } from '../../screens/status/jsdomLayout';
+import { stubLayout } from '../../testing/jsdomLayout';
 import { openNodeDb } from '../../testing/testHost';
-import { Providers } from '../widgets/journalHarness.fixture';
+import { Providers } from '../../testing/journalHarness';
 import { useDictationTagger, type DictationTagger } from './useDictationTagger';
 
 const DAY = '2024-03-01';

@@ -6,14 +6,13 @@ import { File as NodeFile } from 'node:buffer';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { useState } from 'react';
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Db } from '../../data/db/db';
-import { appData, freshAppData } from '../../data/journal/appData.fixture';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { appData } from '../../testing/fixtures/appData';
+import { freshJournalPerTest } from '../../testing/freshDb';
 import { captureTitle } from '../gallery/photoFiles';
 import { useJournal } from '../../data/journal/useJournal';
-import { stubLayout } from '../../screens/status/jsdomLayout';
-import { openNodeDb } from '../../testing/testHost';
-import { Providers } from '../widgets/journalHarness.fixture';
+import { stubEditorLayout } from '../../testing/jsdomLayout';
+import { Providers } from '../../testing/journalHarness';
 import { embedPictures } from './embedPictures';
 import { NoteEditor } from './NoteEditor';
 
@@ -22,20 +21,9 @@ const FILE = '0b6c2f5e-8a1d-4c3e-9f70-1d2e3f4a5b6c.png';
 const textPara = (text: string) => ({ type: 'paragraph', content: [{ type: 'text', text }] });
 const textDoc = (text: string) => JSON.stringify({ type: 'doc', content: [textPara(text)] });
 
-let db: Db;
+const journal = freshJournalPerTest();
 
-beforeAll(() => {
-  stubLayout();
-  // The editor scrolls the cursor into view, which asks for layout that jsdom does not have.
-  const noRects = () => [] as unknown as DOMRectList;
-  Element.prototype.getClientRects = noRects;
-  Range.prototype.getClientRects = noRects;
-  Range.prototype.getBoundingClientRect = () => new DOMRect();
-});
-beforeEach(async () => {
-  ({ db } = await openNodeDb());
-  freshAppData();
-});
+beforeAll(stubEditorLayout);
 afterEach(() => {
   cleanup();
   vi.restoreAllMocks();
@@ -76,10 +64,13 @@ function Switcher({ first, toGallery = false }: { first: string; toGallery?: boo
 }
 
 const storeNote = (day: string, content: string) =>
-  db.execute("INSERT INTO notes (scope, ref, content, updated_at) VALUES ('day', $1, $2, 1)", [day, content]);
+  journal.db.execute("INSERT INTO notes (scope, ref, content, updated_at) VALUES ('day', $1, $2, 1)", [day, content]);
 const storedNote = async (day: string) =>
-  (await db.select<{ content: string | null }>("SELECT content FROM notes WHERE scope = 'day' AND ref = $1", [day]))[0]
-    ?.content;
+  (
+    await journal.db.select<{ content: string | null }>("SELECT content FROM notes WHERE scope = 'day' AND ref = $1", [
+      day,
+    ])
+  )[0]?.content;
 
 async function openEditor(first = '2024-03-11', toGallery = false): Promise<Editor> {
   render(<Switcher first={first} toGallery={toGallery} />);
@@ -187,7 +178,7 @@ describe('NoteEditor', () => {
       const file = source.match(/^"src":"attachment:([0-9a-f-]{36}\.png)"$/)![1];
       expect(existsSync(join(appData.dir, 'attachments', file!))).toBe(true);
     }
-    const rows = await db.select<{ gallery: number; scope: string; ref: string }>(
+    const rows = await journal.db.select<{ gallery: number; scope: string; ref: string }>(
       'SELECT gallery, scope, ref FROM attachments',
     );
     expect(rows).toEqual([
@@ -215,7 +206,7 @@ describe('NoteEditor', () => {
     const editor = await openEditor();
     const stays = paste([new File(['x'], 'n.txt', { type: 'text/plain' })]);
     expect(stays).toBe(true);
-    expect(await db.select('SELECT id FROM attachments')).toEqual([]);
+    expect(await journal.db.select('SELECT id FROM attachments')).toEqual([]);
     expect(editor.isEmpty).toBe(true);
   });
 

@@ -9,6 +9,7 @@ import '../../../assets/tavlo.css';
 import type { Photo } from '../../data/journal/types';
 import { JournalContext, type JournalContextValue } from '../../data/journal/useJournal';
 import { ThemeRoot } from '../../shell/ThemeRoot';
+import { pastedPhotos } from '../../testing/pastedPhotos';
 import { PhotoGallery } from '../gallery/PhotoGallery';
 import { captureTitle } from '../gallery/photoFiles';
 import { NoteEditor } from './NoteEditor';
@@ -38,8 +39,6 @@ const stored = JSON.stringify({
   ],
 });
 
-let next = 0;
-
 function Day() {
   const [photos, setPhotos] = useState<Photo[]>([
     { id: 'a', ref: chart('#20c997'), title: 'Pre-market', created_at: 1 },
@@ -51,15 +50,7 @@ function Day() {
       ({
         getPhotos: () => photos,
         addPhotos: async (_scope: string, _ref: string, files: File[], title: string) =>
-          setPhotos((list) => [
-            ...list,
-            ...files.map((file) => ({
-              id: `n${next++}`,
-              ref: URL.createObjectURL(file),
-              title,
-              created_at: Date.now(),
-            })),
-          ]),
+          setPhotos((list) => [...list, ...pastedPhotos(files, title)]),
         setPhotoTitle: async (_scope: string, _ref: string, id: string, title: string) =>
           setPhotos((list) => list.map((photo) => (photo.id === id ? { ...photo, title } : photo))),
         deletePhoto: async (_scope: string, _ref: string, id: string) =>

@@ -1,26 +1,14 @@
 // The note editor and the photo gallery in Chromium: typing is saved after the pause, a pasted screenshot lands in
 // the gallery, and a photo enlarges; with screenshots to look at.
-import type { Browser } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium, transitionsDone } from '../../testing/chromium';
-import { bundleTestPage, type TestPage } from '../../testing/testPage';
+import { describe, expect, it } from 'vitest';
+import { entrySuite } from '../../testing/browserSuite';
+import { transitionsDone } from '../../testing/chromium';
 
-let browser: Browser;
-let testPage: TestPage;
-
-beforeAll(async () => {
-  testPage = await bundleTestPage('journal/editor/noteEditor.browser.entry.tsx');
-  browser = await launchChromium();
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-});
+const entry = entrySuite('journal/editor/noteEditor.browser.entry.tsx');
 
 describe('note editor and gallery', () => {
   it('saves typing, sends a pasted picture to the gallery and enlarges a photo', async () => {
-    const page = await browser.newPage({ viewport: { width: 1000, height: 900 } });
-    await testPage.open(page);
+    const page = await entry.open({ width: 1000, height: 900 });
     const editor = page.locator('.ProseMirror');
     await editor.click();
     await page.keyboard.press('ControlOrMeta+End');

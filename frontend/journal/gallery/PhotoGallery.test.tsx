@@ -4,23 +4,20 @@ import { File as NodeFile } from 'node:buffer';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Db } from '../../data/db/db';
-import { appData, freshAppData } from '../../data/journal/appData.fixture';
+import { appData } from '../../testing/fixtures/appData';
+import { freshJournalPerTest } from '../../testing/freshDb';
 import { useJournal } from '../../data/journal/useJournal';
-import { stubLayout } from '../../screens/status/jsdomLayout';
-import { openNodeDb } from '../../testing/testHost';
-import { Providers } from '../widgets/journalHarness.fixture';
+import { stubLayout } from '../../testing/jsdomLayout';
+import { Providers } from '../../testing/journalHarness';
 import { PhotoGallery } from './PhotoGallery';
 
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
 const REF = 'acc01|NQH4|1710145800000';
 
-let db: Db;
+const journal = freshJournalPerTest();
 
 beforeAll(stubLayout);
 beforeEach(async () => {
-  ({ db } = await openNodeDb());
-  freshAppData();
   vi.useFakeTimers({ toFake: ['Date'] });
   vi.setSystemTime(new Date(2024, 2, 11, 14, 5));
 });
@@ -50,7 +47,7 @@ async function show() {
 
 async function storePhoto(title: string, createdAt: number) {
   const file = `${crypto.randomUUID()}.png`;
-  await db.execute(
+  await journal.db.execute(
     "INSERT INTO attachments (id, scope, ref, file, created_at, title, gallery) VALUES ($1, 'trade', $2, $3, $4, $5, 1)",
     [crypto.randomUUID(), REF, file, createdAt, title],
   );
@@ -59,7 +56,7 @@ async function storePhoto(title: string, createdAt: number) {
 const titles = () =>
   screen.queryAllByPlaceholderText('Título (pre-market, entrada…)').map((field) => (field as HTMLInputElement).value);
 const stored = () =>
-  db.select<{ title: string | null; gallery: number; file: string }>(
+  journal.db.select<{ title: string | null; gallery: number; file: string }>(
     "SELECT title, gallery, file FROM attachments WHERE scope = 'trade' AND ref = $1 ORDER BY created_at, rowid",
     [REF],
   );

@@ -4,7 +4,7 @@ import { cleanup, render, screen } from '@testing-library/react';
 import { StrictMode } from 'react';
 import { afterEach, beforeEach, expect, it } from 'vitest';
 import type { Db } from '../../data/db/db';
-import { stubLayout } from '../../screens/status/jsdomLayout';
+import { stubLayout } from '../../testing/jsdomLayout';
 import { openNodeDb } from '../../testing/testHost';
 import { NotebooksPage } from './NotebooksPage';
 

@@ -5,7 +5,7 @@ import type { Editor } from '@tiptap/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setAttachmentsPath } from '../../data/journal/assetUrls';
 import { embedPictures } from '../editor/embedPictures';
-import { stubLayout } from '../../screens/status/jsdomLayout';
+import { stubLayout } from '../../testing/jsdomLayout';
 import { PageEditor } from './PageEditor';
 
 const FILE = '0f8fad5b-d9cb-469f-a165-70867728950e.png';

@@ -1,25 +1,12 @@
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import type { Browser, Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { servedSuite } from '../../testing/browserSuite';
 import { openDb } from '../../data/db/db';
-import { serveDist } from '../../shell/serveDist';
-import { launchChromium } from '../../testing/chromium';
-import { createFakeHost, installFakeHost, type FakeHost } from '../../testing/fakeHost';
+import { createFakeHost, type FakeHost } from '../../testing/fakeHost';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 async function openNotebook(page: Page): Promise<void> {
   await page.getByTestId('app-shell').waitFor();
@@ -36,10 +23,8 @@ describe('the notebook view', () => {
   let page: Page;
 
   beforeAll(async () => {
-    host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'notebook-')) });
-    page = await (await browser.newContext({ viewport: { width: 1440, height: 900 } })).newPage();
-    await installFakeHost(page, host);
-    await page.goto(server.url);
+    host = createFakeHost();
+    page = await app.open({ host, width: 1440, height: 900 });
     await openNotebook(page);
   });
 
@@ -197,11 +182,8 @@ describe('pages stored before the view opens', () => {
   };
 
   beforeAll(async () => {
-    host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'notebook-')) });
-    page = await (await browser.newContext({ viewport: { width: 1440, height: 900 } })).newPage();
-    await installFakeHost(page, host);
-    await page.goto(server.url);
-    await page.getByTestId('app-shell').waitFor();
+    host = createFakeHost();
+    page = await app.open({ host, width: 1440, height: 900 });
     const db = await openDb(host.sql, 'sqlite:tavlo.db');
     await db.execute("INSERT INTO notebooks (id, name, color, created_at) VALUES ('nb', 'Ideas', '#5B9BD5', 1)");
     await db.execute(

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Mistake } from '../../data/journal/types';
 import type { ListedAccount } from '../../screens/trades/tradeRows';
-import { trade } from '../widgets/trades.fixture';
+import { trade } from '../../testing/fixtures/journalTrades';
 import {
   accountsInForce,
   activeTab,

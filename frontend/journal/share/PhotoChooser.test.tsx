@@ -3,7 +3,7 @@ import { MantineProvider } from '@mantine/core';
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { useState } from 'react';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { stubLayout } from '../../screens/status/jsdomLayout';
+import { stubLayout } from '../../testing/jsdomLayout';
 import { PhotoChooser } from './PhotoChooser';
 import type { ChooserPhoto } from './photoUrls';
 

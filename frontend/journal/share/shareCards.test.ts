@@ -1,8 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { Trade } from '../../data/deepcharts/types';
 import { tradeMistakeKey } from '../../data/journal/refs';
+import { emptyNote } from '../../data/journal/notes';
 import type { Note, Photo, Tag } from '../../data/journal/types';
-import { trade as makeTrade, account } from '../../screens/dashboard/summary.fixture';
+import { trade as makeTrade, account } from '../../testing/fixtures/summary';
 import type { JournalReads } from './cardSources';
 import { closedTradesOf, dayCardData, dayPhotoItems, daySize } from './dayCardData';
 import { toggledChoice } from './PhotoChooser';
@@ -18,16 +19,7 @@ function journalOf(notes: Record<string, Partial<Note>> = {}, photos: Record<str
   return {
     tags,
     tagColorOf: (tag) => tag.color,
-    getNote: (scope, ref) => ({
-      scope,
-      ref,
-      content: null,
-      rating: null,
-      updated_at: 0,
-      tagIds: [],
-      tagValues: {},
-      ...notes[`${scope}:${ref}`],
-    }),
+    getNote: (scope, ref) => ({ ...emptyNote(scope, ref), ...notes[`${scope}:${ref}`] }),
     getPhotos: (scope, ref) => photos[`${scope}:${ref}`] ?? [],
   };
 }

@@ -1,15 +1,13 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { File as NodeFile } from 'node:buffer';
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Db } from '../../data/db/db';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { Trade } from '../../data/deepcharts/types';
-import { freshAppData } from '../../data/journal/appData.fixture';
+import { freshJournalPerTest } from '../../testing/freshDb';
 import { useJournal } from '../../data/journal/useJournal';
-import { stubLayout } from '../../screens/status/jsdomLayout';
-import { openNodeDb } from '../../testing/testHost';
-import { Providers } from '../widgets/journalHarness.fixture';
-import { trade } from '../widgets/trades.fixture';
+import { stubEditorLayout } from '../../testing/jsdomLayout';
+import { Providers } from '../../testing/journalHarness';
+import { openTrade, trade } from '../../testing/fixtures/journalTrades';
 import { TradeDrawer } from './TradeDrawer';
 
 // The share button is tested on its own.
@@ -17,20 +15,9 @@ import { TradeDrawer } from './TradeDrawer';
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
 const REF = 'acc01|NQH4|1710145800000';
 
-let db: Db;
+const journal = freshJournalPerTest();
 
-beforeAll(() => {
-  stubLayout();
-  // The note editor scrolls the cursor into view, which asks for layout that jsdom does not have.
-  const noRects = () => [] as unknown as DOMRectList;
-  Element.prototype.getClientRects = noRects;
-  Range.prototype.getClientRects = noRects;
-  Range.prototype.getBoundingClientRect = () => new DOMRect();
-});
-beforeEach(async () => {
-  ({ db } = await openNodeDb());
-  freshAppData();
-});
+beforeAll(stubEditorLayout);
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
@@ -55,7 +42,7 @@ async function showDrawer(shown: Trade, onClose = () => undefined) {
 const stat = (drawer: HTMLElement, label: string) => within(drawer).getByText(label).nextElementSibling!.textContent;
 const storedNote = async () =>
   (
-    await db.select<{ rating: number | null; content: string | null }>(
+    await journal.db.select<{ rating: number | null; content: string | null }>(
       "SELECT rating, content FROM notes WHERE scope = 'trade' AND ref = $1",
       [REF],
     )
@@ -112,16 +99,7 @@ describe('TradeDrawer', () => {
   });
 
   it('shows an open short with dashes, no exit part and no mistake editor', async () => {
-    const open = trade(TRADE, {
-      side: 'short',
-      status: 'open',
-      exitTime: null,
-      exitPrice: null,
-      closedQty: 0,
-      points: 0,
-      netPnl: null,
-      commission: 0,
-    });
+    const open = openTrade(TRADE, { side: 'short' });
     const drawer = await showDrawer(open);
 
     expect(within(drawer).getByText('Short')).toBeTruthy();

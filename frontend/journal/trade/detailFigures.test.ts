@@ -1,19 +1,10 @@
 import { describe, expect, it } from 'vitest';
-import { trade } from '../widgets/trades.fixture';
+import { openTrade, trade } from '../../testing/fixtures/journalTrades';
 import { detailDates, detailDuration, detailFigures } from './detailFigures';
 
 const ENTRY = new Date(2024, 2, 11, 9, 30, 5).getTime();
 const at = (ms: number) => trade('t', { entryTime: ENTRY, exitTime: ENTRY + ms });
-const open = trade('t', {
-  status: 'open',
-  entryTime: ENTRY,
-  exitTime: null,
-  exitPrice: null,
-  closedQty: 0,
-  points: 0,
-  netPnl: null,
-  commission: 0,
-});
+const open = openTrade('t', { entryTime: ENTRY });
 const figures = (t: ReturnType<typeof trade>) =>
   Object.fromEntries(detailFigures(t, ENTRY + 125_000).map((f) => [f.label, f.value]));
 

@@ -10,7 +10,8 @@ import type { Note, Photo, Tag, TagGroup } from '../../data/journal/types';
 import { JournalContext, type JournalContextValue } from '../../data/journal/useJournal';
 import { TavloContext, type TavloContextValue } from '../../data/tavlo/tavloContext';
 import { ThemeRoot } from '../../shell/ThemeRoot';
-import { trade } from '../widgets/trades.fixture';
+import { pastedPhotos } from '../../testing/pastedPhotos';
+import { trade } from '../../testing/fixtures/journalTrades';
 import { TradeDrawer } from './TradeDrawer';
 
 const chart = (colour: string) =>
@@ -49,8 +50,6 @@ const startNote: Note = {
   content: null,
 } as unknown as Note;
 
-let next = 0;
-
 function Page() {
   const [open, setOpen] = useState(true);
   const [note, setNote] = useState(startNote);
@@ -68,15 +67,7 @@ function Page() {
           setNote((old) => ({ ...old, ...partial })),
         getPhotos: () => photos,
         addPhotos: async (_scope: string, _ref: string, files: File[], title: string) =>
-          setPhotos((list) => [
-            ...list,
-            ...files.map((file) => ({
-              id: `n${next++}`,
-              ref: URL.createObjectURL(file),
-              title,
-              created_at: Date.now(),
-            })),
-          ]),
+          setPhotos((list) => [...list, ...pastedPhotos(files, title)]),
         setPhotoTitle: async () => undefined,
         deletePhoto: async () => undefined,
       }) as unknown as JournalContextValue,

@@ -1,25 +1,13 @@
 // The trade drawer in Chromium: its width, its figures and its closing, with a screenshot to look at.
-import type { Browser } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium, transitionsDone } from '../../testing/chromium';
-import { bundleTestPage, type TestPage } from '../../testing/testPage';
+import { describe, expect, it } from 'vitest';
+import { entrySuite } from '../../testing/browserSuite';
+import { transitionsDone } from '../../testing/chromium';
 
-let browser: Browser;
-let testPage: TestPage;
-
-beforeAll(async () => {
-  testPage = await bundleTestPage('journal/trade/tradeDrawer.browser.entry.tsx');
-  browser = await launchChromium();
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-});
+const entry = entrySuite('journal/trade/tradeDrawer.browser.entry.tsx');
 
 describe('trade drawer', () => {
   it('slides in at 62% of the window from the right and closes with its button', async () => {
-    const page = await browser.newPage({ viewport: { width: 1600, height: 1000 } });
-    await testPage.open(page);
+    const page = await entry.open({ width: 1600, height: 1000 });
     const drawer = page.getByRole('dialog');
     await drawer.locator('.ProseMirror').waitFor();
     await transitionsDone(page);

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Mistake } from '../../data/journal/types';
 import { automaticMoves, mistakeCost, moveDayMistake, movedIdealPnl } from './dayMistakes';
-import { trade } from './trades.fixture';
+import { trade } from '../../testing/fixtures/journalTrades';
 
 const dayMistake = (ideal_pnl: number | null, fields: Partial<Mistake> = {}): Mistake => ({
   day: '2024-03-11',

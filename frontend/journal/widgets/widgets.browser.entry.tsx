@@ -14,7 +14,7 @@ import { LegacyMistakeNotice } from './LegacyMistakeNotice';
 import { RatingPicker } from './RatingPicker';
 import { TagFields } from './TagFields';
 import { TradeMistakeEditor } from './TradeMistakeEditor';
-import { trade } from './trades.fixture';
+import { trade } from '../../testing/fixtures/journalTrades';
 
 const groups: TagGroup[] = [
   { id: 1, name: 'ATR', scope: 'both', single: 0 },

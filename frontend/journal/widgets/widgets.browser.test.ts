@@ -1,25 +1,12 @@
 // The journal widgets in Chromium: typing into a value field and choosing a grade, with a screenshot to look at.
-import type { Browser } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../../testing/chromium';
-import { bundleTestPage, type TestPage } from '../../testing/testPage';
+import { describe, expect, it } from 'vitest';
+import { entrySuite } from '../../testing/browserSuite';
 
-let browser: Browser;
-let testPage: TestPage;
-
-beforeAll(async () => {
-  testPage = await bundleTestPage('journal/widgets/widgets.browser.entry.tsx');
-  browser = await launchChromium();
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-});
+const entry = entrySuite('journal/widgets/widgets.browser.entry.tsx');
 
 describe('journal widgets', () => {
   it('keeps an unfinished decimal while typing and stores the finished value', async () => {
-    const page = await browser.newPage({ viewport: { width: 1200, height: 900 } });
-    await testPage.open(page);
+    const page = await entry.open({ width: 1200, height: 900 });
     const delta = page.getByLabel('Delta');
     await delta.click();
     await delta.pressSequentially('1,');

@@ -1,29 +1,23 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import type { Db } from '../../data/db/db';
-import { freshAppData } from '../../data/journal/appData.fixture';
+import { afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { freshJournalPerTest } from '../../testing/freshDb';
 import type { NoteScope } from '../../data/journal/types';
 import { useJournal } from '../../data/journal/useJournal';
-import { stubLayout } from '../../screens/status/jsdomLayout';
-import { openNodeDb } from '../../testing/testHost';
-import { Providers } from './journalHarness.fixture';
+import { stubLayout } from '../../testing/jsdomLayout';
+import { Providers } from '../../testing/journalHarness';
 import { LegacyMistakeNotice } from './LegacyMistakeNotice';
 import { RatingPicker } from './RatingPicker';
 import { TagFields } from './TagFields';
 import { TradeMistakeEditor } from './TradeMistakeEditor';
-import { trade } from './trades.fixture';
+import { trade } from '../../testing/fixtures/journalTrades';
 
 const TRADE = 'rithmic/acc01|NQH4|1710145800000';
 const REF = 'acc01|NQH4|1710145800000';
 
-let db: Db;
+const journal = freshJournalPerTest();
 
 beforeAll(stubLayout);
-beforeEach(async () => {
-  ({ db } = await openNodeDb());
-  freshAppData();
-});
 afterEach(() => {
   cleanup();
 });
@@ -66,7 +60,7 @@ async function show(ui: React.ReactNode, trades = [trade(TRADE)]) {
 }
 
 const storedTags = (scope: NoteScope, ref: string) =>
-  db.select<{ name: string; value: number | null }>(
+  journal.db.select<{ name: string; value: number | null }>(
     'SELECT t.name, nt.value FROM note_tags nt JOIN tags t ON t.id = nt.tag_id WHERE nt.scope = $1 AND nt.ref = $2 ORDER BY nt.rowid',
     [scope, ref],
   );
@@ -80,24 +74,26 @@ const typeTag = (input: HTMLElement, name: string) => {
 
 describe('TagFields', () => {
   it('shows one unlabelled row when the scope has no groups, and creates a typed tag without a group', async () => {
-    await db.execute("INSERT INTO tag_groups (name, scope) VALUES ('Sesión', 'day')");
+    await journal.db.execute("INSERT INTO tag_groups (name, scope) VALUES ('Sesión', 'day')");
     await show(<NoteTags scope="trade" refId={TRADE} />);
     expect(screen.queryByText('Otras')).toBeNull();
     expect(screen.queryByText('Sesión')).toBeNull();
     typeTag(screen.getByPlaceholderText('Otras etiquetas: setup, confirmación, error…'), 'Ruptura');
     await waitFor(async () => expect(await storedTags('trade', REF)).toEqual([{ name: 'Ruptura', value: null }]));
-    expect(await db.select('SELECT group_id, kind FROM tags WHERE name = $1', ['Ruptura'])).toEqual([
+    expect(await journal.db.select('SELECT group_id, kind FROM tags WHERE name = $1', ['Ruptura'])).toEqual([
       { group_id: null, kind: 'text' },
     ]);
     expect(screen.getByText('Ruptura')).toBeTruthy();
   });
 
   it('gives a group of number tags value fields only, and stores, colours, clears and re-appends a value', async () => {
-    await db.execute("INSERT INTO tag_groups (id, name, scope) VALUES (1, 'ATR', 'both'), (2, 'Setup', 'trade')");
-    await db.execute(
+    await journal.db.execute(
+      "INSERT INTO tag_groups (id, name, scope) VALUES (1, 'ATR', 'both'), (2, 'Setup', 'trade')",
+    );
+    await journal.db.execute(
       "INSERT INTO tags (id, name, color, group_id, kind) VALUES (1, 'ATR', '#ff0000', 1, 'number'), (2, 'Delta', 'blue', 2, 'number'), (3, 'Ruptura', 'teal', 2, 'text'), (4, 'POC', 'grape', NULL, 'text')",
     );
-    await db.execute("INSERT INTO note_tags (scope, ref, tag_id) VALUES ('trade', $1, 4)", [REF]);
+    await journal.db.execute("INSERT INTO note_tags (scope, ref, tag_id) VALUES ('trade', $1, 4)", [REF]);
     await show(<NoteTags scope="trade" refId={TRADE} />);
 
     expect(screen.getByText('Otras')).toBeTruthy();
@@ -126,12 +122,14 @@ describe('TagFields', () => {
     await waitFor(async () =>
       expect((await storedTags('trade', REF)).map((t) => t.name)).toEqual(['POC', 'Giro', 'ATR']),
     );
-    expect(await db.select('SELECT group_id FROM tags WHERE name = $1', ['Giro'])).toEqual([{ group_id: 2 }]);
+    expect(await journal.db.select('SELECT group_id FROM tags WHERE name = $1', ['Giro'])).toEqual([{ group_id: 2 }]);
   });
 
   it("attaches another group's tag typed in any case, without creating one, and shows it in its own row", async () => {
-    await db.execute("INSERT INTO tag_groups (id, name, scope) VALUES (1, 'Setup', 'trade'), (2, 'Mercado', 'day')");
-    await db.execute(
+    await journal.db.execute(
+      "INSERT INTO tag_groups (id, name, scope) VALUES (1, 'Setup', 'trade'), (2, 'Mercado', 'day')",
+    );
+    await journal.db.execute(
       "INSERT INTO tags (id, name, color, group_id) VALUES (1, 'Ruptura', 'teal', 1), (2, 'Rango', 'blue', 2)",
     );
     await show(<NoteTags scope="trade" refId={TRADE} />);
@@ -142,13 +140,13 @@ describe('TagFields', () => {
     await waitFor(async () =>
       expect((await storedTags('trade', REF)).map((t) => t.name)).toEqual(['Ruptura', 'Rango']),
     );
-    expect((await db.select<{ n: number }>('SELECT COUNT(*) AS n FROM tags'))[0]!.n).toBe(2);
+    expect((await journal.db.select<{ n: number }>('SELECT COUNT(*) AS n FROM tags'))[0]!.n).toBe(2);
     // Rango's group belongs to days: it is on the note but in no row here.
     expect(screen.queryByText('Rango')).toBeNull();
   });
 
   it("creates a group of the note's scope from the popover, once per name", async () => {
-    await db.execute("INSERT INTO tag_groups (name, scope) VALUES ('Setup', 'both')");
+    await journal.db.execute("INSERT INTO tag_groups (name, scope) VALUES ('Setup', 'both')");
     await show(<NoteTags scope="trade" refId={TRADE} />);
     const create = async (name: string) => {
       fireEvent.click(screen.getByRole('button', { name: 'Nuevo grupo de etiquetas' }));
@@ -160,7 +158,7 @@ describe('TagFields', () => {
     await waitFor(() => expect(screen.getByText('Volumen')).toBeTruthy());
     await create('setup');
     await waitFor(async () =>
-      expect(await db.select('SELECT name, scope FROM tag_groups ORDER BY id')).toEqual([
+      expect(await journal.db.select('SELECT name, scope FROM tag_groups ORDER BY id')).toEqual([
         { name: 'Setup', scope: 'both' },
         { name: 'Volumen', scope: 'trade' },
       ]),
@@ -175,7 +173,7 @@ describe('TagFields', () => {
 
 describe('RatingPicker', () => {
   const storedRating = async () =>
-    (await db.select<{ rating: number | null }>('SELECT rating FROM notes WHERE ref = $1', [REF]))[0]?.rating;
+    (await journal.db.select<{ rating: number | null }>('SELECT rating FROM notes WHERE ref = $1', [REF]))[0]?.rating;
 
   it('stores a grade, switches to another directly and clears it with a second click', async () => {
     await show(<NoteRating />);
@@ -196,7 +194,7 @@ describe('RatingPicker', () => {
 });
 
 describe('TradeMistakeEditor', () => {
-  const storedMistake = () => db.select('SELECT ref, day, account, ideal_pnl FROM trade_mistakes');
+  const storedMistake = () => journal.db.select('SELECT ref, day, account, ideal_pnl FROM trade_mistakes');
 
   it.each([
     ['an open trade', trade(TRADE, { status: 'open' })],
@@ -261,7 +259,9 @@ describe('LegacyMistakeNotice', () => {
   const open = trade('rithmic/acc01|NQH4|4', { status: 'open' });
 
   it('lists the day mistake, moves it onto the chosen trade with the amount left for it, and goes away', async () => {
-    await db.execute("INSERT INTO day_mistakes (day, account, ideal_pnl) VALUES ('2024-03-11', 'rithmic/acc01', 300)");
+    await journal.db.execute(
+      "INSERT INTO day_mistakes (day, account, ideal_pnl) VALUES ('2024-03-11', 'rithmic/acc01', 300)",
+    );
     const trades = [first, second, open];
     await show(<LegacyMistakeNotice day="2024-03-11" trades={trades} />, trades);
     expect(screen.getByText('Error marcado en el día (versión anterior)')).toBeTruthy();
@@ -277,25 +277,27 @@ describe('LegacyMistakeNotice', () => {
     fireEvent.click(options[1]!);
     await waitFor(() => expect(screen.queryByText('Error marcado en el día (versión anterior)')).toBeNull());
     await waitFor(async () =>
-      expect(await db.select('SELECT ref, ideal_pnl FROM trade_mistakes')).toEqual([
+      expect(await journal.db.select('SELECT ref, ideal_pnl FROM trade_mistakes')).toEqual([
         { ref: 'acc01|ESH4|2', ideal_pnl: 180 },
       ]),
     );
-    expect(await db.select('SELECT * FROM day_mistakes')).toEqual([]);
+    expect(await journal.db.select('SELECT * FROM day_mistakes')).toEqual([]);
   });
 
   it("counts the account's trades that the caller hides when it works out the amount", async () => {
-    await db.execute("INSERT INTO day_mistakes (day, account, ideal_pnl) VALUES ('2024-03-11', 'rithmic/acc01', 300)");
+    await journal.db.execute(
+      "INSERT INTO day_mistakes (day, account, ideal_pnl) VALUES ('2024-03-11', 'rithmic/acc01', 300)",
+    );
     await show(<LegacyMistakeNotice day="2024-03-11" trades={[second]} />, [first, second]);
     openChoice(screen.getByPlaceholderText('Elige el trade'));
     fireEvent.click(await screen.findByRole('option', { hidden: true }));
     await waitFor(async () =>
-      expect(await db.select('SELECT ideal_pnl FROM trade_mistakes')).toEqual([{ ideal_pnl: 180 }]),
+      expect(await journal.db.select('SELECT ideal_pnl FROM trade_mistakes')).toEqual([{ ideal_pnl: 180 }]),
     );
   });
 
   it('labels each line with its account when two accounts have one, and shows a missing amount as a dash', async () => {
-    await db.execute(
+    await journal.db.execute(
       "INSERT INTO day_mistakes (day, account, ideal_pnl) VALUES ('2024-03-11', 'rithmic/acc01', NULL), ('2024-03-11', 'rithmic/acc02', 50), ('2024-03-12', 'rithmic/acc01', 10)",
     );
     const trades = [first, elsewhere];
@@ -308,7 +310,9 @@ describe('LegacyMistakeNotice', () => {
   });
 
   it('shows nothing when the day has no day mistake of an account with a closed trade', async () => {
-    await db.execute("INSERT INTO day_mistakes (day, account, ideal_pnl) VALUES ('2024-03-11', 'rithmic/acc01', 300)");
+    await journal.db.execute(
+      "INSERT INTO day_mistakes (day, account, ideal_pnl) VALUES ('2024-03-11', 'rithmic/acc01', 300)",
+    );
     await show(<LegacyMistakeNotice day="2024-03-11" trades={[open, elsewhere]} />, [open, elsewhere]);
     await act(() => new Promise((resolve) => setTimeout(resolve, 20)));
     expect(screen.queryByRole('alert')).toBeNull();

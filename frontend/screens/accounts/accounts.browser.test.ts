@@ -1,45 +1,30 @@
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser, type Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../../testing/chromium';
+import { type Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../../testing/browserSuite';
 import { createFakeHost, installFakeHost, type FakeHost } from '../../testing/fakeHost';
-import { roundTrips } from '../../data/watcher/testFolders';
+import { roundTrips } from '../../testing/fixtures/deepchartsFolder';
 import { serveHarness } from './testing/serveHarness';
 
 const PICKED = '/home/user/Documents/Deepchart';
 const SHOTS = process.env.TAVLO_SHOTS;
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveHarness>>;
-
-beforeAll(async () => {
-  server = await serveHarness();
-  // Playwright gives every launch a fresh profile of its own.
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite(serveHarness);
 
 /** A program start: a fresh web view (empty local storage) on the same database and files. */
 async function start(host: FakeHost): Promise<Page> {
-  const page = await (await browser.newContext({ viewport: { width: 1440, height: 900 } })).newPage();
+  const page = await (await app.browser.newContext({ viewport: { width: 1440, height: 900 } })).newPage();
   page.setDefaultTimeout(10_000);
   page.on('dialog', (dialog) => void dialog.accept());
   await installFakeHost(page, host);
   // The dev server compiles the page's modules on their first request, which takes long on a busy machine.
-  await page.goto(server.url, { timeout: 60_000 });
+  await page.goto(app.url, { timeout: 60_000 });
   await page.getByRole('heading', { name: 'Cuentas' }).waitFor();
   return page;
 }
 
 function hostWithDeepCharts({ history = true } = {}): FakeHost {
   const host = createFakeHost({
-    sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-accounts-')),
     commands: { 'plugin:dialog|open': () => PICKED },
   });
   const fills = `${PICKED}/Hist Fills`;

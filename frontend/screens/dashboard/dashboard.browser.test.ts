@@ -1,23 +1,11 @@
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser, type Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { serveDist } from '../../shell/serveDist';
-import { launchChromium, transitionsDone } from '../../testing/chromium';
-import { openAppPage } from '../../testing/appPage';
+import { type Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../../testing/browserSuite';
+import { transitionsDone } from '../../testing/chromium';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 const shot = (page: Page, name: string) =>
   page.screenshot({ path: join(tmpdir(), `dashboard-${name}.png`), fullPage: true });
@@ -25,7 +13,7 @@ const tile = (page: Page, key: string) => page.getByTestId(`kpi-${key}`);
 const tileText = async (page: Page, key: string) => (await tile(page, key).textContent()) ?? '';
 const view = (page: Page) => page.getByTestId('main-area').getAttribute('data-view');
 
-const openApp = (demo: boolean, width = 1600): Promise<Page> => openAppPage(browser, server.url, { demo, width });
+const openApp = (demo: boolean, width = 1600): Promise<Page> => app.open({ demo, width });
 
 async function openDashboard(page: Page): Promise<void> {
   await page.getByTestId('nav-item-dashboard').click();

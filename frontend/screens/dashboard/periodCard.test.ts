@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { computeKpis } from '../../data/stats/kpis';
 import { monthCardData, periodCardData, periodTitle } from './periodCard';
 import type { DayRange, Period } from './periods';
-import { trade } from './summary.fixture';
+import { trade } from '../../testing/fixtures/summary';
 import { summaryTiles } from './summaryTiles';
 
 const today = new Date(2026, 2, 12); // a Thursday

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { dayMistakeKey, tradeMistakeKey } from '../../data/journal/refs';
 import { statRows, type MistakeMap } from '../../data/stats/results';
-import { trade } from './summary.fixture';
+import { trade } from '../../testing/fixtures/summary';
 import { rowsWithin } from './summaryFigures';
 import { withinPeriod } from './summaryTrades';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { account, trade } from './summary.fixture';
+import { account, trade } from '../../testing/fixtures/summary';
 import {
   alphaVsAsset,
   chosenAccountsOf,

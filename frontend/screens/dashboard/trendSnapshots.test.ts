@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { computeKpis } from '../../data/stats/kpis';
 import { statRows } from '../../data/stats/results';
 import { tradeMistakeKey } from '../../data/journal/refs';
-import { trade } from './summary.fixture';
+import { trade } from '../../testing/fixtures/summary';
 import { trendSpecs } from './trendSpecs';
 import { trendSnapshots } from './trendSnapshots';
 
@@ -14,16 +14,11 @@ const trades = [
 ];
 const none = new Map();
 const noRating = () => null;
+const trendOfTrades = () =>
+  trendSnapshots({ trades, mistakes: none, perfect: false, root: 'MNQ', summedSize: 1000, ratingOf: noRating });
 
 describe('trend snapshots', () => {
-  const { days, snapshots } = trendSnapshots({
-    trades,
-    mistakes: none,
-    perfect: false,
-    root: 'MNQ',
-    summedSize: 1000,
-    ratingOf: noRating,
-  });
+  const { days, snapshots } = trendOfTrades();
 
   it('take one snapshot per trading day, each over the trades up to that day', () => {
     expect(days).toEqual(['2026-03-02', '2026-03-03', '2026-03-04']);
@@ -85,14 +80,7 @@ describe('trend snapshots', () => {
 
 describe('trend specs', () => {
   it("carry the whole period's runs for the streaks and the daily lines for the rest", () => {
-    const { days, snapshots } = trendSnapshots({
-      trades,
-      mistakes: none,
-      perfect: false,
-      root: 'MNQ',
-      summedSize: 1000,
-      ratingOf: noRating,
-    });
+    const { days, snapshots } = trendOfTrades();
     const kpis = computeKpis(statRows(trades, none, false));
     const specs = trendSpecs(days, snapshots, kpis, String);
     // In exit-time order the results alternate: win, loss, win, loss.

@@ -1,33 +1,20 @@
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser, type Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { type Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../../testing/browserSuite';
 import { openDb } from '../../data/db/db';
 import { UPSERT_SETTING } from '../../data/db/settings';
 import { normalizeNews } from '../../data/news/normalize';
-import { launchChromium } from '../../testing/chromium';
 import { createFakeHost, installFakeHost, type FakeHost } from '../../testing/fakeHost';
 import { fillsText } from '../../testing/fixtures/deepcharts';
-import { serveDist } from '../../shell/serveDist';
 
 const FILLS_DIR = '/home/user/Documents/Deepchart/Hist Fills';
 // Wednesday 12 March 2025, 13:20 in Madrid: ten minutes before the CPI release.
 const NOW = Date.parse('2025-03-12T12:20:00Z');
 const MINUTE = 60_000;
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 const item = (title: string, date: string, impact = 'High', country = 'USD') => ({
   title,
@@ -69,7 +56,6 @@ const roundTrip = (day: string, pnl: number) =>
 async function hostWithHistory(): Promise<FakeHost> {
   const feed = { status: 200, statusText: 'OK', url: '', headers: [], body: JSON.stringify(thisWeek) };
   const host = createFakeHost({
-    sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-news-')),
     commands: { 'plugin:http|fetch': () => feed },
   });
   const trades: Array<[string, string, number]> = [
@@ -97,12 +83,12 @@ async function hostWithHistory(): Promise<FakeHost> {
 }
 
 async function openNews(host: FakeHost): Promise<Page> {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, timezoneId: 'Europe/Madrid' });
+  const context = await app.browser.newContext({ viewport: { width: 1280, height: 900 }, timezoneId: 'Europe/Madrid' });
   const page = await context.newPage();
   page.setDefaultTimeout(10_000);
   await page.clock.install({ time: NOW });
   await installFakeHost(page, host);
-  await page.goto(server.url);
+  await page.goto(app.url);
   await page.getByTestId('nav-item-news').click();
   await page.getByRole('heading', { name: 'Noticias', level: 2 }).waitFor();
   return page;
@@ -212,7 +198,6 @@ describe('news page', () => {
   it('shows the failed feed in red while nothing is stored, and a spinner while the button refreshes', async () => {
     let answer: Promise<void> = Promise.resolve();
     const host = createFakeHost({
-      sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-news-')),
       commands: {
         'plugin:http|fetch': async (args) => {
           await answer;
@@ -244,7 +229,6 @@ describe('news page', () => {
   it('imports a calendar file into the history and reports a file it cannot read', async () => {
     let picked: string | null = null;
     const host = createFakeHost({
-      sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-news-')),
       commands: { 'plugin:dialog|open': () => picked },
     });
     host.files.write(

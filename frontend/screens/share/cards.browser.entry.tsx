@@ -6,7 +6,7 @@ import { computeKpis, dailyResults } from '../../data/stats/kpis';
 import { statRows } from '../../data/stats/results';
 import { amountFormatter } from '../dashboard/amountUnit';
 import { monthCardData, periodCardData } from '../dashboard/periodCard';
-import { trade } from '../dashboard/summary.fixture';
+import { trade } from '../../testing/fixtures/summary';
 import { summaryTiles } from '../dashboard/summaryTiles';
 import { alphaVsAsset, excursionSummary } from '../dashboard/summaryTrades';
 import { trendSnapshots } from '../dashboard/trendSnapshots';

@@ -1,28 +1,20 @@
 // Every share card at full size in Chromium: nothing spills out of the frame or is cut with an ellipsis, the figures
 // read as they should, and the capture is a 1080 x 1920 PNG. The PNGs are left in /tmp/share-cards to look at.
 import { mkdirSync, writeFileSync } from 'node:fs';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../../testing/chromium';
-import { bundleTestPage } from '../../testing/testPage';
+import type { Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { entrySuite } from '../../testing/browserSuite';
 
 const OUT = '/tmp/share-cards';
-let browser: Browser;
+const entry = entrySuite('screens/share/cards.browser.entry.tsx');
 let page: Page;
 
 beforeAll(async () => {
-  const testPage = await bundleTestPage('screens/share/cards.browser.entry.tsx');
-  browser = await launchChromium();
-  page = await browser.newPage({ viewport: { width: 1080, height: 1920 } });
-  await testPage.open(page);
+  page = await entry.open({ width: 1080, height: 1920 });
   await page.getByTestId('account-hidden').waitFor();
   await page.evaluate(() => document.fonts.ready);
   mkdirSync(OUT, { recursive: true });
 }, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-});
 
 /** Texts of the card's elements that lie outside the frame or are cut short. */
 function faultsOf(name: string) {

@@ -1,27 +1,14 @@
 // The share dialog in the built app on the demo data: the summary's and the status card's buttons open it with their
 // card, the amount control follows the account size, "Copiar imagen" puts a 1080 x 1920 PNG on the clipboard and a
 // cancelled save leaves no trace. Screenshots at both window sizes go to /tmp/share-dialog-*.png.
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { serveDist } from '../../shell/serveDist';
-import { openAppPage } from '../../testing/appPage';
-import { launchChromium } from '../../testing/chromium';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../../testing/browserSuite';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 async function openSummary(width: number, height: number): Promise<Page> {
-  const page = await openAppPage(browser, server.url, { demo: true, width });
+  const page = await app.open({ demo: true, width });
   await page.setViewportSize({ width, height });
   await page.getByTestId('nav-item-dashboard').click();
   await page.getByTestId('dashboard-summary').waitFor();
@@ -38,7 +25,7 @@ const settled = (page: Page) =>
 describe('share dialog', () => {
   it('shares the period from the tab row, copies a 1080 x 1920 PNG and forgets a cancelled save', async () => {
     const page = await openSummary(1440, 900);
-    await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: app.url });
     const share = page.getByRole('tablist').getByRole('button', { name: 'Compartir' });
     await expect.poll(() => share.isEnabled(), { timeout: 30_000 }).toBe(true);
     await share.click();

@@ -7,13 +7,13 @@ import type { Trade } from '../../data/deepcharts/types';
 import { JournalContext, type JournalContextValue } from '../../data/journal/useJournal';
 import { tradeMistakeKey } from '../../data/journal/refs';
 import { localDay } from '../../data/format/localDay';
-import { rulesWith, statusAccount } from '../../data/rules/fixtures';
+import { rulesWith, statusAccount } from '../../testing/fixtures/rules';
 import type { AccountRules } from '../../data/rules/types';
 import { setWithoutMistakes } from '../../data/stats/perfectMode';
 import type { Account } from '../../data/tavlo';
 import { TavloContext, type TavloContextValue } from '../../data/tavlo/tavloContext';
 import { AccountStatusList } from './AccountStatusList';
-import { stubLayout } from './jsdomLayout';
+import { stubLayout } from '../../testing/jsdomLayout';
 import { useMilestoneCount } from './useMilestones';
 
 let sequence = 0;

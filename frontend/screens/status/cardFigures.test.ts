@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { AccountKind } from '../../data/db/accounts';
 import { cardFigures, drawdownTone } from './cardFigures';
 import { barTexts, cardBadges } from './cardTexts';
-import { replay } from './statusFixtures';
+import { replay } from '../../testing/fixtures/accountStates';
 
 const evaluation = { profitTarget: 3000, maxDrawdown: 2000 };
 const funded = { profitTarget: 3000, maxDrawdown: 2000, payoutCaps: [1000] };

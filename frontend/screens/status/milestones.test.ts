@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { AccountKind } from '../../data/db/accounts';
-import { statusAccount } from '../../data/rules/fixtures';
+import { statusAccount } from '../../testing/fixtures/rules';
 import type { AccountRules } from '../../data/rules/types';
 import { accountMilestones } from './milestones';
-import { replay } from './statusFixtures';
+import { replay } from '../../testing/fixtures/accountStates';
 
 describe('accountMilestones', () => {
   // One result a day.

@@ -8,7 +8,7 @@ import { JournalContext, type JournalContextValue } from '../../data/journal/use
 import { TavloContext, type TavloContextValue } from '../../data/tavlo/tavloContext';
 import { ThemeRoot } from '../../shell/ThemeRoot';
 import { AccountStatusList } from './AccountStatusList';
-import { accounts, mistakes, trades } from './status.browser.fixture';
+import { accounts, mistakes, trades } from '../../testing/fixtures/statusPage';
 import { useMilestoneCount } from './useMilestones';
 
 function Count() {

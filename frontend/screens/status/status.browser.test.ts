@@ -1,26 +1,14 @@
 // The account status list in Chromium: layout, notices and perfect mode, with screenshots to look at.
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../../testing/chromium';
-import { bundleTestPage, type TestPage } from '../../testing/testPage';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { entrySuite } from '../../testing/browserSuite';
 
 const SHOTS = '/tmp';
 
-let browser: Browser;
-let testPage: TestPage;
-
-beforeAll(async () => {
-  testPage = await bundleTestPage('screens/status/status.browser.entry.tsx');
-  browser = await launchChromium();
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-});
+const entry = entrySuite('screens/status/status.browser.entry.tsx');
 
 async function openPage(width: number): Promise<Page> {
-  const page = await browser.newPage({ viewport: { width, height: 1400 } });
-  await testPage.open(page);
+  const page = await entry.open({ width, height: 1400 });
   await page.getByText('Estado de las cuentas').waitFor();
   return page;
 }

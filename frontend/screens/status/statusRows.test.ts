@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { AccountKind } from '../../data/db/accounts';
 import type { AccountRules } from '../../data/rules/types';
 import { cardFigures } from './cardFigures';
-import { replay, TODAY } from './statusFixtures';
+import { replay, TODAY } from '../../testing/fixtures/accountStates';
 import { statusRows, type StatusRowSpec } from './statusRows';
 
 function rowsOf(

@@ -2,7 +2,7 @@
 import { MantineProvider } from '@mantine/core';
 import { cleanup, render, screen } from '@testing-library/react';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { stubLayout } from './jsdomLayout';
+import { stubLayout } from '../../testing/jsdomLayout';
 import { KpiTile } from './KpiTile';
 import { StatusRow } from './StatusRow';
 

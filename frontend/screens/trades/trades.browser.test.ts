@@ -1,34 +1,19 @@
 // The trades page and the title bar in Chromium, inside the real providers, against the fake host: DeepCharts
 // files in its file tree, the journal on real SQLite.
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { type Browser, type Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../../testing/chromium';
+import { type Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { entrySuite } from '../../testing/browserSuite';
 import { openDb } from '../../data/db/db';
 import { createFakeHost, installFakeHost, type FakeHost, type FakeHostOptions } from '../../testing/fakeHost';
 import { FAKE_FOLDERS } from '../../testing/fakeHostFiles';
 import { historyRecord, perf3Bytes } from '../../testing/fixtures/deepcharts';
-import { bundleTestPage, type TestPage } from '../../testing/testPage';
-import { fixtureFolder, type FixtureFolder } from './trades.fixture';
+import { fixtureFolder, type FixtureFolder } from '../../testing/fixtures/tradesFolder';
 
 const FILLS_DIR = `${FAKE_FOLDERS.Document}/Deepchart/Hist Fills`;
 const HISTORY_DIR = `${FAKE_FOLDERS.Document}/Deepchart/Trading Account`;
 const SHOTS = '/tmp';
 
-let browser: Browser;
-let testPage: TestPage;
-
-beforeAll(async () => {
-  testPage = await bundleTestPage('screens/trades/trades.browser.entry.tsx');
-  // launch() runs headless in a fresh profile of its own.
-  browser = await launchChromium();
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-});
+const entry = entrySuite('screens/trades/trades.browser.entry.tsx');
 
 interface Setup {
   folder: FixtureFolder;
@@ -47,7 +32,7 @@ async function openPage({
   accounts = '',
   notes,
 }: Setup): Promise<{ page: Page; host: FakeHost }> {
-  const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'tavlo-trades-db-')), commands });
+  const host = createFakeHost({ commands });
   const db = await openDb(host.sql, 'sqlite:tavlo.db');
   await db.execute("INSERT INTO settings (key, value) VALUES ('deepcharts.folder', $1)", [JSON.stringify(FILLS_DIR)]);
   await db.execute(
@@ -58,9 +43,7 @@ async function openPage({
   for (const [name, text] of folder.files) host.files.write(`${FILLS_DIR}/${name}`, text);
   for (const [name, bytes] of history) host.files.write(`${HISTORY_DIR}/${name}`, bytes);
 
-  const page = await browser.newPage({ viewport: { width: 1480, height: 900 } });
-  await installFakeHost(page, host);
-  await testPage.open(page);
+  const page = await entry.open({ width: 1480, height: 900 }, (blank) => installFakeHost(blank, host));
   return { page, host };
 }
 

@@ -1,24 +1,11 @@
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser, type Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../../testing/chromium';
-import { createFakeHost, installFakeHost, type FakeHost } from '../../testing/fakeHost';
-import { serveDist } from '../serveDist';
+import { type Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../../testing/browserSuite';
+import { createFakeHost, type FakeHost } from '../../testing/fakeHost';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 const shot = (page: Page, name: string) => page.screenshot({ path: join(tmpdir(), `demo-${name}.png`) });
 const dialog = (page: Page) => page.getByRole('dialog', { name: 'Modo demo' });
@@ -26,13 +13,7 @@ const dialogText = (page: Page) => dialog(page).locator('p').allTextContents();
 const pressDemoKeys = (page: Page) => page.keyboard.press('Control+Alt+Shift+KeyD');
 const storageEntry = (page: Page, key: string) => page.evaluate((k) => localStorage.getItem(k), key);
 
-async function openWithHost(host: FakeHost): Promise<Page> {
-  const page = await (await browser.newContext({ viewport: { width: 1440, height: 900 } })).newPage();
-  await installFakeHost(page, host);
-  await page.goto(server.url);
-  await page.getByTestId('app-shell').waitFor();
-  return page;
-}
+const openWithHost = (host: FakeHost) => app.open({ host, width: 1440, height: 900 });
 
 async function openView(page: Page, view: string): Promise<void> {
   await page.getByTestId(`nav-item-${view}`).click();
@@ -41,7 +22,7 @@ async function openView(page: Page, view: string): Promise<void> {
 
 describe('demo mode with the fake host', () => {
   it('enters from the key combination, shows the badge and the demo data, regenerates it and leaves back to the real preferences', async () => {
-    const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'demo-')) });
+    const host = createFakeHost();
     const page = await openWithHost(host);
     await page.getByRole('button', { name: 'Contraer menú' }).click();
     expect(await page.getByTestId('demo-badge').count()).toBe(0);
@@ -120,8 +101,8 @@ describe('demo mode with the fake host', () => {
 
 describe('plain browser', () => {
   it('opens the dialog with the key combination', async () => {
-    const page = await browser.newPage();
-    await page.goto(server.url);
+    const page = await app.browser.newPage();
+    await page.goto(app.url);
     await page.getByTestId('app-shell').waitFor();
     await pressDemoKeys(page);
     await dialog(page).getByRole('button', { name: 'Entrar en modo demo' }).waitFor();

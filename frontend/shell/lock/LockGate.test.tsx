@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { migrations } from '../../data/db/migrations';
 import { setSetting } from '../../data/db/settings';
 import { getDb } from '../../data/db/db';
+import { stubMediaQueries } from '../../testing/jsdomLayout';
 import { nodeHost, installNodeHost, type NodeHost } from '../../testing/testHost';
 import { LockGate } from './LockGate';
 import { defaultLockConfig, loadLockConfig, LOCK_CHANGED_EVENT, type LockConfig } from './lockConfig';
@@ -16,12 +17,7 @@ import { deriveHash, normalizeRecoveryCode, toBase64, type RecoveryHash } from '
 
 // The desktop program's host on Node: Windows Hello answers as set here, and the commands asked for are noted.
 const host = { helloAvailable: false, helloConfirms: false, calls: [] as string[] };
-window.matchMedia = () =>
-  ({
-    matches: true,
-    addEventListener: () => undefined,
-    removeEventListener: () => undefined,
-  }) as unknown as MediaQueryList;
+stubMediaQueries(true);
 
 function desktopOnNode(appData?: string): NodeHost {
   const node = installNodeHost({ appData, desktop: true });

@@ -1,32 +1,18 @@
-import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../../testing/browserSuite';
 import { openDb } from '../../data/db/db';
 import { UPSERT_SETTING } from '../../data/db/settings';
-import { launchChromium } from '../../testing/chromium';
-import { createFakeHost, installFakeHost, type FakeHost } from '../../testing/fakeHost';
+import { createFakeHost, type FakeHost } from '../../testing/fakeHost';
 import { FAKE_FOLDERS } from '../../testing/fakeHostFiles';
-import { serveDist } from '../serveDist';
 import { defaultLockConfig, type LockConfig } from './lockConfig';
 import { makeLockCode, makeRecoveryHash } from './lockCrypto';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 async function lockedHost(code: string, extra: Partial<LockConfig> = {}): Promise<FakeHost> {
-  const host = createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'lock-')) });
+  const host = createFakeHost();
   const config: LockConfig = {
     ...defaultLockConfig,
     code: await makeLockCode(code),
@@ -37,13 +23,7 @@ async function lockedHost(code: string, extra: Partial<LockConfig> = {}): Promis
   return host;
 }
 
-async function open(host: FakeHost): Promise<Page> {
-  const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 } })).newPage();
-  await installFakeHost(page, host);
-  await page.goto(server.url);
-  await page.getByTestId('lock-screen').waitFor();
-  return page;
-}
+const open = (host: FakeHost) => app.open({ host, width: 1280, height: 800, until: 'lock-screen' });
 
 const storedConfig = async (host: FakeHost) => {
   const rows = await (

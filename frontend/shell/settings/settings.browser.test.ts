@@ -3,44 +3,31 @@
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import type { Browser, Locator, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Locator, Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../../testing/browserSuite';
 import { openDb } from '../../data/db/db';
 import { defaultColors } from '../../data/db/keys';
 import { UPSERT_SETTING } from '../../data/db/settings';
 import type { SqlValue } from '../../host/sql';
-import { launchChromium } from '../../testing/chromium';
-import { createFakeHost, installFakeHost, type FakeHost } from '../../testing/fakeHost';
+import { createFakeHost, installFakeHost, type FakeHost, type FakeHostOptions } from '../../testing/fakeHost';
 import { FAKE_FOLDERS } from '../../testing/fakeHostFiles';
 import { defaultLockConfig, type LockConfig } from '../lock/lockConfig';
-import { serveDist } from '../serveDist';
 
 const SHOTS = process.env.TAVLO_SHOTS ?? tmpdir();
 const DB = 'sqlite:tavlo.db';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
+const app = servedSuite();
 
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-const newHost = (commands?: Parameters<typeof createFakeHost>[0]['commands']) =>
-  createFakeHost({ sqlDir: mkdtempSync(join(tmpdir(), 'settings-')), commands });
+const newHost = (commands?: FakeHostOptions['commands']) => createFakeHost({ commands });
 
 async function openSettings(host: FakeHost | null, { demo = false } = {}): Promise<Page> {
-  const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
+  const context = await app.browser.newContext({ viewport: { width: 1440, height: 900 } });
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   const page = await context.newPage();
   if (demo) await page.addInitScript(() => localStorage.setItem('tavloDemo', '1'));
   if (host) await installFakeHost(page, host);
-  await page.goto(server.url);
+  await page.goto(app.url);
   page.setDefaultTimeout(15_000);
   await page.getByTestId('nav-item-settings').click();
   await page.getByTestId('settings-page').waitFor();

@@ -5,28 +5,16 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { TitleBar } from './TitleBar';
 
 // The desktop host's injected bridge, answering window calls from `windowState`.
-const windowState = vi.hoisted(() => {
+const windowState = await vi.hoisted(async () => {
+  const { injectDesktopBridge } = await import('../../testing/desktopBridge');
   const state = { maximized: false, failing: false, calls: [] as string[] };
-  // jsdom has no media queries; the theme provider asks for the colour scheme.
-  window.matchMedia = () =>
-    ({
-      matches: true,
-      addEventListener: () => undefined,
-      removeEventListener: () => undefined,
-    }) as unknown as MediaQueryList;
-  window.__TAVLO_IPC__ = {
-    invoke: async (cmd: string) => {
-      state.calls.push(cmd);
-      if (state.failing) throw 'ventana no disponible';
-      if (cmd === 'plugin:window|is_maximized') return state.maximized;
-      if (cmd === 'plugin:event|listen') return 7;
-      return null;
-    },
-    invokeJson(cmd, args) {
-      return this.invoke(cmd, args);
-    },
-    onEvent: () => undefined,
-  };
+  injectDesktopBridge(async (cmd: string) => {
+    state.calls.push(cmd);
+    if (state.failing) throw 'ventana no disponible';
+    if (cmd === 'plugin:window|is_maximized') return state.maximized;
+    if (cmd === 'plugin:event|listen') return 7;
+    return null;
+  });
   return state;
 });
 

@@ -12,7 +12,8 @@ const offered = { rid: 7, currentVersion: '0.5.1', version: '0.6.0', date: null,
 
 // The desktop host's injected bridge: the updater's check, its download channel (each pull takes the next batch,
 // waiting for one when none is queued) and the restart.
-const host = vi.hoisted(() => {
+const host = await vi.hoisted(async () => {
+  const { injectDesktopBridge } = await import('../../testing/desktopBridge');
   const state = {
     check: (): unknown => null,
     calls: [] as Array<[string, unknown]>,
@@ -27,28 +28,16 @@ const host = vi.hoisted(() => {
       }
     },
   };
-  window.matchMedia = () =>
-    ({
-      matches: true,
-      addEventListener: () => undefined,
-      removeEventListener: () => undefined,
-    }) as unknown as MediaQueryList;
-  window.__TAVLO_IPC__ = {
-    invoke: async (cmd: string, payload?: unknown) => {
-      state.calls.push([cmd, payload]);
-      if (cmd === 'plugin:updater|check') return state.check();
-      if (cmd === 'plugin:updater|download_and_install') return { channel: 3 };
-      if (cmd === 'plugin:__channel|fetch') {
-        const next = state.batches.shift();
-        return next ?? new Promise((resolve) => (state.waiting = resolve));
-      }
-      return null;
-    },
-    invokeJson(cmd, args) {
-      return this.invoke(cmd, args);
-    },
-    onEvent: () => undefined,
-  };
+  injectDesktopBridge(async (cmd: string, payload?: unknown) => {
+    state.calls.push([cmd, payload]);
+    if (cmd === 'plugin:updater|check') return state.check();
+    if (cmd === 'plugin:updater|download_and_install') return { channel: 3 };
+    if (cmd === 'plugin:__channel|fetch') {
+      const next = state.batches.shift();
+      return next ?? new Promise((resolve) => (state.waiting = resolve));
+    }
+    return null;
+  });
   return state;
 });
 

@@ -6,25 +6,14 @@ import { DEMO_OPEN_EVENT } from '../demo/openDemoDialog';
 import { UpdatesSection } from './UpdatesSection';
 
 // The desktop host's injected bridge: the running version and the updater's check.
-const host = vi.hoisted(() => {
+const host = await vi.hoisted(async () => {
+  const { injectDesktopBridge } = await import('../../testing/desktopBridge');
   const state = { check: (): unknown => null };
-  window.matchMedia = () =>
-    ({
-      matches: true,
-      addEventListener: () => undefined,
-      removeEventListener: () => undefined,
-    }) as unknown as MediaQueryList;
-  window.__TAVLO_IPC__ = {
-    invoke: async (cmd: string) => {
-      if (cmd === 'plugin:app|version') return '0.5.1';
-      if (cmd === 'plugin:updater|check') return state.check();
-      return null;
-    },
-    invokeJson(cmd, args) {
-      return this.invoke(cmd, args);
-    },
-    onEvent: () => undefined,
-  };
+  injectDesktopBridge(async (cmd: string) => {
+    if (cmd === 'plugin:app|version') return '0.5.1';
+    if (cmd === 'plugin:updater|check') return state.check();
+    return null;
+  });
   return state;
 });
 

@@ -1,21 +1,10 @@
 // The update banner and the updates section in Chromium at the two window sizes: every step of the banner and the
 // section fit without a sideways scroll or a clipped button, with screenshots to look at.
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { launchChromium } from '../../testing/chromium';
-import { bundleTestPage, type TestPage } from '../../testing/testPage';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { entrySuite } from '../../testing/browserSuite';
 
-let browser: Browser;
-let testPage: TestPage;
-
-beforeAll(async () => {
-  testPage = await bundleTestPage('shell/update/updates.browser.entry.tsx');
-  browser = await launchChromium();
-}, 120_000);
-
-afterAll(async () => {
-  await browser?.close();
-});
+const entry = entrySuite('shell/update/updates.browser.entry.tsx');
 
 // A desktop bridge in the page: an update is offered; its download reports 40% and then fails or stays running.
 // Demo mode spares the page a database: there the update makes no copy first.
@@ -67,9 +56,7 @@ describe('update banner and updates section', () => {
     [1100, 700],
   ])('fit at %ix%i in every step of the update', async (width, height) => {
     for (const download of ['runs', 'fails'] as const) {
-      const page = await browser.newPage({ viewport: { width, height } });
-      await installUpdater(page, download);
-      await testPage.open(page);
+      const page = await entry.open({ width, height }, (blank) => installUpdater(blank, download));
       await page.getByText('Hay una versión nueva de Tavlo: 0.6.0').waitFor();
       await page.getByText('Versión 0.5.1').waitFor();
       expect(await fitsTheWindow(page)).toBe(true);

@@ -1,23 +1,11 @@
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser, type Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { serveDist } from '../../../shell/serveDist';
-import { launchChromium, transitionsDone } from '../../../testing/chromium';
-import { openAppPage } from '../../../testing/appPage';
+import { type Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../../../testing/browserSuite';
+import { transitionsDone } from '../../../testing/chromium';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 const shot = (page: Page, name: string) =>
   page.screenshot({ path: join(tmpdir(), `compare-${name}.png`), fullPage: true });
@@ -32,7 +20,7 @@ const figureLines = (page: Page, label: string) =>
 const chips = (page: Page) => page.getByTestId('sample-chip');
 
 async function openCompare(): Promise<Page> {
-  const page = await openAppPage(browser, server.url, { demo: true });
+  const page = await app.open({ demo: true });
   await page.getByTestId('nav-item-dashboard').click();
   await page.getByRole('tab', { name: 'Comparar' }).click();
   await page.getByTestId('compare-samples').waitFor();

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { tradeMistakeKey } from '../../../data/journal/refs';
 import type { Note } from '../../../data/journal/types';
 import type { ResultMistake } from '../../../data/stats/results';
-import { trade } from '../summary.fixture';
+import { trade } from '../../../testing/fixtures/summary';
 import { barPercent, bestIndex, compareFigures, compareRows } from './compareRows';
 import { newSample } from './samples';
 import { curveRows, sampleStats } from './sampleStats';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Note } from '../../../data/journal/types';
-import { trade } from '../summary.fixture';
+import { trade } from '../../../testing/fixtures/summary';
 import { newSample, type Sample } from './samples';
 import { sampleTrades, type SampleScope } from './sampleTrades';
 

@@ -4,21 +4,14 @@ import { cleanup, render, screen } from '@testing-library/react';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import type { Trade } from '../../../data/deepcharts/types';
 import { JournalContext, type JournalContextValue } from '../../../data/journal/useJournal';
-import type { Mistake, Note, NoteScope } from '../../../data/journal/types';
-import { stubLayout } from '../../status/jsdomLayout';
-import { trade } from '../summary.fixture';
+import { emptyNote } from '../../../data/journal/notes';
+import type { Mistake } from '../../../data/journal/types';
+import { stubLayout } from '../../../testing/jsdomLayout';
+import { trade } from '../../../testing/fixtures/summary';
 import { InsightsPanel } from './InsightsPanel';
 
 function renderPanel(trades: Trade[], mistakes: Map<string, Mistake> = new Map()) {
-  const getNote = (scope: NoteScope, ref: string): Note => ({
-    scope,
-    ref,
-    content: null,
-    rating: null,
-    updated_at: 0,
-    tagIds: [],
-    tagValues: {},
-  });
+  const getNote = emptyNote;
   const journal = { getNote, notes: {}, tags: [], mistakes } as unknown as JournalContextValue;
   render(
     <MantineProvider>

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { buildInsights, overtradingLimit } from './buildInsights';
-import { input, insightTrade, localTime, repeat } from './insights.fixture';
+import { input, insightTrade, localTime, repeat } from '../../../testing/fixtures/insights';
 import type { InsightTrade } from './insightInput';
 
 const days = ['2026-03-02', '2026-03-03', '2026-03-04', '2026-03-05', '2026-03-06'];

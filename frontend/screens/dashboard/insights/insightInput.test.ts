@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Mistake, Note, NoteScope, Tag } from '../../../data/journal/types';
-import { trade } from '../summary.fixture';
+import { emptyNote } from '../../../data/journal/notes';
+import { trade } from '../../../testing/fixtures/summary';
 import { mistakeCosts, noteTextByDay, tagNamesByTrade } from './insightInput';
 
 const doc = (...lines: string[]) =>
@@ -13,13 +14,7 @@ const doc = (...lines: string[]) =>
 function notesOf(entries: [NoteScope, string, Partial<Note>][]) {
   const book = new Map(entries.map(([scope, ref, over]) => [`${scope}:${ref}`, over]));
   return (scope: NoteScope, ref: string): Note => ({
-    scope,
-    ref,
-    content: null,
-    rating: null,
-    updated_at: 0,
-    tagIds: [],
-    tagValues: {},
+    ...emptyNote(scope, ref),
     ...book.get(`${scope}:${scope === 'trade' ? ref.slice(ref.indexOf('/') + 1) : ref}`),
   });
 }

@@ -1,27 +1,13 @@
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { type Browser } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { serveDist } from '../../../shell/serveDist';
-import { launchChromium } from '../../../testing/chromium';
-import { openAppPage } from '../../../testing/appPage';
+import { describe, expect, it } from 'vitest';
+import { servedSuite } from '../../../testing/browserSuite';
 
-let browser: Browser;
-let server: Awaited<ReturnType<typeof serveDist>>;
-
-beforeAll(async () => {
-  server = await serveDist();
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = servedSuite();
 
 describe('insights panel on the demo data', () => {
   it('writes findings that follow the period but not perfect mode', async () => {
-    const page = await openAppPage(browser, server.url, { demo: true });
+    const page = await app.open({ demo: true });
     await page.getByTestId('nav-item-dashboard').click();
     const panel = page.getByTestId('insights-panel');
     await panel.getByText('Análisis automático').waitFor();

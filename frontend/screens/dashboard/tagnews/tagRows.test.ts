@@ -1,17 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import type { Note, NoteScope, Tag, TagGroup } from '../../../data/journal/types';
+import { tag } from '../../../testing/fixtures/journalTags';
+import type { Note, NoteScope, TagGroup } from '../../../data/journal/types';
 import { effectiveChoice, groupChoices, isBestRow, tagSections, tagStatRows, type TagTrade } from './tagRows';
-
-const tag = (id: number, name: string, extra: Partial<Tag> = {}): Tag => ({
-  id,
-  name,
-  color: 'blue',
-  group_id: null,
-  kind: 'text',
-  color_to: null,
-  aliases: null,
-  ...extra,
-});
 
 const trade = (id: string, day: string, netPnl: number): TagTrade => ({
   id,

@@ -4,8 +4,8 @@
 import { lstatSync, watch as watchFolder } from 'node:fs';
 import { access, readFile, readdir, stat } from 'node:fs/promises';
 import { basename, dirname, join, resolve, sep } from 'node:path';
-import type { DirEntry } from '../../host/fs';
-import type { FolderFs } from './folderFs';
+import type { DirEntry } from '../host/fs';
+import type { FolderFs } from '../data/watcher/folderFs';
 
 export interface NodeFolderFsOptions {
   /** Folders readable with all their subfolders; everything when absent. */

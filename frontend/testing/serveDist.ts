@@ -1,4 +1,4 @@
-// Serves the built front end on a loopback port for the shell's browser tests. Never imported by the app.
+// Serves the built front end on a loopback port for browser tests. Never imported by the app.
 import { readFile } from 'node:fs/promises';
 import { createServer, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';

@@ -3,9 +3,9 @@
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { nodeHost } from '../../testing/testHost';
-import type { BackupEnv } from './backupEnv';
-import { hostBackupEnv } from './hostBackupEnv';
+import { nodeHost } from './testHost';
+import type { BackupEnv } from '../data/backup/backupEnv';
+import { hostBackupEnv } from '../data/backup/hostBackupEnv';
 
 export interface TestBackupEnv extends BackupEnv {
   appData: string;

@@ -1,10 +1,10 @@
 // Test helper: the widgets inside the component kit, fixed trading data and a real journal over nodeSql.
 import { MantineProvider } from '@mantine/core';
 import type { ReactNode } from 'react';
-import type { Trade } from '../../data/deepcharts/types';
-import { JournalProvider } from '../../data/journal/JournalProvider';
-import type { Account } from '../../data/tavlo';
-import { TavloContext, type TavloContextValue } from '../../data/tavlo/tavloContext';
+import type { Trade } from '../data/deepcharts/types';
+import { JournalProvider } from '../data/journal/JournalProvider';
+import type { Account } from '../data/tavlo';
+import { TavloContext, type TavloContextValue } from '../data/tavlo/tavloContext';
 
 export const accountLabels: Record<string, string> = {
   'rithmic/acc01': 'Evaluación 50K',
