@@ -12,6 +12,8 @@ import { find, invoke, read, screenshot, sendKeys } from './ui.mjs';
 
 const temp = tempEnv();
 const NOTE = 'Esperé el retroceso al VWAP 4821. ';
+// The page's text of an element is trimmed: on a day without demo text the note's last space is its end.
+const SHOWN_NOTE = NOTE.trim();
 let display;
 let session;
 let openedDay;
@@ -61,14 +63,14 @@ test("the calendar's day opens in the journal, and a note typed there survives a
   assert.equal(await read(session, 'document.querySelector("button[aria-current=date]") !== null'), true);
 
   await sendKeys(session, await find(session, editor), NOTE);
-  await find(session, `text(${editor}).includes(${JSON.stringify(NOTE)})`);
+  await find(session, `text(${editor}).includes(${JSON.stringify(SHOWN_NOTE)})`);
   await until(async () => (await storedNote(openedDay)).includes(NOTE), 'the note is stored');
   await screenshot(session, '/tmp/tavlo-e2e-journal.png');
 
   await session.stop();
   await start();
   assert.equal(await openDayFromCalendar(session), openedDay);
-  await find(session, `text(${editor}).includes(${JSON.stringify(NOTE)})`);
+  await find(session, `text(${editor}).includes(${JSON.stringify(SHOWN_NOTE)})`);
 });
 
 test('a picture pasted into the day note is a photo of the day, stored in the attachments folder', async () => {
