@@ -1,6 +1,7 @@
 // The rows worth rendering of a scrolled list whose rows differ in height (their text wraps in a narrow window).
 import { useCallback, useLayoutEffect, useRef, useState, type RefObject } from 'react';
 import { measuredOffsets, measuredRange, type MeasuredRange } from './measuredRange';
+import { useViewportReports } from '../../widgets/useViewportReports';
 
 const OVERSCAN = 8;
 
@@ -122,19 +123,7 @@ export function useMeasuredWindow(
     [rowObserver],
   );
 
-  // Observed from the commit, so the first report comes with the first frame, after its layout.
-  useLayoutEffect(() => {
-    const element = viewport.current;
-    if (!element) return;
-    const measure = () => follow(element.scrollTop, element.clientHeight);
-    element.addEventListener('scroll', measure, { passive: true });
-    const resize = new ResizeObserver(measure);
-    resize.observe(element);
-    return () => {
-      element.removeEventListener('scroll', measure);
-      resize.disconnect();
-    };
-  }, [viewport, follow]);
+  useViewportReports(viewport, follow);
 
   return { ...range, observe, reveal };
 }

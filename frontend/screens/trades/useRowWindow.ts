@@ -1,4 +1,5 @@
-import { useCallback, useLayoutEffect, useState, type RefObject } from 'react';
+import { useCallback, useState, type RefObject } from 'react';
+import { useViewportReports } from '../../widgets/useViewportReports';
 import { visibleRange, type RowWindow } from './visibleRange';
 
 const OVERSCAN = 10;
@@ -25,20 +26,7 @@ export function useRowWindow(
     [rowHeight],
   );
 
-  // Observed from the commit, so the first report comes with the first frame, after its layout: nothing here asks
-  // the browser for a layout of its own.
-  useLayoutEffect(() => {
-    const element = viewport.current;
-    if (!element) return;
-    const measure = () => follow(element.scrollTop, element.clientHeight);
-    element.addEventListener('scroll', measure, { passive: true });
-    const resize = new ResizeObserver(measure);
-    resize.observe(element);
-    return () => {
-      element.removeEventListener('scroll', measure);
-      resize.disconnect();
-    };
-  }, [viewport, follow]);
+  useViewportReports(viewport, follow);
 
   return visibleRange(rows.first * rowHeight, rows.inView * rowHeight, rowHeight, count, OVERSCAN);
 }
