@@ -25,7 +25,7 @@ export const isDesktop: boolean = ipc !== undefined;
 const notDesktop = () => Promise.reject(new Error('not running in the desktop host'));
 
 // Commands whose reply is raw bytes: the message handler would lose them, so they go over ipc://.
-const bytesReplies: ReadonlySet<string> = new Set(['plugin:fs|read_file']);
+const bytesReplies: ReadonlySet<string> = new Set(['plugin:fs|read_file', 'plugin:fs|read_files']);
 
 /** Calls a host command; resolves with its JSON reply (or raw bytes) and rejects with the host's error text. */
 export function invoke<T>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {

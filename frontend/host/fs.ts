@@ -46,6 +46,9 @@ export interface DirChanges {
   removed: string[];
 }
 
+/** One file of `readFiles`: its content, or the error that reading it alone would have given. */
+export type FileRead = { bytes: Uint8Array } | { error: string };
+
 /** The host's file service; a path outside the permitted scope fails with a text that begins "forbidden path: ". */
 export interface HostFs {
   exists(path: string, options?: FsOptions): Promise<boolean>;
@@ -57,6 +60,9 @@ export interface HostFs {
   stat(path: string, options?: FsOptions): Promise<FileInfo>;
   readTextFile(path: string, options?: FsOptions): Promise<string>;
   readFile(path: string, options?: FsOptions): Promise<Uint8Array>;
+  /** Many files in one call, each read and checked as `readFile` does, in the order of `paths`. The host takes at
+   *  most 1024 paths and 64 MiB of content a call; a file past that much content fails in its own place. */
+  readFiles(paths: readonly string[], options?: FsOptions): Promise<FileRead[]>;
   writeFile(path: string, data: Uint8Array, options?: FsOptions): Promise<void>;
   writeTextFile(path: string, contents: string, options?: FsOptions): Promise<void>;
   mkdir(path: string, options?: RecursiveOptions): Promise<void>;
@@ -88,6 +94,27 @@ async function watch(path: string, onEvent: (event: WatchEvent) => void): Promis
 
 const done = () => undefined;
 
+const utf8 = new TextDecoder();
+
+/** The host's `read_files` reply: u32 count, then per file a u8 kind (0 content, 1 error text), a u32 length and
+ *  that many bytes, little endian. The contents are views into the reply, not copies. */
+export function decodeFileReads(reply: Uint8Array): FileRead[] {
+  const view = new DataView(reply.buffer, reply.byteOffset, reply.byteLength);
+  const reads: FileRead[] = [];
+  let at = 4;
+  for (let count = view.getUint32(0, true); count > 0; count--) {
+    const kind = view.getUint8(at);
+    const length = view.getUint32(at + 1, true);
+    const bytes = reply.subarray(at + 5, at + 5 + length);
+    if (bytes.length !== length) throw new Error('read_files reply cut short');
+    reads.push(kind === 0 ? { bytes } : { error: utf8.decode(bytes) });
+    at += 5 + length;
+  }
+  return reads;
+}
+
+const asBytes = (reply: ArrayBuffer | Uint8Array) => (reply instanceof Uint8Array ? reply : new Uint8Array(reply));
+
 export const desktopFs: HostFs = {
   exists: (path, options) => invoke('plugin:fs|exists', withOptions({ path }, options)),
   readDir: (path, options) => invoke('plugin:fs|read_dir', withOptions({ path }, options)),
@@ -95,10 +122,10 @@ export const desktopFs: HostFs = {
   readDirEntries: (path, names) => invoke('plugin:fs|read_dir_entries', { path, names }),
   stat: (path, options) => invoke('plugin:fs|stat', withOptions({ path }, options)),
   readTextFile: (path, options) => invoke('plugin:fs|read_text_file', withOptions({ path }, options)),
-  async readFile(path, options) {
-    const bytes = await invoke<ArrayBuffer | Uint8Array>('plugin:fs|read_file', withOptions({ path }, options));
-    return bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
-  },
+  readFile: async (path, options) =>
+    asBytes(await invoke<ArrayBuffer | Uint8Array>('plugin:fs|read_file', withOptions({ path }, options))),
+  readFiles: async (paths, options) =>
+    decodeFileReads(asBytes(await invoke('plugin:fs|read_files', withOptions({ paths }, options)))),
   writeFile: (path, data, options) =>
     invokeWithBytes<null>('plugin:fs|write_file', data, withOptions({ path }, options)).then(done),
   writeTextFile: (path, contents, options) =>

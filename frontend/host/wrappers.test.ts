@@ -255,6 +255,24 @@ describe('wrappers send the wire shapes', () => {
     }
   });
 
+  it('reads many files over ipc:// and gives each its bytes or its own error', async () => {
+    // Two files: "hi", then the error text "no" (count, then kind, little-endian length, bytes for each).
+    const frame = [2, 0, 0, 0, 0, 2, 0, 0, 0, 104, 105, 1, 2, 0, 0, 0, 110, 111];
+    for (const raw of [new Uint8Array(frame).buffer, new Uint8Array([7, ...frame]).subarray(1)]) {
+      reply = () => raw;
+      transports.length = 0;
+      const reads = await host.fs.readFiles(['/a', '/b'], { baseDir: 'AppData' });
+      expect(reads).toEqual([{ bytes: new Uint8Array([104, 105]) }, { error: 'no' }]);
+      expect(transports).toEqual(['ipc']);
+    }
+    expect(calls.at(-1)).toEqual({
+      cmd: 'plugin:fs|read_files',
+      payload: { paths: ['/a', '/b'], options: { baseDir: 'AppData' } },
+    });
+    reply = () => new Uint8Array([1, 0, 0, 0, 0, 9, 0, 0, 0, 1]);
+    await expect(host.fs.readFiles(['/a'])).rejects.toThrow('read_files reply cut short');
+  });
+
   it('sends JSON commands through the message handler and keeps ipc:// for bytes either way', async () => {
     reply = (cmd) => (cmd === 'plugin:fs|read_file' ? new Uint8Array([1]) : null);
     const cases: Array<[string, () => Promise<unknown>, string]> = [

@@ -1,5 +1,6 @@
 import { type Browser } from 'playwright-core';
 import { afterAll, beforeAll, expect, it } from 'vitest';
+import { decodeFileReads } from '../host/fs';
 import { launchChromium } from './chromium';
 import { createFakeHost, installFakeHost } from './fakeHost';
 
@@ -40,12 +41,16 @@ it('answers page calls from the Node process: SQL, bytes both ways, error texts,
       path: 'a.bin',
       options: { baseDir: 'AppData' },
     })) as Uint8Array;
+    const batch = (await ipc.invoke('plugin:fs|read_files', {
+      paths: ['a.bin', '/nowhere'],
+      options: { baseDir: 'AppData' },
+    })) as Uint8Array;
     const error = await ipc.invoke('plugin:fs|read_text_file', { path: '/nowhere' }).catch((e: unknown) => e);
     const unknown = await ipc.invoke('no_such_command', {}).catch((e: unknown) => e);
     const { channel } = (await ipc.invoke('plugin:fs|watch', { path: '/w', delayMs: 500 })) as { channel: number };
     const pulled = ipc.invoke('plugin:__channel|fetch', { channel });
     await ipc.invoke('plugin:fs|write_text_file', { path: '/w/x.fills', contents: '1' });
-    return { rows, bytes: Array.from(bytes), error, unknown, pulled: await pulled };
+    return { rows, bytes: Array.from(bytes), batch: Array.from(batch), error, unknown, pulled: await pulled };
   });
 
   expect(outcome).toMatchObject({
@@ -55,6 +60,10 @@ it('answers page calls from the Node process: SQL, bytes both ways, error texts,
     pulled: [{ kind: 'create', paths: ['/w/x.fills'] }],
   });
   expect(outcome.error).toMatch(/^No such file or directory/);
+  expect(decodeFileReads(new Uint8Array(outcome.batch))).toEqual([
+    { bytes: new Uint8Array([0, 200, 255]) },
+    { error: outcome.error },
+  ]);
   await host.emit(page, 'window:resized', { width: 800, height: 600, maximized: false });
   expect(await page.evaluate(() => (window as unknown as { events: unknown[] }).events)).toEqual([
     ['window:resized', { width: 800, height: 600, maximized: false }],

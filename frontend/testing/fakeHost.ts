@@ -4,7 +4,7 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
-import type { BaseDirectory } from '../host/fs';
+import type { BaseDirectory, FileRead } from '../host/fs';
 import type { SqlValue } from '../host/sql';
 import { FAKE_FOLDERS, FakeFiles } from './fakeHostFiles';
 import { createNodeSql, type NodeSql } from './nodeSql';
@@ -77,6 +77,25 @@ class Channels {
 }
 
 const text = (value: unknown) => String(value);
+const errorText = (error: unknown) => (error instanceof Error ? error.message : text(error));
+
+/** The host's read_files reply (decoded by frontend/host/fs.ts): u32 count, then per file a u8 kind (0 content,
+ *  1 error text), a u32 length and the bytes, little endian. */
+function fileReads(reads: readonly FileRead[]): Uint8Array {
+  const parts = reads.map((read) => ('bytes' in read ? read.bytes : new TextEncoder().encode(read.error)));
+  const reply = new Uint8Array(4 + parts.reduce((sum, part) => sum + 5 + part.length, 0));
+  const view = new DataView(reply.buffer);
+  view.setUint32(0, reads.length, true);
+  let at = 4;
+  reads.forEach((read, index) => {
+    const part = parts[index]!;
+    view.setUint8(at, 'bytes' in read ? 0 : 1);
+    view.setUint32(at + 1, part.length, true);
+    reply.set(part, at + 5);
+    at += 5 + part.length;
+  });
+  return reply;
+}
 
 export function createFakeHost(options: FakeHostOptions = {}): FakeHost {
   const sql = createNodeSql(options.sqlDir ?? mkdtempSync(join(tmpdir(), 'tavlo-fake-host-')));
@@ -114,6 +133,16 @@ export function createFakeHost(options: FakeHostOptions = {}): FakeHost {
     'plugin:fs|stat': (args) => files.stat(path(args)),
     'plugin:fs|read_text_file': (args) => new TextDecoder().decode(files.read(path(args))),
     'plugin:fs|read_file': (args) => files.read(path(args)),
+    'plugin:fs|read_files': (args) =>
+      fileReads(
+        (args.paths as unknown[]).map((each) => {
+          try {
+            return { bytes: files.read(files.resolve(text(each), args.options as never)) };
+          } catch (error) {
+            return { error: errorText(error) };
+          }
+        }),
+      ),
     'plugin:fs|write_file': (args, bytes) => files.write(path(args), bytes ?? new Uint8Array()),
     'plugin:fs|write_text_file': (args) => files.write(path(args), text(args.contents)),
     'plugin:fs|mkdir': (args) => files.addFolder(path(args), recursive(args)),
@@ -194,7 +223,7 @@ export function createFakeHost(options: FakeHostOptions = {}): FakeHost {
       try {
         return await handler(args, bytes);
       } catch (error) {
-        throw error instanceof Error ? error.message : text(error);
+        throw errorText(error);
       }
     },
     async emit(page, event, payload) {

@@ -22,6 +22,10 @@ function run({ fs, path }: Host, { call, args, bytes }: Step): Promise<unknown> 
     'fs|stat': () => fs.stat(at, options),
     'fs|read_text_file': () => fs.readTextFile(at, options),
     'fs|read_file': () => fs.readFile(at, options),
+    'fs|read_files': async () =>
+      (await fs.readFiles(args.paths as string[], options)).map((read) =>
+        'bytes' in read ? { bytes: Array.from(read.bytes) } : read,
+      ),
     'fs|write_file': () => fs.writeFile(at, new Uint8Array(bytes ?? []), options),
     'fs|write_text_file': () => fs.writeTextFile(at, args.contents as string, options),
     'fs|mkdir': () => fs.mkdir(at, options),

@@ -115,6 +115,17 @@ export function nodeFolderFs(options: NodeFolderFsOptions = {}): NodeFolderFs {
     },
     readTextFile: async (path) => readFile(checked(path), 'utf8'),
     readFile: async (path) => new Uint8Array(await readFile(checked(path))),
+    // Read through `this.readFile`, so that a test that counts, holds or fails single reads does the same to these.
+    readFiles(this: FolderFs, paths) {
+      return Promise.all(
+        paths.map((path) =>
+          this.readFile(path).then(
+            (bytes) => ({ bytes }),
+            (error: unknown) => ({ error: error instanceof Error ? error.message : String(error) }),
+          ),
+        ),
+      );
+    },
     async watch(path, onChange) {
       let timer: ReturnType<typeof setTimeout> | undefined;
       let touched = new Set<string>();

@@ -96,6 +96,15 @@ export function nodeFs(folders: Record<BaseDirectory, string>, quietMs = 500): H
     }),
     readTextFile: hostWorded(async (path, options) => readFile(await at(path, options), 'utf8')),
     readFile: hostWorded(async (path, options) => new Uint8Array(await readFile(await at(path, options)))),
+    readFiles: async (paths, options) =>
+      Promise.all(
+        paths.map((path) =>
+          fs.readFile(path, options).then(
+            (bytes) => ({ bytes }),
+            (error: unknown) => ({ error: String(error) }),
+          ),
+        ),
+      ),
     writeFile: hostWorded(async (path, data, options) => writeFile(await at(path, options), data)),
     writeTextFile: hostWorded(async (path, contents, options) => writeFile(await at(path, options), contents)),
     mkdir: hostWorded(async (path, options) => {

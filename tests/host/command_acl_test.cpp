@@ -19,7 +19,7 @@ const app::Manifest& manifest() {
 
 TEST(CommandAcl, GrantsExactlyTheManifestCommandsToTheMainWindow) {
   ASSERT_EQ(manifest().capabilities.size(), 1u);
-  EXPECT_EQ(manifest().capabilities[0].commands.size(), 144u);
+  EXPECT_EQ(manifest().capabilities[0].commands.size(), 145u);
   const acl::CommandAcl acl(manifest().capabilities);
   const struct {
     const char* command;
@@ -29,6 +29,7 @@ TEST(CommandAcl, GrantsExactlyTheManifestCommandsToTheMainWindow) {
       {"plugin:sql|select", "main", true},
       {"plugin:fs|write_file", "main", true},
       {"plugin:fs|read_dir_changes", "main", true},
+      {"plugin:fs|read_files", "main", true},
       {"plugin:window|start_dragging", "main", true},
       {"plugin:updater|download_and_install", "main", true},
       {"plugin:__channel|fetch", "main", true},
@@ -50,7 +51,7 @@ TEST(CommandAcl, GrantsEachServiceItsNumberOfCommandsOnce) {
     const char* service;
     std::size_t granted;
   } expected[] = {
-      {"app", 8},   {"dialog", 2}, {"event", 4},   {"fs", 26},     {"http", 5},
+      {"app", 8},   {"dialog", 2}, {"event", 4},   {"fs", 27},     {"http", 5},
       {"image", 5}, {"menu", 22},  {"path", 9},    {"process", 2}, {"resources", 1},
       {"sql", 4},   {"tray", 16},  {"updater", 4}, {"webview", 4}, {"window", 32},
   };

@@ -91,7 +91,8 @@ TEST_F(FsPathContract, EveryCaseOfTheSharedTable) {
       const Json args = with_folders(step["args"], folders);
       const Reply reply =
           step.contains("bytes") ? bytes_call(service, command, args, step["bytes"]) : call(service, command, args);
-      expect_reply(reply, with_folders(step["expect"], folders), comparable(reply),
+      const Json replied = command == "read_files" && reply.ok ? file_reads(reply.bytes) : comparable(reply);
+      expect_reply(reply, with_folders(step["expect"], folders), replied,
                    name + ", step " + std::to_string(step_number) + " (" + call_name + ")");
     }
   }

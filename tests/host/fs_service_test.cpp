@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/os/folders.hpp"
+#include "platform/services/fs/file_ops.hpp"
 #include "platform/services/fs/fs_scope.hpp"
 #include "platform/services/fs/fs_service.hpp"
 #include "service_test_support.hpp"
@@ -176,6 +177,57 @@ TEST_F(FsServiceTest, ReadDirEntriesDescribesOnlyTheNamedFiles) {
         refused.error.starts_with("invalid args `names` for command `plugin:fs|read_dir_entries`: not a file name"))
         << bad << ": " << refused.error;
   }
+}
+
+// The first scan of a folder reads its files in batches; a file that cannot be read costs only its own slot.
+TEST_F(FsServiceTest, ReadFilesGivesEachFileOrItsOwnError) {
+  fs::create_directories(app / "batch" / "sub");
+  tavlo::testing::write_text(app / "batch" / "a.fills", std::string("a\0\xff", 3));
+  tavlo::testing::write_text(app / "batch" / "empty.fills", "");
+  tavlo::testing::write_text(app / ".persisted-scope", "{}");
+  fs::create_symlink(root / "outside", app / "link-out");
+  fs::create_symlink(root / "outside" / "secret.txt", app / "batch" / "to-secret.fills");
+  const std::string missing = in_app("batch/gone.fills");
+  const Reply reply =
+      fs_call("read_files",
+              {{"paths",
+                {in_app("batch/a.fills"), missing, in_app("batch/sub"), in_app("link-out/secret.txt"),
+                 in_app("batch/to-secret.fills"), in_app(".persisted-scope"), "batch/empty.fills", "/etc/passwd"}},
+               {"options", {{"baseDir", "AppData"}}}});
+  ASSERT_TRUE(reply.ok) << reply.error;
+  const Json reads = file_reads(reply.bytes);
+  ASSERT_EQ(reads.size(), 8u);
+  EXPECT_EQ(reads[0], Json({{"bytes", {'a', 0, 0xff}}}));
+  EXPECT_EQ(reads[1], Json({{"error", "No such file or directory (os error 2)"}}));
+  EXPECT_EQ(reads[2], Json({{"error", "Is a directory (os error 21)"}}));
+  for (int refused : {3, 4, 5, 7})
+    EXPECT_TRUE(reads[refused]["error"].get<std::string>().starts_with("forbidden path: ")) << reads[refused];
+  EXPECT_EQ(reads[6], Json({{"bytes", Json::array()}}));
+  EXPECT_EQ(file_reads(fs_call("read_files", {{"paths", Json::array()}}).bytes), Json::array());
+
+  // Hostile arguments fail the whole call with a clear text.
+  const struct {
+    Json paths;
+    std::string error;
+  } refused[] = {
+      {"a.fills", "invalid args `paths` for command `plugin:fs|read_files`: invalid type: string \"a.fills\""},
+      {{in_app("batch/a.fills"), 5}, "invalid args `paths` for command `plugin:fs|read_files`: invalid type: integer"},
+      {std::vector<std::string>(1025, in_app("batch/a.fills")),
+       "invalid args `paths` for command `plugin:fs|read_files`: 1025 paths, at most 1024 in one call"},
+  };
+  for (const auto& [paths, error] : refused)
+    EXPECT_TRUE(fs_call("read_files", {{"paths", paths}}).error.starts_with(error)) << error;
+  EXPECT_EQ(fs_call("read_files", Json::object()).error, "command plugin:fs|read_files missing required key paths");
+}
+
+// The reply's size is bounded: past the limit a file fails in its slot, and a smaller one after it still fits.
+TEST_F(FsServiceTest, ReadFilesStopsAddingContentAtTheByteLimit) {
+  tavlo::testing::write_text(app / "six", "123456");
+  tavlo::testing::write_text(app / "four", "1234");
+  tavlo::testing::write_text(app / "two", "12");
+  const Json reads = file_reads(tavlo::services::fs::read_files({app / "four", app / "six", app / "two"}, 7));
+  const std::string over = "over the reply's limit: read_files gives at most 7 bytes in all";
+  EXPECT_EQ(reads, Json::array({{{"bytes", {'1', '2', '3', '4'}}}, {{"error", over}}, {{"bytes", {'1', '2'}}}}));
 }
 
 TEST_F(FsServiceTest, BytesTravelUntouchedBothWays) {

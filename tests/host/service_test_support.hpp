@@ -70,6 +70,30 @@ inline Reply call(services::Service& service, std::string_view command, ipc::Bod
   return wait_reply(start_call(service, command, std::move(body)));
 }
 
+// A read_files reply as the table of cases writes it: [{bytes: [...]} or {error: text}] in the order asked.
+inline Json file_reads(const ipc::Bytes& reply) {
+  std::size_t at = 0;
+  const auto u32 = [&] {
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      value |= std::uint32_t{reply.at(at++)} << shift;
+    return value;
+  };
+  Json reads = Json::array();
+  for (std::uint32_t count = u32(); count > 0; --count) {
+    const std::uint8_t kind = reply.at(at++);
+    const std::uint32_t length = u32();
+    const ipc::Bytes content(reply.begin() + at, reply.begin() + at + length);
+    at += length;
+    if (kind == 0)
+      reads.push_back({{"bytes", content}});
+    else
+      reads.push_back({{"error", std::string(content.begin(), content.end())}});
+  }
+  EXPECT_EQ(at, reply.size()) << "bytes after the last file";
+  return reads;
+}
+
 inline BlockingExecutor thread_executor() {
   return [](std::function<void()> task) { std::thread(std::move(task)).detach(); };
 }

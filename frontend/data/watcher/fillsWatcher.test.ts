@@ -218,11 +218,11 @@ describe('FillsWatcher reads only what changed', () => {
     // A host whose later reads answer sooner, so the reads finish out of order.
     const slow: FolderFs = {
       ...fs,
-      readTextFile: async (path) => {
+      readFile: async (path) => {
         most = Math.max(most, ++open);
         await new Promise((resolve) => setTimeout(resolve, Math.max(0, 20 - ++started)));
         open -= 1;
-        return fs.readTextFile(path);
+        return fs.readFile(path);
       },
     };
     const { watcher, last } = watcherOn(fillsDir, slow);

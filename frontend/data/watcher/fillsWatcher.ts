@@ -1,6 +1,7 @@
 import { parseFillsInSlices } from '../deepcharts/fills';
 import { parsePerf3InSlices } from '../deepcharts/perf3';
 import type { Excursion, Fill } from '../deepcharts/types';
+import { fileText } from './fileText';
 import { ScanReporter, type FolderScan, type HistoryState } from './folderScan';
 import type { FolderFs, Listing } from './folderFs';
 import { joinPath, parentPath } from './paths';
@@ -149,11 +150,9 @@ export class FillsWatcher {
   }
 
   // Parsed in slices: a huge or junk file must not freeze the page while it is read.
-  private readonly readFills = async (name: string, path: string) =>
-    parseFillsInSlices(name, await this.fs.readTextFile(path));
+  private readonly readFills = (name: string, bytes: Uint8Array) => parseFillsInSlices(name, fileText(bytes));
 
-  private readonly readPerf3 = async (name: string, path: string) =>
-    parsePerf3InSlices(name, await this.fs.readFile(path));
+  private readonly readPerf3 = (name: string, bytes: Uint8Array) => parsePerf3InSlices(name, bytes);
 
   private async findHistoryFolder(): Promise<void> {
     const dir = joinPath(parentPath(this.folder), HISTORY_FOLDER);

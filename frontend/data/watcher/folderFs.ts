@@ -1,4 +1,4 @@
-import type { DirChanges, DirEntry } from '../../host/fs';
+import type { DirChanges, DirEntry, FileRead } from '../../host/fs';
 
 export interface FileMeta {
   size: number;
@@ -27,6 +27,9 @@ export interface FolderFs {
   stat(path: string): Promise<FileMeta>;
   readTextFile(path: string): Promise<string>;
   readFile(path: string): Promise<Uint8Array>;
+  /** Many files in one call, each as `readFile` reads it or with the error that read would give, in the order
+   *  asked. At most 1024 paths and 64 MiB in all; past that much content a file fails in its own place. */
+  readFiles(paths: readonly string[]): Promise<FileRead[]>;
   /** Watches one folder, not its subfolders; `onChange` runs after each burst of changes has been quiet 500 ms,
    *  with the paths the burst touched (the folder's own path when it cannot tell which).
    *  Resolves with the function that ends the watch. */

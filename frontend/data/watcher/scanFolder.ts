@@ -13,7 +13,8 @@ export interface ScanEntry<T> {
 /** File name to entry, in the order the files were first seen. */
 export type ScanCache<T> = Map<string, ScanEntry<T>>;
 
-export type ParseFile<T> = (name: string, path: string) => Promise<T[]>;
+/** Parses one file's content. */
+export type ParseFile<T> = (name: string, bytes: Uint8Array) => Promise<T[]>;
 
 export interface ScanOptions {
   /** What to look at; the whole folder (`readDir`) when absent. */
@@ -24,8 +25,16 @@ export interface ScanOptions {
   onProgress?: (done: number, total: number) => void;
 }
 
-/** How many files are read at once: the host's replies and the parses overlap, the page keeps its turns. */
-const READS_IN_FLIGHT = 8;
+/** How many stats run at once, for the entries whose listing gave no size or time. */
+const STATS_IN_FLIGHT = 8;
+/**
+ * The files of one host call: one reply carries many files (a call costs the page far more than a small file's
+ * bytes), yet each reply is small enough that the progress moves and the parses of one overlap the host's reading
+ * of the next.
+ */
+const BATCH_FILES = 100;
+const BATCH_BYTES = 4 << 20;
+const BATCHES_IN_FLIGHT = 2;
 
 /** The listing's size and time when it has them; a stat of the file only for an entry that lacks them. */
 const metaOf = (fs: FolderFs, entry: DirEntry, path: string): Promise<FileMeta> | FileMeta =>
@@ -34,6 +43,33 @@ const metaOf = (fs: FolderFs, entry: DirEntry, path: string): Promise<FileMeta> 
 interface Replacement<T> {
   name: string;
   entry: ScanEntry<T>;
+}
+
+/** A file to read: where its replacement goes among the listing's results. */
+interface ToRead {
+  at: number;
+  name: string;
+  path: string;
+  mtime: number;
+  size: number;
+}
+
+/** Consecutive runs of `files` of at most BATCH_FILES files and BATCH_BYTES by their listed sizes. */
+function batchesOf(files: readonly ToRead[]): ToRead[][] {
+  const batches: ToRead[][] = [];
+  let batch: ToRead[] = [];
+  let bytes = 0;
+  for (const file of files) {
+    if (batch.length > 0 && (batch.length === BATCH_FILES || bytes + file.size > BATCH_BYTES)) {
+      batches.push(batch);
+      batch = [];
+      bytes = 0;
+    }
+    batch.push(file);
+    bytes += file.size;
+  }
+  if (batch.length > 0) batches.push(batch);
+  return batches;
 }
 
 /**
@@ -78,22 +114,42 @@ export async function scanFolder<T>(
   let changed = false;
   let looked = 0;
   const total = listing.entries.length;
+  const lookedAt = () => options.onProgress?.(++looked, total);
 
-  const { results, failure } = await inFlight(listing.entries, READS_IN_FLIGHT, async (entry) => {
-    const replacement = await lookAt(entry);
-    options.onProgress?.(++looked, total);
-    return replacement;
-  });
-  async function lookAt(entry: DirEntry): Promise<Replacement<T> | null> {
+  // First what each entry needs: nothing, an empty record, or a read; then the reads, many files a call.
+  const results: (Replacement<T> | undefined)[] = new Array(listing.entries.length);
+  const toRead: ToRead[] = [];
+  const metas = await inFlight(listing.entries, STATS_IN_FLIGHT, async (entry) => {
     if (!isKept(entry)) return null;
     const path = joinPath(dir, entry.name);
     const meta = await metaOf(fs, entry, path);
-    const mtime = meta.mtime ?? 0;
-    const known = cache.get(entry.name);
-    if (known && known.mtime === mtime && known.size === meta.size) return null;
-    const items = meta.size === 0 ? [] : await parse(entry.name, path);
-    return { name: entry.name, entry: { mtime, size: meta.size, items } };
-  }
+    return { path, size: meta.size, mtime: meta.mtime ?? 0 };
+  });
+  listing.entries.forEach((entry, at) => {
+    const meta = metas.results[at];
+    const known = meta && cache.get(entry.name);
+    if (meta && !(known && known.mtime === meta.mtime && known.size === meta.size)) {
+      if (meta.size > 0) return void toRead.push({ at, name: entry.name, ...meta });
+      results[at] = { name: entry.name, entry: { mtime: meta.mtime, size: 0, items: [] } };
+    }
+    lookedAt();
+  });
+
+  const reads =
+    metas.failure ??
+    (
+      await inFlight(batchesOf(toRead), BATCHES_IN_FLIGHT, async (batch) => {
+        const replies = await fs.readFiles(batch.map((file) => file.path));
+        for (const [index, file] of batch.entries()) {
+          const reply = replies[index];
+          // A file that failed in the batch is read alone, so that its failure is the one a single read gives.
+          const bytes = reply && 'bytes' in reply ? reply.bytes : await fs.readFile(file.path);
+          const items = await parse(file.name, bytes);
+          results[file.at] = { name: file.name, entry: { mtime: file.mtime, size: file.size, items } };
+          lookedAt();
+        }
+      })
+    ).failure;
   // Applied in listing order, so that new files are remembered in the order a one-by-one scan would give.
   for (const replacement of results) {
     if (!replacement) continue;
@@ -101,7 +157,7 @@ export async function scanFolder<T>(
     changedNames.add(replacement.name);
     changed = true;
   }
-  if (failure) throw failure.error;
+  if (reads) throw reads.error;
 
   let gone: string[];
   if (listing.complete) {

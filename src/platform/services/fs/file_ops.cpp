@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -58,9 +59,10 @@ Status write_all(int fd, const char* bytes, std::size_t size) {
   return ok();
 }
 
-// Reads into a std::string or a byte vector, whichever the reply needs, so the content is never copied.
+// Appends the file to a std::string or a byte vector, whichever the reply needs, so the content is never copied.
+// Fails, leaving `content` as it was, on an error, or with `too_large` once more than `limit` bytes would be added.
 template <typename Content>
-Result<Content> read_all(const Path& path) {
+Status append_file(const Path& path, Content& content, std::size_t limit, const Error& too_large) {
   os::Fd file(open_without_links(path, O_RDONLY));
   if (file.get() < 0)
     return last_os_error();
@@ -69,20 +71,38 @@ Result<Content> read_all(const Path& path) {
     return last_os_error();
   if (S_ISDIR(info.st_mode))
     return os_error(EISDIR);
-  Content content;
-  content.reserve(static_cast<std::size_t>(info.st_size));
+  const std::size_t start = content.size();
+  const auto failed = [&](Error error) -> Status {
+    content.resize(start);
+    return error;
+  };
+  const auto size = static_cast<std::size_t>(info.st_size);
+  if (size > limit)
+    return failed(too_large);
+  if (start == 0)
+    content.reserve(size);  // one file alone; a batch grows as the vector does, not by one file's size each time
   char buffer[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
     if (got == 0)
-      return content;
+      return ok();
     if (got < 0) {
       if (errno == EINTR)
         continue;
-      return last_os_error();
+      return failed(last_os_error());
     }
+    if (content.size() - start + static_cast<std::size_t>(got) > limit)
+      return failed(too_large);  // it grew while being read
     content.insert(content.end(), buffer, buffer + got);
   }
+}
+
+template <typename Content>
+Result<Content> read_all(const Path& path) {
+  Content content;
+  if (auto read = append_file(path, content, std::numeric_limits<std::size_t>::max(), Error{}); !read)
+    return fail(read.error());
+  return content;
 }
 
 std::int64_t mtime_ms(const struct stat& info) {
@@ -180,6 +200,45 @@ Result<Json> read_text_file(const Path& path) {
 
 Result<ipc::Bytes> read_file(const Path& path) {
   return read_all<ipc::Bytes>(path);
+}
+
+namespace {
+
+void put_u32(ipc::Bytes& out, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8)
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// Overwrites the four bytes at `at` with `value`, little endian.
+void set_u32(ipc::Bytes& out, std::size_t at, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8)
+    out[at++] = static_cast<std::uint8_t>(value >> shift);
+}
+
+}  // namespace
+
+ipc::Bytes read_files(const std::vector<Result<Path>>& paths, std::size_t max_bytes) {
+  ipc::Bytes out;
+  put_u32(out, static_cast<std::uint32_t>(paths.size()));
+  const Error too_large =
+      fail("over the reply's limit: read_files gives at most " + std::to_string(max_bytes) + " bytes in all");
+  std::size_t left = max_bytes;
+  for (const Result<Path>& path : paths) {
+    const std::size_t kind_at = out.size();
+    out.push_back(kReadContent);
+    put_u32(out, 0);
+    const std::size_t start = out.size();
+    Status read = path ? append_file(*path, out, left, too_large) : Status(Error{path.error()});
+    if (read) {
+      left -= out.size() - start;
+    } else {
+      out[kind_at] = kReadError;
+      const std::string& text = read.error();
+      out.insert(out.end(), text.begin(), text.end());
+    }
+    set_u32(out, kind_at + 1, static_cast<std::uint32_t>(out.size() - start));
+  }
+  return out;
 }
 
 Status write_file(const Path& path, const void* data, std::size_t size) {

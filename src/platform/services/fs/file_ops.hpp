@@ -3,6 +3,7 @@
 // left in them). Files are opened without following any link, so a link put in place after the check, or a
 // dangling one at the final name, cannot move a read or a write away from where the scope looked. Failures carry
 // the system's message followed by " (os error N)".
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -28,6 +29,14 @@ Result<Json> stat(const Path& path);
 // UTF-8 text; invalid bytes read as U+FFFD.
 Result<Json> read_text_file(const Path& path);
 Result<ipc::Bytes> read_file(const Path& path);
+// The files in one reply, each read as read_file reads it, so that one failure costs only its own slot. A path
+// that failed its check carries that error. Once the contents would add up to more than `max_bytes`, a file that
+// does not fit fails with "over the reply's limit: ...". Layout, little endian: u32 count, then for each path in
+// the order given one u8 kind (kReadContent or kReadError), one u32 length and that many bytes: the content, or the
+// error text in UTF-8.
+inline constexpr std::uint8_t kReadContent = 0;
+inline constexpr std::uint8_t kReadError = 1;
+ipc::Bytes read_files(const std::vector<Result<Path>>& paths, std::size_t max_bytes);
 // Creates or replaces the file; a link at its name is refused, not followed.
 Status write_file(const Path& path, const void* data, std::size_t size);
 Status make_dir(const Path& path, bool recursive);

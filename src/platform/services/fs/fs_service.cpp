@@ -13,6 +13,9 @@ using ipc::Json;
 using Bytes = ipc::Bytes;
 
 constexpr std::chrono::milliseconds kDefaultQuiet{500};
+// What one read_files call may ask for: a hostile page must not make the host hold an unbounded reply.
+constexpr std::size_t kReadFilesMaxPaths = 1024;
+constexpr std::size_t kReadFilesMaxBytes = std::size_t{64} << 20;
 
 // Arguments come from the body, or for a bytes payload (write_file) from its header.
 template <typename T>
@@ -63,7 +66,11 @@ Result<std::filesystem::path> FsService::checked_path(const ipc::Invocation& cal
   auto text = arg<std::string>(call, key);
   if (!text)
     return Error{text.error()};
-  std::filesystem::path path = *text;
+  return scoped(call, *text);
+}
+
+Result<std::filesystem::path> FsService::scoped(const ipc::Invocation& call, const std::string& text) const {
+  std::filesystem::path path = text;
   if (path.is_relative()) {
     auto base_dir = arg<std::optional<std::string>>(call, "options.baseDir");
     if (!base_dir)
@@ -90,9 +97,9 @@ Result<std::filesystem::path> FsService::checked_movable_path(const ipc::Invocat
 
 bool FsService::handle(std::string_view command, ipc::Invocation& call) {
   static const std::set<std::string_view, std::less<>> known = {
-      "exists",    "read_dir",   "read_dir_entries", "read_dir_changes", "stat",   "read_text_file",
-      "read_file", "mkdir",      "copy_file",        "remove",           "rename", "watch",
-      "unwatch",   "write_file", "write_text_file"};
+      "exists",     "read_dir",       "read_dir_entries", "read_dir_changes", "stat",   "read_text_file", "read_file",
+      "read_files", "mkdir",          "copy_file",        "remove",           "rename", "watch",          "unwatch",
+      "write_file", "write_text_file"};
   if (!known.contains(command))
     return false;
   if (command == "watch") {
@@ -126,6 +133,8 @@ Result<FsService::Job> FsService::plan(std::string_view command, ipc::Invocation
     return Job([from = *from, to = *to] { return to_null(fs::copy_file(from, to)); });
   }
 
+  if (command == "read_files")
+    return plan_read_files(call);
   auto path = command == "remove" ? checked_movable_path(call, "path") : checked_path(call, "path");
   if (!path)
     return fail(path.error());
@@ -182,6 +191,24 @@ Result<FsService::Job> FsService::plan(std::string_view command, ipc::Invocation
   }
   return Job([target, recursive = recursive->value_or(false)] {  // "remove"
     return to_null(fs::remove(target, recursive));
+  });
+}
+
+Result<FsService::Job> FsService::plan_read_files(const ipc::Invocation& call) const {
+  auto texts = arg<std::vector<std::string>>(call, "paths");
+  if (!texts)
+    return Error{texts.error()};
+  if (texts->size() > kReadFilesMaxPaths) {
+    return fail("invalid args `paths` for command `" + call.command + "`: " + std::to_string(texts->size()) +
+                " paths, at most " + std::to_string(kReadFilesMaxPaths) + " in one call");
+  }
+  // Each path on its own: a refused one fails in its slot, as read_file would fail.
+  std::vector<Result<std::filesystem::path>> paths;
+  paths.reserve(texts->size());
+  for (const std::string& text : *texts)
+    paths.push_back(scoped(call, text));
+  return Job([paths = std::move(paths)]() -> Result<ipc::Value> {
+    return ipc::Value(fs::read_files(paths, kReadFilesMaxBytes));
   });
 }
 

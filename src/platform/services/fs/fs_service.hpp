@@ -35,10 +35,13 @@ class FsService : public Service {
 
   // The path under `key`, made absolute with options.baseDir and checked against the scope.
   Result<std::filesystem::path> checked_path(const ipc::Invocation& call, const char* key) const;
+  // `text` made absolute with options.baseDir and checked against the scope.
+  Result<std::filesystem::path> scoped(const ipc::Invocation& call, const std::string& text) const;
   // Also refuses a folder that holds a denied path, for operations that would move or delete it.
   Result<std::filesystem::path> checked_movable_path(const ipc::Invocation& call, const char* key) const;
   // Checks the arguments of a file operation and gives the work to run on the I/O thread.
   Result<Job> plan(std::string_view command, ipc::Invocation& call) const;
+  Result<Job> plan_read_files(const ipc::Invocation& call) const;
   Result<ipc::Value> watch(const ipc::Invocation& call);
   Result<ipc::Value> unwatch(const ipc::Invocation& call);
 
