@@ -38,9 +38,15 @@ function tradeOf(position: Position, status: RawTrade['status'], extra?: readonl
   };
 }
 
+/** A whole fill goes in as it is (the watcher keeps the same object, so the trade holds no copy of it); only the
+ *  part of a fill that goes through zero is a new record. */
 function addPart(position: Position, fill: Fill, qty: number): void {
-  const { connection, accountName, day, account, symbol, root, time, price } = fill;
-  position.fills.push({ connection, accountName, day, account, symbol, root, time, price, qty });
+  if (qty === fill.qty) {
+    position.fills.push(fill);
+  } else {
+    const { connection, accountName, day, account, symbol, root, time, price } = fill;
+    position.fills.push({ connection, accountName, day, account, symbol, root, time, price, qty });
+  }
   position.pos += qty;
 }
 
