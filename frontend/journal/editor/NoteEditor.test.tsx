@@ -5,7 +5,7 @@ import type { Editor } from '@tiptap/core';
 import { File as NodeFile } from 'node:buffer';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { useState } from 'react';
+import { StrictMode, useState } from 'react';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { appData } from '../../testing/fixtures/appData';
 import { freshJournalPerTest } from '../../testing/freshDb';
@@ -139,6 +139,22 @@ describe('NoteEditor', () => {
     await waitFor(() => expect(currentEditor().getText()).toBe('martes'));
     await act(() => sleep(700));
     expect(await storedNote('2024-03-12')).toBe(textDoc('martes'));
+  });
+
+  // Strict mode mounts the editor's content twice, as a remount does: the task's checkbox must work after it.
+  it('ticks a stored task from its checkbox and saves it ticked, after a remount too', async () => {
+    const task = (checked: boolean) => ({ type: 'taskItem', attrs: { checked }, content: [textPara('stop fijo')] });
+    const tasks = (checked: boolean) =>
+      JSON.stringify({ type: 'doc', content: [{ type: 'taskList', content: [task(checked)] }] });
+    await storeNote('2024-03-11', tasks(false));
+    render(
+      <StrictMode>
+        <Switcher first="2024-03-11" />
+      </StrictMode>,
+    );
+    await waitFor(() => expect(document.querySelector('.ProseMirror input[type=checkbox]')).not.toBeNull());
+    fireEvent.click(document.querySelector('.ProseMirror input[type=checkbox]')!);
+    await waitFor(async () => expect(await storedNote('2024-03-11')).toContain(tasks(true).slice(0, -3)));
   });
 
   it('saves at once when closed with a save pending', async () => {

@@ -45,7 +45,27 @@ export function useStoredDocEditor({ content, onSave, saveDelayMs, ...options }:
     onUpdate: ({ editor: changed }) => queue.schedule(() => latestSave.current(storedDocJson(changed.getJSON()))),
   });
 
+  keepCreatedNodeViews(editor);
+
   // Runs before the editor is torn down, so the document being left gets its waiting save.
   useEffect(() => () => queue.flush(), [queue]);
   return editor;
+}
+
+const kept = new WeakSet<Editor>();
+
+/**
+ * The editor's view is made with its node views; the editor's content component asks for them again when it first
+ * mounts, and setting them again redraws the whole document and reads the page's selection, which lays out the
+ * page in the middle of the commit that shows the editor. That first request is skipped while the view still has
+ * the node views it was made with; after an unmount has taken them away they are made again as before.
+ */
+function keepCreatedNodeViews(editor: Editor) {
+  if (kept.has(editor)) return;
+  kept.add(editor);
+  const created = editor.view.props.nodeViews;
+  const createNodeViews = editor.createNodeViews.bind(editor);
+  editor.createNodeViews = () => {
+    if (editor.view.props.nodeViews !== created) createNodeViews();
+  };
 }

@@ -1,9 +1,19 @@
-import { Badge, Group, Table, Text, Tooltip } from '@mantine/core';
-import { Fragment, type ReactNode } from 'react';
+import { Badge, Tooltip, useMantineTheme } from '@mantine/core';
+import { Fragment, memo, type CSSProperties, type ReactNode } from 'react';
 import type { Trade } from '../../data/deepcharts/types';
 import { formatDateTime, formatMoney, formatNumber, pnlColor } from '../../data/stats/format';
 import { ratingColor } from '../../journal/ratingColors';
 import { pinnedResult } from './pinnedResult';
+import {
+  badgeAttributes,
+  badgeLabelClass,
+  cellClass,
+  cellStyle,
+  groupAttributes,
+  rowAttributes,
+  smallTextAttributes,
+  type BadgeLook,
+} from './rowMarkup';
 import { TRADE_COLUMNS, type TradeColumn, type TradeColumnId } from './tradeColumns';
 
 export const ROW_HEIGHT = 38;
@@ -28,23 +38,74 @@ export interface TradeRowProps {
   columns?: readonly TradeColumn[];
 }
 
-const oneLine = { whiteSpace: 'nowrap' } as const;
+const rowStyle = { height: ROW_HEIGHT, cursor: 'pointer', whiteSpace: 'nowrap' } as const;
+const pinnedCellStyle = { ...cellStyle, ...pinnedResult };
+const accountTextStyle = { whiteSpace: 'normal', lineHeight: 1.2 } as const;
+const tagGroupStyle = {
+  overflow: 'hidden',
+  maxWidth: 'calc(16.25rem * var(--mantine-scale))',
+  height: 'calc(1.125rem * var(--mantine-scale))',
+};
+const noCase = { textTransform: 'none' } as const;
+const tagBadgeStyle = { flexShrink: 0, textTransform: 'none' } as const;
 
-function OpenBadge() {
+/** `pnlColor`'s "teal.5" or "dimmed" as the colour Mantine's Text gives it. */
+const textColor = (color: string) =>
+  color === 'dimmed' ? 'var(--mantine-color-dimmed)' : `var(--mantine-color-${color.replace('.', '-')})`;
+
+function Cell({
+  num = false,
+  style = cellStyle,
+  children,
+}: {
+  num?: boolean;
+  style?: CSSProperties;
+  children?: ReactNode;
+}) {
   return (
-    <Badge size="sm" variant="dot" color="teal">
-      Abierto
-    </Badge>
+    <td className={cellClass(num)} style={style}>
+      {children}
+    </td>
   );
 }
 
-export function TradeRow({ trade, accountLabel, tags, rating, onOpen, columns = TRADE_COLUMNS }: TradeRowProps) {
+function PlainBadge({ look, children }: { look: BadgeLook; children: ReactNode }) {
+  const theme = useMantineTheme();
+  return (
+    <div {...badgeAttributes(theme, look)}>
+      <span className={badgeLabelClass}>{children}</span>
+    </div>
+  );
+}
+
+const sameTags = (a: readonly RowTag[], b: readonly RowTag[]) =>
+  a.length === b.length &&
+  a.every((tag, i) => tag.id === b[i]!.id && tag.label === b[i]!.label && tag.color === b[i]!.color);
+
+/**
+ * One trade of the list. Drawn again only when something it shows changes: the list redraws on every refresh and
+ * filter change, while most of its rows stay as they were.
+ */
+export const TradeRow = memo(function TradeRow({
+  trade,
+  accountLabel,
+  tags,
+  rating,
+  onOpen,
+  columns = TRADE_COLUMNS,
+}: TradeRowProps) {
   const open = trade.status === 'open';
   const color = ratingColor(rating);
-  const cells: Record<TradeColumnId, ReactNode> = {
-    day: (
-      <Table.Td className="num">
-        <Group gap={6} wrap="nowrap">
+  const sideLook: BadgeLook = {
+    size: 'sm',
+    variant: 'light',
+    color: trade.side === 'long' ? 'teal' : 'red',
+    style: noCase,
+  };
+  const cells: Record<TradeColumnId, () => ReactNode> = {
+    day: () => (
+      <Cell num>
+        <div {...groupAttributes(0.375, 'nowrap')}>
           {trade.day}
           {trade.source === 'history' && (
             <Tooltip label={HISTORY_HINT} multiline w={280}>
@@ -53,63 +114,70 @@ export function TradeRow({ trade, accountLabel, tags, rating, onOpen, columns = 
               </Badge>
             </Tooltip>
           )}
-        </Group>
-      </Table.Td>
+        </div>
+      </Cell>
     ),
-    entry: <Table.Td className="num">{formatDateTime(trade.entryTime)}</Table.Td>,
-    account: (
-      <Table.Td>
+    entry: () => <Cell num>{formatDateTime(trade.entryTime)}</Cell>,
+    account: () => (
+      <Cell>
         {/* A label such as "PA-APEX-0001 · rithmic" takes a second line rather than an ellipsis; two fit a row. */}
-        <Text size="sm" lh={1.2} lineClamp={2} style={{ whiteSpace: 'normal' }}>
-          {accountLabel}
-        </Text>
-      </Table.Td>
+        <p {...smallTextAttributes(accountTextStyle, 2)}>{accountLabel}</p>
+      </Cell>
     ),
-    root: <Table.Td>{trade.root}</Table.Td>,
-    side: (
-      <Table.Td>
-        <Badge size="sm" variant="light" tt="none" color={trade.side === 'long' ? 'teal' : 'red'}>
-          {trade.side === 'long' ? 'Long' : 'Short'}
-        </Badge>
-      </Table.Td>
+    root: () => <Cell>{trade.root}</Cell>,
+    side: () => (
+      <Cell>
+        <PlainBadge look={sideLook}>{trade.side === 'long' ? 'Long' : 'Short'}</PlainBadge>
+      </Cell>
     ),
-    qty: <Table.Td className="num">{trade.qty}</Table.Td>,
-    entryPrice: <Table.Td className="num">{formatNumber(trade.entryPrice)}</Table.Td>,
-    exitPrice: <Table.Td className="num">{open ? <OpenBadge /> : formatNumber(trade.exitPrice)}</Table.Td>,
-    tags: (
-      <Table.Td>
-        {/* Tags that do not fit wrap onto a hidden second line, so the cell shows whole badges only. */}
-        <Group gap={4} h={18} maw={260} style={{ overflow: 'hidden' }}>
-          {tags.map((tag) => (
-            <Badge key={tag.id} size="xs" variant="light" tt="none" color={tag.color} style={{ flexShrink: 0 }}>
-              {tag.label}
-            </Badge>
-          ))}
-        </Group>
-      </Table.Td>
-    ),
-    rating: (
-      <Table.Td>
-        {color && (
-          <Badge size="sm" color={color}>
-            {rating}
-          </Badge>
+    qty: () => <Cell num>{trade.qty}</Cell>,
+    entryPrice: () => <Cell num>{formatNumber(trade.entryPrice)}</Cell>,
+    exitPrice: () => (
+      <Cell num>
+        {open ? (
+          <PlainBadge look={{ size: 'sm', variant: 'dot', color: 'teal' }}>Abierto</PlainBadge>
+        ) : (
+          formatNumber(trade.exitPrice)
         )}
-      </Table.Td>
+      </Cell>
     ),
-    net: (
-      <Table.Td className="num" style={pinnedResult}>
-        <Text span size="sm" fw={700} c={pnlColor(trade.netPnl)}>
+    tags: () => (
+      <Cell>
+        {/* Tags that do not fit wrap onto a hidden second line, so the cell shows whole badges only. */}
+        <div {...groupAttributes(0.25, 'wrap', tagGroupStyle)}>
+          {tags.map((tag) => (
+            <PlainBadge key={tag.id} look={{ size: 'xs', variant: 'light', color: tag.color, style: tagBadgeStyle }}>
+              {tag.label}
+            </PlainBadge>
+          ))}
+        </div>
+      </Cell>
+    ),
+    rating: () => <Cell>{color && <PlainBadge look={{ size: 'sm', color }}>{rating}</PlainBadge>}</Cell>,
+    net: () => (
+      <Cell num style={pinnedCellStyle}>
+        <span {...smallTextAttributes({ color: textColor(pnlColor(trade.netPnl)), fontWeight: 700 })}>
           {open ? '—' : formatMoney(trade.netPnl)}
-        </Text>
-      </Table.Td>
+        </span>
+      </Cell>
     ),
   };
   return (
-    <Table.Tr style={{ height: ROW_HEIGHT, cursor: 'pointer', ...oneLine }} onClick={() => onOpen(trade.id)}>
+    <tr {...rowAttributes} style={rowStyle} onClick={() => onOpen(trade.id)}>
       {columns.map(({ id }) => (
-        <Fragment key={id}>{cells[id]}</Fragment>
+        <Fragment key={id}>{cells[id]()}</Fragment>
       ))}
-    </Table.Tr>
+    </tr>
+  );
+}, sameRow);
+
+function sameRow(a: TradeRowProps, b: TradeRowProps): boolean {
+  return (
+    a.trade === b.trade &&
+    a.accountLabel === b.accountLabel &&
+    a.rating === b.rating &&
+    a.onOpen === b.onOpen &&
+    a.columns === b.columns &&
+    sameTags(a.tags, b.tags)
   );
 }

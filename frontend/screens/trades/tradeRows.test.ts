@@ -51,6 +51,17 @@ describe('trades page rows', () => {
     expect(ids(filters)).toEqual(expected);
   });
 
+  it('lists trades given oldest first newest first, equal times in the given order', () => {
+    const sorted = [
+      trade('x', 'a', 'MNQ', 100),
+      trade('y', 'c', 'MNQ', 300),
+      trade('z', 'a', 'ES', 300),
+      trade('w', 'c', 'ES', 400),
+    ];
+    const shown = shownTrades(sorted, accounts, roots, { accounts: [], assets: [], status: 'all' });
+    expect(shown.map((t) => t.id)).toEqual(['w', 'y', 'z', 'x']);
+  });
+
   it.each([
     [0, '0 trades'],
     [1, '1 trade'],

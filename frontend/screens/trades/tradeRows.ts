@@ -36,15 +36,34 @@ export function shownTrades(
     ),
   );
   const chosenRoots = new Set(keepPresent(filters.assets, roots));
-  return trades
-    .filter(
+  return newestFirst(
+    trades.filter(
       (t) =>
         !hidden.has(t.account) &&
         (chosenAccounts.size === 0 || chosenAccounts.has(t.account)) &&
         (filters.status === 'all' || t.status === filters.status) &&
         (chosenRoots.size === 0 || chosenRoots.has(t.root)),
-    )
-    .sort((a, b) => b.entryTime - a.entryTime);
+    ),
+  );
+}
+
+/**
+ * The trades newest entry first, equal entry times in their given order. The provider lists them oldest first
+ * already, so such a list is read backwards a run of equal times at a time instead of sorted anew on every refresh.
+ */
+function newestFirst(trades: Trade[]): Trade[] {
+  for (let i = 1; i < trades.length; i++) {
+    if (trades[i]!.entryTime < trades[i - 1]!.entryTime) return trades.sort((a, b) => b.entryTime - a.entryTime);
+  }
+  const newest: Trade[] = [];
+  let end = trades.length;
+  while (end > 0) {
+    let start = end - 1;
+    while (start > 0 && trades[start - 1]!.entryTime === trades[start]!.entryTime) start--;
+    for (let i = start; i < end; i++) newest.push(trades[i]!);
+    end = start;
+  }
+  return newest;
 }
 
 export const tradeCountText = (count: number): string => `${count} ${count === 1 ? 'trade' : 'trades'}`;
