@@ -5,6 +5,7 @@ import { usePref } from '../../data/db/prefStore';
 import { AccountStatusList } from '../status/AccountStatusList';
 import { useMilestoneCount } from '../status/useMilestones';
 import { DashboardSummary } from './DashboardSummary';
+import { useHeldCaches } from './memoLast';
 import { NoRulesCard } from './NoRulesCard';
 import { CompareSamples } from './compare/CompareSamples';
 import { ToolbarSlot } from './toolbar';
@@ -15,6 +16,7 @@ type DashboardTab = 'summary' | 'accounts' | 'compare';
 export function DashboardPage() {
   const milestones = useMilestoneCount();
   const [tab, setTab] = usePref(prefNames.dashboardTab as Entry<DashboardTab>);
+  useHeldCaches();
   return (
     <Stack gap="md">
       <Title order={2}>Dashboard</Title>

@@ -1,5 +1,5 @@
 import { Grid, SimpleGrid, Stack } from '@mantine/core';
-import { useMemo, useState } from 'react';
+import { useMemo, useRef, useState } from 'react';
 import { useJournal } from '../../data/journal/useJournal';
 import { localDay } from '../../data/format/localDay';
 import { hasIdealResults } from '../../data/stats/results';
@@ -39,6 +39,7 @@ import { trendSnapshots } from './trendSnapshots';
 import { useDayMarkers } from './useDayMarkers';
 import { SummaryPanels } from './SummaryPanels';
 import { useAfterPaint } from './useAfterPaint';
+import { useWhenInView } from './useWhenInView';
 import { useSummaryPrefs } from './useSummaryPrefs';
 import { ToolbarPortal } from './toolbar';
 import { useDayMaps } from './tagnews/useDayMaps';
@@ -120,6 +121,12 @@ export function DashboardSummary() {
     () => <ShareButton onClick={() => setShare(monthCardData(month, unbounded, mistakes, perfect))} />,
     [month, unbounded, mistakes, perfect],
   );
+  // Below the calendar in all but a wide window: drawn with the click's frame only when they show in it.
+  const chartsRef = useRef<HTMLDivElement>(null);
+  const charts = useWhenInView(
+    useMemo(() => ({ curve, days, net: kpis.net, fmt }), [curve, days, kpis.net, fmt]),
+    chartsRef,
+  );
   // The panels below the calendar follow a change one frame later, so the click paints the top of the page at once.
   const panels = useAfterPaint(useMemo(() => ({ trades: summary, dayMaps, fmt }), [summary, dayMaps, fmt]));
 
@@ -167,8 +174,8 @@ export function DashboardSummary() {
             action={shareMonth}
           />
         </Grid.Col>
-        <Grid.Col span={{ base: 12, lg: 5 }}>
-          <PnlCharts curve={curve} days={days} net={kpis.net} fmt={fmt} />
+        <Grid.Col span={{ base: 12, lg: 5 }} ref={chartsRef}>
+          <PnlCharts data={charts} />
         </Grid.Col>
       </Grid>
       {panels && <SummaryPanels {...panels} />}

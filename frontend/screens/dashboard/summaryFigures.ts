@@ -1,9 +1,9 @@
 // The summary's derived figures, each computed once per change of what it reads and kept while the dashboard is
-// away: a period change filters the rows already built, and showing the summary again reuses everything.
+// shown: a period change filters the rows already built, and a tab shown again reuses everything.
 import type { Trade } from '../../data/deepcharts/types';
 import { computeKpis, dailyEquity, dailyResults } from '../../data/stats/kpis';
 import { statRows, type StatRow } from '../../data/stats/results';
-import { memoLast } from './memoLast';
+import { heldCache, memoLast } from './memoLast';
 import { withinBounds, type DayBounds } from './periods';
 import {
   alphaVsAsset,
@@ -18,6 +18,7 @@ import {
 type GetNote = Parameters<typeof unboundedTradesOf>[2];
 
 let lastChosen: { trades: readonly Trade[]; key: string; getNote: GetNote; result: Trade[] } | null = null;
+heldCache(() => (lastChosen = null));
 
 /** `unboundedTradesOf`, kept for an equal filter even when a new mount has built it afresh. */
 export function chosenTradesOf(trades: readonly Trade[], filter: TradeFilter, getNote: GetNote): Trade[] {

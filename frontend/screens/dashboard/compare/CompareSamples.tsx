@@ -4,9 +4,14 @@ import { useEffect, useMemo, useState } from 'react';
 import { prefNames } from '../../../data/db/keys';
 import { usePref } from '../../../data/db/prefStore';
 import { useJournal } from '../../../data/journal/useJournal';
-import { useTavlo } from '../../../data/tavlo';
+import type { Trade } from '../../../data/deepcharts/types';
+import type { NoteLookup } from '../../../data/journal/lookups';
+import type { Tag } from '../../../data/journal/types';
+import type { MistakeMap } from '../../../data/stats/results';
+import { useTavlo, type Account } from '../../../data/tavlo';
 import { useAssetRoots } from '../../filters/useAssetRoots';
 import { FIGURE_COLUMNS } from '../contentGrid';
+import { memoLast } from '../memoLast';
 import { visibleAccountsOf } from '../summaryTrades';
 import { CompareCurve } from './CompareCurve';
 import { compareFigures } from './compareRows';
@@ -23,8 +28,29 @@ import {
   type Sample,
   type SampleList,
 } from './samples';
-import { sampleStats } from './sampleStats';
+import { sampleStats, type SampleStats } from './sampleStats';
 import { sampleTrades } from './sampleTrades';
+
+// Kept while the dashboard is shown, so that the tab shown again on the same samples and data finds them ready.
+const statsOf = memoLast(
+  (
+    samples: readonly Sample[],
+    trades: readonly Trade[],
+    accounts: readonly Account[],
+    roots: readonly string[],
+    tags: readonly Tag[],
+    mistakes: MistakeMap,
+    getNote: NoteLookup,
+  ): SampleStats[] => {
+    const scope = {
+      visibleKeys: visibleAccountsOf(accounts).map((account) => account.key),
+      roots,
+      tagIds: new Set(tags.map((tag) => tag.id)),
+      getNote,
+    };
+    return samples.map((sample) => sampleStats(sample, sampleTrades(trades, sample, scope), mistakes, getNote));
+  },
+);
 
 /** Up to six samples of trades, each a set of filters, with their key figures side by side. */
 export function CompareSamples() {
@@ -46,15 +72,7 @@ export function CompareSamples() {
     setChosen(nextSelected);
   };
 
-  const stats = useMemo(() => {
-    const scope = {
-      visibleKeys: visibleAccountsOf(accounts).map((account) => account.key),
-      roots,
-      tagIds: new Set(tags.map((tag) => tag.id)),
-      getNote,
-    };
-    return samples.map((sample) => sampleStats(sample, sampleTrades(trades, sample, scope), mistakes, getNote));
-  }, [samples, trades, accounts, roots, tags, mistakes, getNote]);
+  const stats = statsOf(samples, trades, accounts, roots, tags, mistakes, getNote);
   const figures = useMemo(() => compareFigures(stats), [stats]);
 
   const current = samples.find((sample) => sample.id === selected) as Sample;
