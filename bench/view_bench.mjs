@@ -10,6 +10,8 @@ import { referenceButton, settle, timedClick } from './frameProbe.mjs';
 
 const ROUNDS = Number(process.env.VIEW_BENCH_ROUNDS ?? 5);
 const SIZES = (process.env.VIEW_BENCH_SIZES ?? '1400,20000').split(',').map(Number);
+// Which groups of figures to take: VIEW_BENCH_PARTS=views takes only the view switches.
+const PARTS = (process.env.VIEW_BENCH_PARTS ?? 'views,dashboard,trades').split(',');
 // Round trips per account and weekday: a few weeks of history for the small folder, about a year for the big one.
 const PER_DAY = { 1400: 10, 20000: 16 };
 const BUDGET_MS = (trades) => (trades <= 1400 ? 100 : 300);
@@ -144,6 +146,12 @@ function report(run, trades, load) {
   }
 }
 
+async function rounds(run, total) {
+  if (PARTS.includes('views')) await views(run);
+  if (PARTS.includes('dashboard')) await dashboard(run);
+  if (PARTS.includes('trades')) await trades(run, total);
+}
+
 const loadAverage = () => loadavg().map((l) => l.toFixed(1)).join(' ');
 
 for (const size of SIZES) {
@@ -152,16 +160,10 @@ for (const size of SIZES) {
     console.log(`\nfolder of ${written} trades: connected and listed in ${importMs} ms`);
     const warmUp = new Run(session);
     // The first visit of each view loads its code, the first drawer its editor: not what these figures are about.
-    await views(warmUp);
-    await dashboard(warmUp);
-    await trades(warmUp, written);
+    await rounds(warmUp, written);
     const run = new Run(session);
     const loadBefore = loadAverage();
-    for (let round = 0; round < ROUNDS; round++) {
-      await views(run);
-      await dashboard(run);
-      await trades(run, written);
-    }
+    for (let round = 0; round < ROUNDS; round++) await rounds(run, written);
     report(run, written, `${loadBefore} before, ${loadAverage()} after`);
   } finally {
     await session.stop();

@@ -1,5 +1,13 @@
 // The interface theme built from the user's colours.
-import { Card, createTheme, Paper, Tooltip, type MantineColorsTuple, type MantineThemeOverride } from '@mantine/core';
+import {
+  Card,
+  Combobox,
+  createTheme,
+  Paper,
+  Tooltip,
+  type MantineColorsTuple,
+  type MantineThemeOverride,
+} from '@mantine/core';
 import type { ColorPrefs } from '../../data/db/keys';
 
 /** `color` ("#rrggbb") moved by `fraction` towards the grey `level` (0 black, 255 white). */
@@ -36,6 +44,8 @@ export function buildTheme(colors: ColorPrefs): MantineThemeOverride {
     fontFamily: 'Inter, "Segoe UI", system-ui, sans-serif',
     defaultRadius: 'md',
     components: {
+      // A list's options are drawn when it opens, not with every field on the page.
+      Combobox: Combobox.extend({ defaultProps: { keepMounted: false } }),
       Card: Card.extend({ defaultProps: { withBorder: true, radius: 'lg', padding: 'lg' } }),
       Paper: Paper.extend({ defaultProps: { radius: 'lg' } }),
       Tooltip: Tooltip.extend({
