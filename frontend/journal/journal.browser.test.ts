@@ -117,12 +117,15 @@ describe('journal page on the demo data', () => {
     // The oldest entry, once reached, shows whole at the bottom of the list.
     await list.evaluate((element) => element.scrollTo(0, element.scrollHeight));
     await expect.poll(async () => (await days()).at(-1)).toBe('2025-03-03');
-    const gap = await list.evaluate((element) => {
-      const last = [...element.querySelectorAll('button[data-row-key]')].at(-1)!;
-      return element.getBoundingClientRect().bottom - last.getBoundingClientRect().bottom;
-    });
-    expect(gap).toBeGreaterThanOrEqual(0);
-    expect(gap).toBeLessThan(20);
+    const gap = () =>
+      list.evaluate((element) => {
+        const last = [...element.querySelectorAll('button[data-row-key]')].at(-1)!;
+        return element.getBoundingClientRect().bottom - last.getBoundingClientRect().bottom;
+      });
+    // Entries measure in fractions of a pixel and the scroll offset is whole, so the last one may end a fraction
+    // of a pixel under the edge once measured.
+    await expect.poll(gap).toBeGreaterThan(-1);
+    expect(await gap()).toBeLessThan(20);
     await shot(page, 'days-scrolled-1100x700');
 
     // Two entries that read alike but for their date: the second one opens.
