@@ -67,6 +67,9 @@ export function initialTavloState(desktop: boolean): TavloState {
 
 const errorText = (error: unknown) => String(error);
 
+/** The least time between two steps of the first load's progress. */
+const PROGRESS_STEP_MS = 100;
+
 /**
  * The trading data behind `TavloProvider`: the account rows, the connected folder with its watcher, and the
  * trades and accounts rebuilt from both. An external store for React: every change makes a new state object and
@@ -79,6 +82,7 @@ export class TavloStore {
   private readonly rebuilder = new TradeRebuilder();
   private watcher: FillsWatcher | null = null;
   private disposed = false;
+  private progressShownAt = 0;
   private readonly listeners = createListeners();
 
   constructor(private readonly env: TavloEnv) {
@@ -176,9 +180,13 @@ export class TavloStore {
 
   private async loadFolder(): Promise<void> {
     try {
-      this.rows = await listAccounts();
+      // Both at once: the folder's reads wait for its setting, not for the rows.
+      const [rows, folder] = await Promise.all([
+        listAccounts(),
+        getSetting<string | null>(settingKeys.deepchartsFolder.key, null),
+      ]);
+      this.rows = rows;
       this.apply(this.rebuilt());
-      const folder = await getSetting(settingKeys.deepchartsFolder.key, null);
       if (folder) {
         this.apply({ folder });
         await this.watch(folder);
@@ -204,12 +212,18 @@ export class TavloStore {
     if (this.watcher === watcher) this.apply({ lastSync: Date.now() });
   }
 
-  /** Shown in whole percents: a page redrawn for every file read would slow the reads it shows. */
+  /**
+   * Shown in whole percents, a step at most every PROGRESS_STEP_MS and the last one always: each redraw of the
+   * page costs about as much as reading twenty small files, so a step for every percent slows the reads it shows.
+   */
   private importProgressed(done: number, total: number): void {
     if (this.state.ready) return;
     const shown = this.state.importProgress;
     const percent = (count: number) => Math.floor((count * 100) / total);
-    if (shown && shown.total === total && percent(shown.done) === percent(done) && done < total) return;
+    const now = performance.now();
+    const soon = now - this.progressShownAt < PROGRESS_STEP_MS;
+    if (shown && shown.total === total && done < total && (soon || percent(shown.done) === percent(done))) return;
+    this.progressShownAt = now;
     this.apply({ importProgress: { done, total } });
   }
 

@@ -48,6 +48,8 @@ export class FillsWatcher {
   private readonly unreportedFills = new Set<string>();
   private readonly unreportedPerf = new Set<string>();
   private readonly reporter = new ScanReporter();
+  // Settles once `start` has looked for the history folder; a refresh reads that folder only afterwards.
+  private historyLookedFor: Promise<void> = Promise.resolve();
   private readonly pollMs: number;
   private readonly onFirstScanProgress: FillsWatcherOptions['onFirstScanProgress'];
 
@@ -68,12 +70,8 @@ export class FillsWatcher {
 
   /** Ends once the first scan is done and the watch and the poll are set up. */
   async start(): Promise<void> {
-    try {
-      await this.fs.allowDeepchartsHistory(this.folder);
-    } catch (error) {
-      console.warn('allow history', error);
-    }
-    await this.findHistoryFolder();
+    // The execution files are listed and read while the history folder is granted and looked for.
+    this.historyLookedFor = this.lookForHistory();
     await this.refresh();
     if (this.stopped) return;
     await this.startWatch();
@@ -101,6 +99,7 @@ export class FillsWatcher {
       let changed: boolean;
       if (wanted === 'all') {
         changed = await this.scanFills();
+        await this.historyLookedFor;
         if (this.accountDir !== null) changed = (await this.scanHistory(this.accountDir)) || changed;
       } else {
         const named = await this.fs.readDirEntries(this.folder, [...wanted]);
@@ -153,6 +152,16 @@ export class FillsWatcher {
   private readonly readFills = (name: string, bytes: Uint8Array) => parseFillsInSlices(name, fileText(bytes));
 
   private readonly readPerf3 = (name: string, bytes: Uint8Array) => parsePerf3InSlices(name, bytes);
+
+  /** Never rejects: a history folder that cannot be had is logged and left out. */
+  private async lookForHistory(): Promise<void> {
+    try {
+      await this.fs.allowDeepchartsHistory(this.folder);
+    } catch (error) {
+      console.warn('allow history', error);
+    }
+    await this.findHistoryFolder();
+  }
 
   private async findHistoryFolder(): Promise<void> {
     const dir = joinPath(parentPath(this.folder), HISTORY_FOLDER);
