@@ -2,6 +2,7 @@
 import { MantineProvider, Table } from '@mantine/core';
 import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { stubMediaQueries } from '../../testing/jsdomLayout';
 import type { Trade } from '../../data/deepcharts/types';
 import { TradeRow } from './TradeRow';
 
@@ -40,14 +41,7 @@ function renderRow(trade: Trade, rating: number | null = null, onOpen = vi.fn())
 }
 
 describe('TradeRow', () => {
-  beforeAll(() => {
-    window.matchMedia = () =>
-      ({
-        matches: true,
-        addEventListener: () => undefined,
-        removeEventListener: () => undefined,
-      }) as unknown as MediaQueryList;
-  });
+  beforeAll(() => stubMediaQueries(true));
   afterEach(cleanup);
 
   it('writes each column of a closed trade and opens it on click', () => {

@@ -5,6 +5,7 @@ import { Badge, Group, MantineProvider, Table, Text, useMantineTheme, type Badge
 import { cleanup, render } from '@testing-library/react';
 import type { ReactElement } from 'react';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { stubMediaQueries } from '../../testing/jsdomLayout';
 import { defaultColors } from '../../data/db/keys';
 import { buildTheme } from '../../shell/theme/theme';
 import {
@@ -78,14 +79,7 @@ const inMantineRow = (cell: ReactElement) => (
 );
 
 describe('plain trade list cells', () => {
-  beforeAll(() => {
-    window.matchMedia = () =>
-      ({
-        matches: true,
-        addEventListener: () => undefined,
-        removeEventListener: () => undefined,
-      }) as unknown as MediaQueryList;
-  });
+  beforeAll(() => stubMediaQueries(true));
   afterEach(cleanup);
 
   it.each<[string, BadgeLook, BadgeProps]>([
