@@ -86,7 +86,8 @@ describe('trades page', () => {
     await expect.poll(() => top.textContent()).toContain('Abierto');
     expect(await top.locator('td').last().textContent()).toBe('—');
     const second = page.locator('[data-testid=trade-list] tbody tr:not([aria-hidden])').nth(1);
-    expect(await second.locator('td').nth(8).textContent()).toBe('BreakoutATR 35,5');
+    // The notes' tags and ratings may come a moment after the trades.
+    await expect.poll(() => second.locator('td').nth(8).textContent()).toBe('BreakoutATR 35,5');
     expect(await second.locator('td').nth(9).textContent()).toBe('5');
     // A tag that no longer exists is left out.
     expect(
