@@ -28,8 +28,7 @@ import {
   type Sample,
   type SampleList,
 } from './samples';
-import { sampleStats, type SampleStats } from './sampleStats';
-import { sampleTrades } from './sampleTrades';
+import { allSampleStats, type SampleStats } from './sampleStats';
 
 // Kept while the dashboard is shown, so that the tab shown again on the same samples and data finds them ready.
 const statsOf = memoLast(
@@ -48,7 +47,7 @@ const statsOf = memoLast(
       tagIds: new Set(tags.map((tag) => tag.id)),
       getNote,
     };
-    return samples.map((sample) => sampleStats(sample, sampleTrades(trades, sample, scope), mistakes, getNote));
+    return allSampleStats(samples, trades, scope, mistakes);
   },
 );
 
