@@ -42,6 +42,10 @@ export function TradeDrawer({ trade, onClose }: TradeDrawerProps) {
       title={trade && <DrawerTitle trade={trade} />}
       // Below the window's title bar, so neither its strip nor the demo mark lies over the drawer's title.
       styles={{ inner: { top: TITLE_BAR_HEIGHT } }}
+      // The page never scrolls as a whole (its panes do), so there is no window scroll bar to hide. Hiding it would
+      // set a variable on the body that every element inherits, restyling the whole page on each open and close;
+      // scrolling behind the drawer stays blocked either way.
+      removeScrollProps={{ removeScrollBar: false }}
     >
       {trade && <TradeDetail trade={trade} actions={<TradeShareButton trade={trade} />} />}
     </Drawer>
