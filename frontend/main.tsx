@@ -8,10 +8,15 @@ import { isDemo } from './data/db/db';
 import { restorePrefs } from './data/db/prefs';
 import { getHost } from './host/host';
 import { AppRoot } from './shell/AppRoot';
+import { readLockConfigEarly } from './shell/lock/lockConfig';
 import { startUp } from './shell/startup';
 
+const isDesktop = getHost().capabilities.desktop;
+// Only the lock's own setting: the journal and the folder are read once the gate has opened.
+const lockConfig = isDesktop ? readLockConfigEarly() : undefined;
+
 void startUp({
-  isDesktop: getHost().capabilities.desktop,
+  isDesktop,
   isDemo,
   restorePrefs,
   seedDemo: () => import('./shell/demo/seed').then(async (seed) => void (await seed.ensureDemoSeed())),
@@ -20,7 +25,7 @@ void startUp({
   render: () =>
     createRoot(document.getElementById('root')!).render(
       <StrictMode>
-        <AppRoot />
+        <AppRoot lockConfig={lockConfig} />
       </StrictMode>,
     ),
 });

@@ -7,14 +7,15 @@ import { NewsProvider } from '../data/news/NewsProvider';
 import { TavloProvider } from '../data/tavlo';
 import { AppShell } from './AppShell';
 import { LockGate } from './lock/LockGate';
+import type { EarlyLockConfig } from './lock/lockConfig';
 import { ThemeRoot } from './ThemeRoot';
 
-export function AppRoot() {
+export function AppRoot({ lockConfig }: { lockConfig?: EarlyLockConfig }) {
   return (
     <ThemeRoot>
       <DatesProvider settings={{ locale: 'es', firstDayOfWeek: 1 }}>
         <Notifications position="bottom-right" />
-        <LockGate>
+        <LockGate early={lockConfig}>
           <TavloProvider>
             <JournalProvider>
               <NewsProvider>

@@ -98,9 +98,10 @@ export class FillsWatcher {
     try {
       let changed: boolean;
       if (wanted === 'all') {
-        changed = await this.scanFills();
-        await this.historyLookedFor;
-        if (this.accountDir !== null) changed = (await this.scanHistory(this.accountDir)) || changed;
+        // Both folders at once; a failed fills scan still waits for the history's, so no second run overlaps it.
+        const [fills, history] = await Promise.allSettled([this.scanFills(), this.scanHistoryOnceFound()]);
+        if (fills.status === 'rejected') throw fills.reason;
+        changed = fills.value || (history.status === 'fulfilled' && history.value);
       } else {
         const named = await this.fs.readDirEntries(this.folder, [...wanted]);
         changed = await this.scanFillsListing({ ...named, complete: false });
@@ -175,6 +176,12 @@ export class FillsWatcher {
       this.accountDir = null;
       this.historyState = 'denied';
     }
+  }
+
+  /** The history folder's scan, once the folder has been looked for; false when there is none. */
+  private async scanHistoryOnceFound(): Promise<boolean> {
+    await this.historyLookedFor;
+    return this.accountDir !== null && this.scanHistory(this.accountDir);
   }
 
   /** A failure gives up the history folder for this watcher; the records read so far stay reported. */

@@ -12,7 +12,14 @@ import { getDb } from '../../data/db/db';
 import { stubMediaQueries } from '../../testing/jsdomLayout';
 import { nodeHost, installNodeHost, type NodeHost } from '../../testing/testHost';
 import { LockGate } from './LockGate';
-import { defaultLockConfig, loadLockConfig, LOCK_CHANGED_EVENT, type LockConfig } from './lockConfig';
+import {
+  defaultLockConfig,
+  loadLockConfig,
+  LOCK_CHANGED_EVENT,
+  readLockConfigEarly,
+  type EarlyLockConfig,
+  type LockConfig,
+} from './lockConfig';
 import { deriveHash, normalizeRecoveryCode, toBase64, type RecoveryHash } from './lockCrypto';
 
 // The desktop program's host on Node: Windows Hello answers as set here, and the commands asked for are noted.
@@ -47,10 +54,10 @@ async function storeLock(password: string, extra: Partial<LockConfig> = {}) {
   await setSetting('lock.config', config);
 }
 
-const renderGate = () =>
+const renderGate = (early?: EarlyLockConfig) =>
   render(
     <MantineProvider defaultColorScheme="dark">
-      <LockGate>
+      <LockGate early={early}>
         <p>la aplicación</p>
       </LockGate>
     </MantineProvider>,
@@ -173,6 +180,38 @@ describe('LockGate', () => {
     });
     expect(appShown()).toBe(false);
     expect(screen.getByText('Introduce tu contraseña')).toBeTruthy();
+  });
+});
+
+describe('LockGate with the read started before it mounts', () => {
+  /** The early read, with its answer in when `answered`. */
+  async function earlyRead(answered: boolean) {
+    const early = readLockConfigEarly();
+    if (answered) await waitFor(() => expect(early.answer).not.toBeNull());
+    return early;
+  }
+
+  it.each([
+    { case: 'answered, no code', code: false, answered: true, loader: false },
+    { case: 'answered, a code', code: true, answered: true, loader: false },
+    { case: 'still pending, no code', code: false, answered: false, loader: true },
+    { case: 'still pending, a code', code: true, answered: false, loader: true },
+  ])('decides from it: $case', async ({ code, answered, loader }) => {
+    if (code) await storeLock('secreto1');
+    renderGate(await earlyRead(answered));
+    expect(screen.queryByTestId('lock-loading') !== null).toBe(loader);
+    if (code) expect(await screen.findByText('Introduce tu contraseña')).toBeTruthy();
+    await waitFor(() => expect(appShown()).toBe(!code));
+  });
+
+  it('shows the journal failure when the early read fails', async () => {
+    const dir = mkdtempSync(join(tmpdir(), 'tavlo-broken-'));
+    mkdirSync(join(dir, 'tavlo.db'));
+    desktopOnNode(dir);
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    renderGate(readLockConfigEarly());
+    expect(await screen.findByTestId('journal-failure')).toBeTruthy();
+    expect(appShown()).toBe(false);
   });
 });
 

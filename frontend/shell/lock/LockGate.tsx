@@ -4,7 +4,13 @@ import { getHost } from '../../host/host';
 import { TitleBar } from '../titlebar/TitleBar';
 import { JournalFailure } from '../JournalFailure';
 import { watchIdle } from './idle';
-import { defaultLockConfig, loadLockConfig, LOCK_CHANGED_EVENT, type LockConfig } from './lockConfig';
+import {
+  defaultLockConfig,
+  loadLockConfig,
+  LOCK_CHANGED_EVENT,
+  type EarlyLockConfig,
+  type LockConfig,
+} from './lockConfig';
 import { LockScreen } from './LockScreen';
 
 interface LockConfigState {
@@ -13,25 +19,30 @@ interface LockConfigState {
   failure: { error: unknown } | null;
 }
 
-/** Reads the lock configuration at start and at every announced change. A later read that fails keeps the
- *  configuration already known. */
-function useLockConfig(onCodeAdded: () => void): LockConfigState {
-  const [state, setState] = useState<LockConfigState>({
-    config: getHost().capabilities.desktop ? null : defaultLockConfig,
+/** Reads the lock configuration at start (or takes the read started early) and at every announced change. A later
+ *  read that fails keeps the configuration already known. */
+function useLockConfig(onCodeAdded: () => void, early: EarlyLockConfig | undefined): LockConfigState {
+  const [state, setState] = useState<LockConfigState>(() => ({
+    config: getHost().capabilities.desktop ? (early?.answer ?? null) : defaultLockConfig,
     failure: null,
-  });
+  }));
+  const known = useRef(state.config);
   const addedRef = useRef(onCodeAdded);
   addedRef.current = onCodeAdded;
 
   useEffect(() => {
     if (!getHost().capabilities.desktop) return;
     let latest = 0;
-    let previous: LockConfig | null = null;
+    let previous = known.current;
+    // The first read is the early one while its answer is still to come.
+    let firstRead = previous === null ? early?.read : undefined;
     const load = async () => {
       const request = ++latest;
+      const read = firstRead ?? loadLockConfig();
+      firstRead = undefined;
       let next: LockConfig;
       try {
-        next = await loadLockConfig();
+        next = await read;
       } catch (error) {
         console.error('lock configuration', error);
         if (request === latest && previous === null) setState({ config: null, failure: { error } });
@@ -43,26 +54,32 @@ function useLockConfig(onCodeAdded: () => void): LockConfigState {
       previous = next;
       setState({ config: next, failure: null });
     };
-    void load();
+    if (previous === null) void load();
     window.addEventListener(LOCK_CHANGED_EVENT, load);
     return () => {
       latest = -1;
       window.removeEventListener(LOCK_CHANGED_EVENT, load);
     };
-  }, []);
+  }, [early]);
 
   return state;
 }
 
+interface LockGateProps {
+  children: ReactNode;
+  /** The first read of the configuration, when start-up began it. */
+  early?: EarlyLockConfig;
+}
+
 /** Nothing inside exists while the program is locked: no provider, watcher or timer. */
-export function LockGate({ children }: { children: ReactNode }) {
+export function LockGate({ children, early }: LockGateProps) {
   const [unlocked, setUnlocked] = useState(false);
   const lastActivity = useRef(Date.now());
   const unlock = () => {
     lastActivity.current = Date.now();
     setUnlocked(true);
   };
-  const { config, failure } = useLockConfig(unlock);
+  const { config, failure } = useLockConfig(unlock, early);
   const idleMinutes = config?.code && unlocked ? config.idleMinutes : null;
 
   useEffect(() => {

@@ -22,6 +22,23 @@ export async function loadLockConfig(): Promise<LockConfig> {
   return { ...defaultLockConfig, ...stored };
 }
 
+/** A read of the configuration started before the gate mounts, and its answer once it has come. */
+export interface EarlyLockConfig {
+  read: Promise<LockConfig>;
+  answer: LockConfig | null;
+}
+
+/**
+ * Starts the gate's first read at once. Start-up issues it beside the preferences, so the answer is usually in
+ * before the first render and the gate decides at its first frame, without a loader and a round trip after it.
+ */
+export function readLockConfigEarly(): EarlyLockConfig {
+  const early: EarlyLockConfig = { read: loadLockConfig(), answer: null };
+  // A failure is the gate's to show, when it takes the read.
+  early.read.then((config) => (early.answer = config)).catch(() => undefined);
+  return early;
+}
+
 export const saveLockConfig = (config: LockConfig) => setSetting(settingKeys.lockConfig.key, config);
 
 export const notifyLockChanged = () => window.dispatchEvent(new Event(LOCK_CHANGED_EVENT));
