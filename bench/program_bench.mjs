@@ -21,7 +21,9 @@ import { connectFolder, profileWithFolder, tradeCountShown } from './deepchartsP
 import { pageClock, referenceButton, settle, timedClick, watchFor } from './frameProbe.mjs';
 
 const ROUNDS = Number(process.env.PROGRAM_BENCH_ROUNDS ?? 3);
-const REFRESHES = Number(process.env.PROGRAM_BENCH_REFRESHES ?? 5);
+// PROGRAM_BENCH_ONLY=memory: no refreshes, and only the memory figures are printed.
+const MEMORY_ONLY = process.env.PROGRAM_BENCH_ONLY === 'memory';
+const REFRESHES = MEMORY_ONLY ? 0 : Number(process.env.PROGRAM_BENCH_REFRESHES ?? 5);
 const BARE = process.env.BARE_WEBVIEW_EXE;
 const DIST = process.env.TAVLO_DIST;
 // 5 accounts x 400 weekdays, 10 round trips a day: 2,000 files, 20,000 trades.
@@ -228,6 +230,20 @@ const inPageReference = of(samples.bareLine, 'paint', 'inPage');
 console.log(`\nreal program, ${ROUNDS} starts each, medians (load average ${loadBefore} before, ${loadAverage()} after)`);
 console.log(`folder: ${FOLDER.trades / FOLDER.perDay / 5} days x 5 accounts = 2,000 files, ${FOLDER.trades} trades`);
 console.log('figure | value | reference | ratio | within budget');
+const memory = () => {
+  const bareApp = of(samples.bareApp, 'pss');
+  line('idle memory, empty profile (ref: bare window, same page)', of(samples.empty, 'pss'), bareApp,
+    (_, ratio) => ratio <= 1.1, mb);
+  line('idle memory, connected folder (ref: bare window, same page)', of(samples.connected, 'pss'), bareApp,
+    (_, ratio) => ratio <= 1.1, mb);
+  line('idle memory, bare window with the same page (ref: one-line page)', bareApp, of(samples.bareLine, 'pss'),
+    undefined, mb);
+  console.log(`idle memory samples (MB): connected ${samples.connected.map((s) => s.pss.toFixed(0)).join(' ')}; bare window, same page ${samples.bareApp.map((s) => s.pss.toFixed(0)).join(' ')}`);
+};
+if (MEMORY_ONLY) {
+  memory();
+  process.exit(0);
+}
 const firstPaint = (what, list) => {
   line(`first paint, ${what} (ref: bare window, one-line page)`, of(list, 'paint'), reference, (_, r) => r <= 1.3);
   line(`  its part after the page's navigation began`, of(list, 'paint', 'inPage'), inPageReference);
@@ -243,13 +259,7 @@ line('refresh after one changed file, write to painted (ref: click to frame)', m
   (value) => value <= 150);
 line(`  the same less the watch's ${WATCH_QUIET_MS} ms quiet period`, median(refresh) - WATCH_QUIET_MS,
   clickReference, (value) => value <= 150);
-const bareApp = of(samples.bareApp, 'pss');
-line('idle memory, empty profile (ref: bare window, same page)', of(samples.empty, 'pss'), bareApp,
-  (_, ratio) => ratio <= 1.1, mb);
-line('idle memory, connected folder (ref: bare window, same page)', of(samples.connected, 'pss'), bareApp,
-  (_, ratio) => ratio <= 1.1, mb);
-line('idle memory, bare window with the same page (ref: one-line page)', bareApp, of(samples.bareLine, 'pss'),
-  undefined, mb);
+memory();
 const early = samples.connected.filter((s) => s.paint.total < s.viewShown.total).length;
 console.log(`starts whose shell (with the import's progress notice) painted before the data: ${early} of ${ROUNDS}`);
 const each = (list, key) => list.map((s) => s[key].total.toFixed(0)).join(' ');

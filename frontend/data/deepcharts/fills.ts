@@ -22,6 +22,26 @@ function parseTime(field: string): number | null {
   return time !== null && time >= TIME_WINDOW_MS.min && time <= TIME_WINDOW_MS.max ? time : null;
 }
 
+/** The symbol and its root, as read before. */
+interface KnownSymbol {
+  symbol: string;
+  root: string;
+}
+
+// One pair of strings per contract for all the fills that name it: a field cut from a file's text would keep the
+// whole text alive as long as its fill. Emptied when full, so a file of junk symbols cannot make it grow for good.
+const SYMBOLS_KEPT = 1_000;
+const knownSymbols = new Map<string, KnownSymbol>();
+
+function symbolOf(field: string): KnownSymbol {
+  let known = knownSymbols.get(field);
+  if (known === undefined) {
+    if (knownSymbols.size >= SYMBOLS_KEPT) knownSymbols.clear();
+    knownSymbols.set(field, (known = { symbol: field, root: symbolRoot(field) }));
+  }
+  return known;
+}
+
 /** One line: symbol;time ms;(unused);price;signed qty. Null when it cannot be read. */
 function readLine(name: FillsName, rawLine: string): Fill | null {
   const line = rawLine.trim();
@@ -35,13 +55,14 @@ function readLine(name: FillsName, rawLine: string): Fill | null {
   const price = parseDecimal(priceField);
   const qty = parseDecimal(qtyField);
   if (time === null || price === null || qty === null || qty === 0) return null;
+  const { symbol: kept, root } = symbolOf(symbol);
   return {
     connection: name.connection,
     accountName: name.accountName,
     day: name.day,
     account: name.account,
-    symbol,
-    root: symbolRoot(symbol),
+    symbol: kept,
+    root,
     time,
     price,
     qty,

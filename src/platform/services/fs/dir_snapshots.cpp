@@ -12,7 +12,7 @@ Result<ipc::Json> DirSnapshots::changes_since(const std::filesystem::path& dir, 
     return fail(listing.error());
   Snapshot current{"", dir, {}};
   for (const Json& entry : *listing)
-    current.entries.emplace(entry["name"].get<std::string>(), entry);
+    current.entries.emplace(entry["name"].get<std::string>(), entry.dump());
 
   const auto seen = std::find_if(kept_.begin(), kept_.end(),
                                  [&](const Snapshot& s) { return !since.empty() && s.token == since && s.dir == dir; });
@@ -28,8 +28,9 @@ Result<ipc::Json> DirSnapshots::changes_since(const std::filesystem::path& dir, 
 
   Json entries = Json::array();
   for (Json& entry : *listing) {
-    const auto before = seen->entries.find(entry["name"].get<std::string>());
-    if (before == seen->entries.end() || before->second != entry)
+    const std::string& name = entry["name"].get_ref<const std::string&>();
+    const auto before = seen->entries.find(name);
+    if (before == seen->entries.end() || before->second != current.entries.at(name))
       entries.push_back(std::move(entry));
   }
   Json removed = Json::array();

@@ -24,7 +24,9 @@ class DirSnapshots {
   struct Snapshot {
     std::string token;
     std::filesystem::path dir;
-    std::unordered_map<std::string, ipc::Json> entries;  // by name
+    // By name, each entry as compact JSON text: a parsed entry costs several times its text, and a folder of
+    // thousands of files is kept this way in every kept listing.
+    std::unordered_map<std::string, std::string> entries;
   };
   static constexpr std::size_t kKept = 8;
 
