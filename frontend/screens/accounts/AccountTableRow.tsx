@@ -1,4 +1,4 @@
-import { ActionIcon, Group, Select, Stack, Switch, Table, Text, TextInput, Tooltip } from '@mantine/core';
+import { ActionIcon, Select, Switch, TextInput, Tooltip } from '@mantine/core';
 import { IconPencil, IconTrash } from '@tabler/icons-react';
 import { useEffect, useState } from 'react';
 import type { AccountKind, AccountRow } from '../../data/db/accounts';
@@ -6,6 +6,13 @@ import type { Account } from '../../data/tavlo';
 import { BlurAmountInput } from './BlurAmountInput';
 import { accountKindOptions } from './rules/labels';
 import { RulesModal } from './rules/RulesModal';
+import {
+  actionsGroupAttributes,
+  cellClass,
+  dimmedTextAttributes,
+  nameStackAttributes,
+  rowAttributes,
+} from './rowMarkup';
 
 interface Props {
   account: Account;
@@ -29,9 +36,9 @@ export function AccountTableRow({ account, mergeTargets, onUpdate }: Props) {
   useEffect(() => setName(account.label), [account.label]);
 
   return (
-    <Table.Tr style={account.hidden === 1 ? { opacity: 0.5 } : undefined}>
-      <Table.Td>
-        <Stack gap={2}>
+    <tr {...rowAttributes} style={account.hidden === 1 ? { opacity: 0.5 } : undefined}>
+      <td className={cellClass}>
+        <div {...nameStackAttributes}>
           <Tooltip label="Cambia el nombre que verás en toda la app" openDelay={400}>
             <TextInput
               w={240}
@@ -49,13 +56,13 @@ export function AccountTableRow({ account, mergeTargets, onUpdate }: Props) {
               }}
             />
           </Tooltip>
-          <Text size="xs" c="dimmed">
+          <p {...dimmedTextAttributes}>
             {account.key}
             {account.firstDay && ` · ${account.firstDay} → ${account.lastDay}`}
-          </Text>
-        </Stack>
-      </Table.Td>
-      <Table.Td>
+          </p>
+        </div>
+      </td>
+      <td className={cellClass}>
         <Select
           w={140}
           size="xs"
@@ -66,8 +73,8 @@ export function AccountTableRow({ account, mergeTargets, onUpdate }: Props) {
           disabled={merged}
           onChange={(kind) => onUpdate({ kind: kind as AccountKind | null })}
         />
-      </Table.Td>
-      <Table.Td>
+      </td>
+      <td className={cellClass}>
         <BlurAmountInput
           w={110}
           size="xs"
@@ -78,8 +85,8 @@ export function AccountTableRow({ account, mergeTargets, onUpdate }: Props) {
           stored={account.size}
           onCommit={(size) => onUpdate({ size })}
         />
-      </Table.Td>
-      <Table.Td>
+      </td>
+      <td className={cellClass}>
         <BlurAmountInput
           w={90}
           size="xs"
@@ -91,9 +98,9 @@ export function AccountTableRow({ account, mergeTargets, onUpdate }: Props) {
           stored={account.commission_rt}
           onCommit={(commission_rt) => onUpdate({ commission_rt })}
         />
-      </Table.Td>
-      <Table.Td>{!merged && <RulesModal account={account} />}</Table.Td>
-      <Table.Td>
+      </td>
+      <td className={cellClass}>{!merged && <RulesModal account={account} />}</td>
+      <td className={cellClass}>
         <Select
           w={200}
           size="xs"
@@ -104,18 +111,12 @@ export function AccountTableRow({ account, mergeTargets, onUpdate }: Props) {
           value={account.merged_into}
           onChange={(into) => onUpdate({ merged_into: into })}
         />
-      </Table.Td>
-      <Table.Td ta="right">
-        {merged ? (
-          <Text size="xs" c="dimmed">
-            unida
-          </Text>
-        ) : (
-          account.tradeCount
-        )}
-      </Table.Td>
-      <Table.Td>
-        <Group gap="xs" wrap="nowrap">
+      </td>
+      <td className={cellClass} style={{ textAlign: 'right' }}>
+        {merged ? <p {...dimmedTextAttributes}>unida</p> : account.tradeCount}
+      </td>
+      <td className={cellClass}>
+        <div {...actionsGroupAttributes}>
           <Tooltip label="Visible en los filtros">
             <Switch
               aria-label="Visible en los filtros"
@@ -133,8 +134,8 @@ export function AccountTableRow({ account, mergeTargets, onUpdate }: Props) {
               <IconTrash size={16} />
             </ActionIcon>
           </Tooltip>
-        </Group>
-      </Table.Td>
-    </Table.Tr>
+        </div>
+      </td>
+    </tr>
   );
 }

@@ -1,7 +1,8 @@
-import { ColorPicker, ColorSwatch, Popover, Stack, Text, TextInput, UnstyledButton } from '@mantine/core';
+import { ColorPicker, Popover, Stack, Text, TextInput, UnstyledButton } from '@mantine/core';
 import { useRef, useState } from 'react';
 import { isHexColor } from '../../data/db/colorPrefs';
 import { colorHex, colorVar, tagPalette } from '../../data/journal/colors';
+import { PlainColorSwatch } from './PlainColorSwatch';
 
 const PALETTE = tagPalette.map(([, hex]) => hex);
 const PALETTE_PER_ROW = 6;
@@ -55,7 +56,7 @@ export function ColorSwatchPicker({ value, onChange, size = 22, title }: Props) 
           onClick={() => (opened ? close() : open())}
           style={{ lineHeight: 0 }}
         >
-          <ColorSwatch color={colorVar(value)} size={size} />
+          <PlainColorSwatch color={colorVar(value)} size={size} />
         </UnstyledButton>
       </Popover.Target>
       <Popover.Dropdown>

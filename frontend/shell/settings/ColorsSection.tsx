@@ -1,8 +1,9 @@
-import { Button, Card, ColorSwatch, Group, Text, Title } from '@mantine/core';
+import { Button, Card, Group, Text, Title } from '@mantine/core';
 import { isDemo } from '../../data/db/db';
 import type { ColorPrefs } from '../../data/db/keys';
 import { colorPresets, setColorPrefs, useColorPrefs } from '../../data/db/colorPrefs';
 import { ColorField } from './ColorField';
+import { PlainColorSwatch } from './PlainColorSwatch';
 import { colorTexts as texts } from './texts';
 
 const PRESET_SWATCH = 12;
@@ -50,7 +51,7 @@ export function ColorsSection() {
             leftSection={
               <Group gap={3} wrap="nowrap">
                 {fields.map(({ member }) => (
-                  <ColorSwatch key={member} color={preset.colors[member]} size={PRESET_SWATCH} />
+                  <PlainColorSwatch key={member} color={preset.colors[member]} size={PRESET_SWATCH} />
                 ))}
               </Group>
             }

@@ -1,4 +1,5 @@
-import { Button, CopyButton, Group, Modal, Text } from '@mantine/core';
+import { Button, CopyButton, Group, Text } from '@mantine/core';
+import { ModalOnceOpened } from '../../widgets/ModalOnceOpened';
 import { accessSectionTexts as texts } from './texts';
 
 const COPIED_FOR_MS = 1000;
@@ -6,7 +7,13 @@ const COPIED_FOR_MS = 1000;
 /** Shows a new recovery code once; only "Ya lo he guardado" (not a click beside it) puts it away. */
 export function RecoveryDialog({ code, onClose }: { code: string | null; onClose(): void }) {
   return (
-    <Modal opened={code !== null} onClose={onClose} title={texts.recoveryTitle} centered closeOnClickOutside={false}>
+    <ModalOnceOpened
+      opened={code !== null}
+      onClose={onClose}
+      title={texts.recoveryTitle}
+      centered
+      closeOnClickOutside={false}
+    >
       <Text size="sm">{texts.recoveryText}</Text>
       <Text ff="monospace" fw={700} fz={26} ta="center" my="lg" data-testid="recovery-code">
         {code}
@@ -21,6 +28,6 @@ export function RecoveryDialog({ code, onClose }: { code: string | null; onClose
         </CopyButton>
         <Button onClick={onClose}>{texts.saved}</Button>
       </Group>
-    </Modal>
+    </ModalOnceOpened>
   );
 }

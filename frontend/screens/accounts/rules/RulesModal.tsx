@@ -1,8 +1,9 @@
-import { Button, Divider, Group, Modal, SegmentedControl, Stack, Text } from '@mantine/core';
+import { Button, Divider, Group, SegmentedControl, Stack, Text } from '@mantine/core';
 import { IconShieldCheck } from '@tabler/icons-react';
 import { useState } from 'react';
 import { hasRules } from '../../../data/rules/stored';
 import { useTavlo, type Account } from '../../../data/tavlo';
+import { ModalOnceOpened } from '../../../widgets/ModalOnceOpened';
 import { AccountSection } from './AccountSection';
 import { InactivitySection } from './InactivitySection';
 import { LimitsSection } from './LimitsSection';
@@ -57,7 +58,13 @@ export function RulesModal({ account }: { account: Account }) {
       >
         {hasRules(account.rules) ? 'Reglas' : 'Añadir reglas'}
       </Button>
-      <Modal opened={opened} onClose={() => setOpened(false)} title={`Reglas de ${account.label}`} size={920} centered>
+      <ModalOnceOpened
+        opened={opened}
+        onClose={() => setOpened(false)}
+        title={`Reglas de ${account.label}`}
+        size={920}
+        centered
+      >
         <Stack gap="lg">
           <Text size="sm" c="dimmed">
             Pon las reglas de tu firma o las tuyas propias. Tavlo calcula tu saldo, el umbral de drawdown y lo que te
@@ -102,7 +109,7 @@ export function RulesModal({ account }: { account: Account }) {
             </Group>
           </Group>
         </Stack>
-      </Modal>
+      </ModalOnceOpened>
     </>
   );
 }
