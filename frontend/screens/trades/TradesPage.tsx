@@ -29,10 +29,11 @@ export function TradesPage() {
   const [status, setStatus] = useState<StatusFilter>('all');
   const [selectedId, setSelectedId] = useState<string | null>(null);
 
-  const shown = useMemo(
-    () => shownTrades(trades, accounts, roots, { accounts: chosenAccounts, assets: chosenAssets, status }),
-    [trades, accounts, roots, chosenAccounts, chosenAssets, status],
+  const filters = useMemo(
+    () => ({ accounts: chosenAccounts, assets: chosenAssets, status }),
+    [chosenAccounts, chosenAssets, status],
   );
+  const shown = useMemo(() => shownTrades(trades, accounts, roots, filters), [trades, accounts, roots, filters]);
   // Looked up on every redraw so the drawer follows refreshes and closes when its trade is gone.
   const selected = selectedId === null ? null : (trades.find((t) => t.id === selectedId) ?? null);
 
@@ -82,7 +83,13 @@ export function TradesPage() {
           <Text c="dimmed">{emptyListText(status, trades.length > 0)}</Text>
         </Card>
       ) : (
-        <TradeTable trades={shown} accountLabel={accountLabel} noteOf={noteOf} onOpen={setSelectedId} />
+        <TradeTable
+          trades={shown}
+          accountLabel={accountLabel}
+          noteOf={noteOf}
+          onOpen={setSelectedId}
+          listed={filters}
+        />
       )}
 
       <TradeDrawerSlot trade={selected} onClose={() => setSelectedId(null)} />
