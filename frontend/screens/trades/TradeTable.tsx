@@ -19,7 +19,7 @@ export interface TradeTableProps {
   accountLabel: (key: string) => string;
   noteOf: (trade: Trade) => TradeNoteView;
   onOpen: (id: string) => void;
-  /** What the list was made for (its filters): a new value draws the rows in view before the others. */
+  /** What the list was made for (its account and asset choices): a new value draws the rows in view first. */
   listed: unknown;
 }
 

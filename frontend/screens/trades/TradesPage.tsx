@@ -29,11 +29,12 @@ export function TradesPage() {
   const [status, setStatus] = useState<StatusFilter>('all');
   const [selectedId, setSelectedId] = useState<string | null>(null);
 
-  const filters = useMemo(
-    () => ({ accounts: chosenAccounts, assets: chosenAssets, status }),
-    [chosenAccounts, chosenAssets, status],
+  const shown = useMemo(
+    () => shownTrades(trades, accounts, roots, { accounts: chosenAccounts, assets: chosenAssets, status }),
+    [trades, accounts, roots, chosenAccounts, chosenAssets, status],
   );
-  const shown = useMemo(() => shownTrades(trades, accounts, roots, filters), [trades, accounts, roots, filters]);
+  // Other accounts or assets list other trades; the status keeps most of them, open trades being few.
+  const listed = useMemo(() => [chosenAccounts, chosenAssets], [chosenAccounts, chosenAssets]);
   // Looked up on every redraw so the drawer follows refreshes and closes when its trade is gone.
   const selected = selectedId === null ? null : (trades.find((t) => t.id === selectedId) ?? null);
 
@@ -83,13 +84,7 @@ export function TradesPage() {
           <Text c="dimmed">{emptyListText(status, trades.length > 0)}</Text>
         </Card>
       ) : (
-        <TradeTable
-          trades={shown}
-          accountLabel={accountLabel}
-          noteOf={noteOf}
-          onOpen={setSelectedId}
-          listed={filters}
-        />
+        <TradeTable trades={shown} accountLabel={accountLabel} noteOf={noteOf} onOpen={setSelectedId} listed={listed} />
       )}
 
       <TradeDrawerSlot trade={selected} onClose={() => setSelectedId(null)} />
