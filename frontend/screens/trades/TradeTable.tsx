@@ -19,6 +19,8 @@ export interface TradeTableProps {
   accountLabel: (key: string) => string;
   noteOf: (trade: Trade) => TradeNoteView;
   onOpen: (id: string) => void;
+  /** What the list was made for (its account and asset choices): a new value draws the rows in view first. */
+  listed: unknown;
 }
 
 /**
@@ -26,10 +28,11 @@ export interface TradeTableProps {
  * narrow list drops its least needed columns; below the width of the ones that always show it scrolls sideways
  * under the pinned result column.
  */
-export function TradeTable({ trades, accountLabel, noteOf, onOpen }: TradeTableProps) {
+export function TradeTable({ trades, accountLabel, noteOf, onOpen, listed }: TradeTableProps) {
   const viewport = useRef<HTMLDivElement>(null);
   // The list fills the window but for 150 pixels (its style below).
-  const rows = useRowWindow(viewport, ROW_HEIGHT, trades.length, Math.max(LIST_MIN_HEIGHT, window.innerHeight - 150));
+  const expectedHeight = Math.max(LIST_MIN_HEIGHT, window.innerHeight - 150);
+  const rows = useRowWindow(viewport, ROW_HEIGHT, trades.length, expectedHeight, listed);
   const columns = useFittingColumns(viewport);
 
   return (

@@ -33,6 +33,8 @@ export function TradesPage() {
     () => shownTrades(trades, accounts, roots, { accounts: chosenAccounts, assets: chosenAssets, status }),
     [trades, accounts, roots, chosenAccounts, chosenAssets, status],
   );
+  // Other accounts or assets list other trades; the status keeps most of them, open trades being few.
+  const listed = useMemo(() => [chosenAccounts, chosenAssets], [chosenAccounts, chosenAssets]);
   // Looked up on every redraw so the drawer follows refreshes and closes when its trade is gone.
   const selected = selectedId === null ? null : (trades.find((t) => t.id === selectedId) ?? null);
 
@@ -82,7 +84,7 @@ export function TradesPage() {
           <Text c="dimmed">{emptyListText(status, trades.length > 0)}</Text>
         </Card>
       ) : (
-        <TradeTable trades={shown} accountLabel={accountLabel} noteOf={noteOf} onOpen={setSelectedId} />
+        <TradeTable trades={shown} accountLabel={accountLabel} noteOf={noteOf} onOpen={setSelectedId} listed={listed} />
       )}
 
       <TradeDrawerSlot trade={selected} onClose={() => setSelectedId(null)} />

@@ -165,8 +165,16 @@ describe('trades page', () => {
     await page.reload();
     await expect.poll(() => countText(page), { timeout: 30_000 }).toBe('20000 trades');
     expect(await rowCount(page)).toBeLessThan(60);
-
+    // The rows under the view, there for scrolling, follow the first frame.
     const list = page.getByTestId('trade-list');
+    const inView = await list.evaluate((element) => {
+      const bottom = element.getBoundingClientRect().bottom;
+      const rows = [...element.querySelectorAll('tbody tr:not([aria-hidden])')];
+      return rows.filter((row) => row.getBoundingClientRect().top < bottom).length;
+    });
+    await expect.poll(() => rowCount(page)).toBeGreaterThanOrEqual(inView + 10);
+    expect(await rowCount(page)).toBeLessThan(60);
+
     await list.evaluate((element) => element.scrollTo(0, element.scrollHeight));
     const oldest = big.trades.reduce((a, b) => (a.entryTime <= b.entryTime ? a : b));
     const lastRow = page.locator('[data-testid=trade-list] tbody tr:not([aria-hidden])').last();
