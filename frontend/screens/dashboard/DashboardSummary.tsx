@@ -38,7 +38,7 @@ import { trendHelp, trendSpecs } from './trendSpecs';
 import { trendSnapshots } from './trendSnapshots';
 import { useDayMarkers } from './useDayMarkers';
 import { SummaryPanels } from './SummaryPanels';
-import { useAfterPaint } from './useAfterPaint';
+import { useAfterPaint } from '../../widgets/useAfterPaint';
 import { useWhenInView } from './useWhenInView';
 import { useSummaryPrefs } from './useSummaryPrefs';
 import { ToolbarPortal } from './toolbar';

@@ -1,5 +1,5 @@
 import { useLayoutEffect, useState, type RefObject } from 'react';
-import { useAfterPaint } from './useAfterPaint';
+import { useAfterPaint } from '../../widgets/useAfterPaint';
 
 /**
  * `value` for what is drawn inside `ref`: at once while `ref` is in the window when the value changes, otherwise

@@ -1,6 +1,6 @@
 import { useCallback, useState, type RefObject } from 'react';
 import { useViewportReports } from '../../widgets/useViewportReports';
-import { useAfterPaint } from '../dashboard/useAfterPaint';
+import { useAfterPaint } from '../../widgets/useAfterPaint';
 import { visibleRange, type RowWindow } from './visibleRange';
 
 const OVERSCAN = 10;
