@@ -1,12 +1,10 @@
 // @vitest-environment jsdom
 // The accounts table's plain elements must look exactly like the Mantine components they stand for: same classes,
 // data attributes and style declarations, under the app's theme.
-import { Group, MantineProvider, Stack, Table, Text } from '@mantine/core';
-import { cleanup, render } from '@testing-library/react';
+import { Group, Stack, Table, Text } from '@mantine/core';
 import type { ReactElement } from 'react';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { defaultColors } from '../../data/db/keys';
-import { buildTheme } from '../../shell/theme/theme';
+import { themedLook, type Look } from '../../testing/kitLook';
 import { stubMediaQueries } from '../../testing/jsdomLayout';
 import {
   actionsGroupAttributes,
@@ -16,33 +14,14 @@ import {
   rowAttributes,
 } from './rowMarkup';
 
-function lookOf(element: Element): unknown {
-  const style = (element as HTMLElement).style;
-  return {
-    tag: element.tagName,
-    classes: [...element.classList].sort(),
-    style: Array.from({ length: style.length }, (_, i) => `${style[i]}: ${style.getPropertyValue(style[i]!)}`).sort(),
-    attributes: element
-      .getAttributeNames()
-      .filter((name) => name !== 'class' && name !== 'style')
-      .map((name) => `${name}=${element.getAttribute(name)}`)
-      .sort(),
-    children: [...element.children].map(lookOf),
-  };
-}
-
 /** The look of a row drawn in the accounts table, under the app's theme in dark mode. */
-function drawn(row: ReactElement): unknown {
-  const { container } = render(
-    <MantineProvider theme={buildTheme(defaultColors)} forceColorScheme="dark">
-      <Table verticalSpacing="sm" highlightOnHover>
-        <Table.Tbody>{row}</Table.Tbody>
-      </Table>
-    </MantineProvider>,
+function drawn(row: ReactElement): Look {
+  return themedLook(
+    <Table verticalSpacing="sm" highlightOnHover>
+      <Table.Tbody>{row}</Table.Tbody>
+    </Table>,
+    (container) => container.querySelector('tbody')!.firstElementChild,
   );
-  const look = lookOf(container.querySelector('tbody')!.firstElementChild!);
-  cleanup();
-  return look;
 }
 
 describe('accounts table markup', () => {

@@ -1,13 +1,12 @@
 // @vitest-environment jsdom
 // The list's plain cells must look exactly like the Mantine components they stand for: same classes, data
 // attributes and style declarations, under the app's theme.
-import { Badge, Group, MantineProvider, Table, Text, useMantineTheme, type BadgeProps } from '@mantine/core';
-import { cleanup, render } from '@testing-library/react';
+import { Badge, Group, Table, Text, useMantineTheme, type BadgeProps } from '@mantine/core';
+import { cleanup } from '@testing-library/react';
 import type { ReactElement } from 'react';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { stubMediaQueries } from '../../testing/jsdomLayout';
-import { defaultColors } from '../../data/db/keys';
-import { buildTheme } from '../../shell/theme/theme';
+import { themedLook, type Look } from '../../testing/kitLook';
 import {
   badgeAttributes,
   badgeLabelClass,
@@ -19,41 +18,15 @@ import {
   type BadgeLook,
 } from './rowMarkup';
 
-interface Look {
-  tag: string;
-  classes: string[];
-  style: string[];
-  data: string[];
-  children: Look[];
-}
-
-function lookOf(element: Element): Look {
-  const style = (element as HTMLElement).style;
-  return {
-    tag: element.tagName,
-    classes: [...element.classList].sort(),
-    style: Array.from({ length: style.length }, (_, i) => `${style[i]}: ${style.getPropertyValue(style[i]!)}`).sort(),
-    data: element
-      .getAttributeNames()
-      .filter((name) => name.startsWith('data-'))
-      .map((name) => `${name}=${element.getAttribute(name)}`)
-      .sort(),
-    children: [...element.children].map(lookOf),
-  };
-}
-
-/** The look of what `element` draws inside a table row, under the app's theme in dark mode. */
+/** The look of what `element` draws inside a table row, under the app's theme in dark mode (data attributes only). */
 function drawn(element: ReactElement): Look {
-  const { container } = render(
-    <MantineProvider theme={buildTheme(defaultColors)} forceColorScheme="dark">
-      <Table highlightOnHover styles={{ td: cellStyle }}>
-        <Table.Tbody>{element}</Table.Tbody>
-      </Table>
-    </MantineProvider>,
+  return themedLook(
+    <Table highlightOnHover styles={{ td: cellStyle }}>
+      <Table.Tbody>{element}</Table.Tbody>
+    </Table>,
+    (container) => container.querySelector('tbody')!.firstElementChild,
+    (name) => name.startsWith('data-'),
   );
-  const look = lookOf(container.querySelector('tbody')!.firstElementChild!);
-  cleanup();
-  return look;
 }
 
 function PlainBadge(look: BadgeLook) {
