@@ -1,17 +1,11 @@
 // The accounts table's rows drawn as plain elements carrying the classes, data attributes and style variables that
 // Mantine's Table, Stack, Text and Group give them (fields stay the kit's own): a row costs a few elements to draw
 // instead of a tree of themed components.
-import { Group, Stack, Table, Text } from '@mantine/core';
+import { Group, Stack, Text } from '@mantine/core';
 import type { CSSProperties } from 'react';
 
-/** A row of the table: bordered and lit under the pointer, as the table has them. */
-export const rowAttributes = {
-  className: `${Table.classes.tr} mantine-Table-tr`,
-  'data-with-row-border': 'true',
-  'data-hover': 'true',
-} as const;
-
-export const cellClass = `${Table.classes.td} mantine-Table-td`;
+/** The table's rows and cells, as the trade list has them. */
+export { tableCellClass as cellClass, tableRowAttributes as rowAttributes } from '../../widgets/tableMarkup';
 
 /** The name field above the account's key line, 2 px apart. */
 export const nameStackAttributes = {

@@ -6,28 +6,26 @@ import {
   getSize,
   getThemeColor,
   Group,
-  Table,
   Text,
   type BadgeVariant,
   type MantineSize,
   type MantineTheme,
 } from '@mantine/core';
 import type { CSSProperties } from 'react';
+import { tableCellClass, tableRowAttributes } from '../../widgets/tableMarkup';
 
 type Attributes = { className: string; style: CSSProperties } & Record<`data-${string}`, string>;
 
-const trClass = `${Table.classes.tr} mantine-Table-tr`;
-const tdClass = `${Table.classes.td} mantine-Table-td`;
 const groupClass = `${Group.classes.root} mantine-Group-root`;
 const textClass = `mantine-focus-auto ${Text.classes.root} mantine-Text-root`;
 const badgeClass = `${Badge.classes.root} mantine-Badge-root`;
 const dotBadgeClass = `${Badge.classes['root--dot']} ${badgeClass}`;
 
 /** The list's rows: bordered and lit under the pointer, as its table has them. */
-export const rowAttributes = { className: trClass, 'data-with-row-border': 'true', 'data-hover': 'true' } as const;
+export { tableRowAttributes as rowAttributes };
 
 /** A cell, whose text ends in "…" where it does not fit; `num` for figures. */
-export const cellClass = (num: boolean): string => (num ? `${tdClass} num` : tdClass);
+export const cellClass = (num: boolean): string => (num ? `${tableCellClass} num` : tableCellClass);
 export const cellStyle: CSSProperties = { overflow: 'hidden', textOverflow: 'ellipsis' };
 
 /** A row of items `gap` rem apart, vertically centred. */
