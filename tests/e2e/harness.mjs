@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 export const TAVLO = process.env.TAVLO_EXE;
+const ERROR_TAIL_CHARS = 8000;
 
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -64,7 +65,12 @@ export class Session {
   // `binary`: another copy of the program, when a test must not touch the built one.
   static async start(env, binary = TAVLO) {
     const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
+    // The driver's error stream carries the program's and its web processes' own: kept to explain a lost session.
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    driver.stderr.setEncoding('utf8');
+    driver.stderr.on('data', (chunk) => {
+      driver.errorTail = ((driver.errorTail ?? '') + chunk).slice(-ERROR_TAIL_CHARS);
+    });
     const base = `http://127.0.0.1:${port}`;
     for (let i = 0; ; i++) {
       try {
@@ -97,7 +103,11 @@ export class Session {
       body: body === undefined ? undefined : JSON.stringify(body),
     });
     const json = await response.json();
-    if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(json.value)}`);
+    if (!response.ok) {
+      const lost = json.value?.error === 'invalid session id' && this.driver.errorTail;
+      const output = lost ? `\nwhat the program wrote before:\n${this.driver.errorTail}` : '';
+      throw new Error(`${method} ${path}: ${JSON.stringify(json.value)}${output}`);
+    }
     return json.value;
   }
 

@@ -29,8 +29,21 @@ void ask_user(WebKitWebView* view, GtkWindow* window) {
   gtk_widget_show(dialog);
 }
 
-void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer data) {
+const char* reason_text(WebKitWebProcessTerminationReason reason) {
+  switch (reason) {
+    case WEBKIT_WEB_PROCESS_CRASHED:
+      return "it crashed";
+    case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT:
+      return "it went over its memory limit";
+    default:
+      return "it was ended";
+  }
+}
+
+void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
   auto* recovery = static_cast<Recovery*>(data);
+  // Said on the error stream so that a report or a test log tells why the page came back.
+  g_warning("the web process has gone: %s", reason_text(reason));
   if (!recovery->reloaded) {
     recovery->reloaded = true;
     webkit_web_view_reload(view);
