@@ -3,8 +3,7 @@ import { IconChevronLeft, IconChevronRight } from '@tabler/icons-react';
 import { memo, useMemo, type ReactNode } from 'react';
 import { formatMoney, pnlColor } from '../../data/stats/format';
 import type { DailyResult } from '../../data/stats/kpis';
-import { CalendarDay, CELL_AMOUNT_SIZE, CELL_MIN_HEIGHT } from './CalendarDay';
-import { fitsFigures } from './fitFigure';
+import { CalendarDay, WeekTotal } from './CalendarDay';
 import { monthGrid, monthHeading, monthPrefix, monthTotal, weekTotal, WEEKDAY_HEADINGS } from './calendarGrid';
 
 export interface MonthCalendarProps {
@@ -94,25 +93,7 @@ export const MonthCalendar = memo(function MonthCalendar({
                 />
               );
             }),
-            <Card
-              key={`week-${row}`}
-              withBorder
-              radius="md"
-              padding={6}
-              style={{ ...fitsFigures, minHeight: CELL_MIN_HEIGHT }}
-            >
-              <Text size="xs" c="dimmed" style={{ whiteSpace: 'nowrap' }}>
-                Semana {row + 1}
-              </Text>
-              <Text fw={700} c={trades > 0 ? pnlColor(net) : 'dimmed'} className="num" style={CELL_AMOUNT_SIZE}>
-                {trades > 0 ? fmt(net) : '—'}
-              </Text>
-              {trades > 0 && (
-                <Text size="xs" c="dimmed">
-                  {trades} trades
-                </Text>
-              )}
-            </Card>,
+            <WeekTotal key={`week-${row}`} row={row} net={net} trades={trades} money={fmt} />,
           ];
         })}
       </div>

@@ -1,4 +1,4 @@
-import { Card, Group, RingProgress, Stack, Text } from '@mantine/core';
+import { RingProgress } from '@mantine/core';
 import { memo, type ReactNode } from 'react';
 import { HelpTip } from '../../widgets/HelpTip';
 import type { TrendSpec } from './sparkline';
@@ -6,37 +6,57 @@ import { Sparkline, TrendMeans } from './Sparkline';
 import type { TileView } from './summaryTiles';
 import { TextParts } from './TextParts';
 import { figureSize, fitsFigures } from './fitFigure';
+import {
+  cardAttributes,
+  dimmedXsTextAttributes,
+  groupAttributes,
+  stackAttributes,
+  textClass,
+  textColor,
+  xsTextAttributes,
+} from '../../widgets/kitMarkup';
 
-// Labels, figures and sub-texts wrap or shrink in a narrow tile rather than end in "…".
+// The tiles are drawn as plain elements with the kit's card, group and text markup: the summary draws a dozen of
+// them with every page visit. Labels, figures and sub-texts wrap or shrink in a narrow tile rather than end in "…".
 function TileLabel({ label, help, meanLabel }: { label: string; help: string; meanLabel?: string }) {
   return (
-    <Group gap={4} wrap="nowrap" miw={0} align="flex-start">
-      <Text size="xs" c="dimmed" fw={600} miw={0}>
-        <Text span inherit tt="uppercase">
+    <div {...groupAttributes({ gap: 4, align: 'flex-start', style: { minWidth: '0rem' } })}>
+      <p {...dimmedXsTextAttributes({ fontWeight: 600, minWidth: '0rem' })}>
+        <span className={textClass} data-inherit="true" style={{ textTransform: 'uppercase' }}>
           {label}
-        </Text>
+        </span>
         {meanLabel && (
-          <Text span size="xs" fw={400}>
+          <span {...xsTextAttributes({ fontWeight: 400 })}>
             {' · '}
             {meanLabel}
-          </Text>
+          </span>
         )}
-      </Text>
+      </p>
       <HelpTip text={help} size={13} />
-    </Group>
+    </div>
+  );
+}
+
+/** A tile's figure in bold, in `color` when it has one. */
+function Figure({ color, size, children }: { color?: string; size: number; children: ReactNode }) {
+  const style = { fontWeight: 700, ...(color && { color: textColor(color) }), ...figureSize(size) };
+  return (
+    <p className={`${textClass} num`} style={style}>
+      {children}
+    </p>
   );
 }
 
 function TileBody({ tile }: { tile: TileView }) {
   return (
     <>
-      <Text fw={700} c={tile.color} className="num" style={figureSize(24)}>
+      <Figure color={tile.color} size={24}>
         <TextParts parts={tile.value} />
-      </Text>
+      </Figure>
       {tile.sub && (
-        <Text size="xs" c="dimmed">
+        <p {...dimmedXsTextAttributes()}>
           <TextParts parts={tile.sub} />
-        </Text>
+        </p>
       )}
     </>
   );
@@ -44,9 +64,9 @@ function TileBody({ tile }: { tile: TileView }) {
 
 function TileCard({ tile, children }: { tile: TileView; children: ReactNode }) {
   return (
-    <Card withBorder padding="md" radius="md" data-testid={`kpi-${tile.key}`} style={fitsFigures}>
+    <div {...cardAttributes('md', fitsFigures)} data-testid={`kpi-${tile.key}`}>
       {children}
-    </Card>
+    </div>
   );
 }
 
@@ -78,13 +98,13 @@ export const WinRateTile = memo(function WinRateTile({
     : [{ value: 100, color: 'dark.4' }];
   return (
     <TileCard tile={tile}>
-      <Group justify="space-between" wrap="nowrap" gap="xs">
-        <Stack gap={0} miw={0}>
+      <div {...groupAttributes({ gap: 'xs', justify: 'space-between' })}>
+        <div {...stackAttributes(0, { minWidth: '0rem' })}>
           <TileLabel label={tile.label} help={tile.help} />
           <TileBody tile={tile} />
-        </Stack>
+        </div>
         <RingProgress size={44} thickness={5} roundCaps sections={sections} />
-      </Group>
+      </div>
     </TileCard>
   );
 });
@@ -106,9 +126,9 @@ export const TrendTile = memo(function TrendTile({
   return (
     <TileCard tile={tile}>
       <TileLabel label={tile.label} meanLabel={spec.meanLabel ?? 'media diaria'} help={help} />
-      <Text fw={700} c={single ? tile.color : undefined} className="num" style={figureSize(single ? 24 : 20)}>
+      <Figure color={single ? tile.color : undefined} size={single ? 24 : 20}>
         <TrendMeans spec={spec} />
-      </Text>
+      </Figure>
       <Sparkline spec={spec} />
     </TileCard>
   );

@@ -1,0 +1,73 @@
+// The classes, data attributes and style variables that the component kit's Card, Group and Text give their
+// elements, for pieces drawn many at once (table rows, calendar cells) as plain elements: each costs a few elements
+// to draw instead of a tree of themed components. Tests compare them with the kit's own markup.
+import { Card, Group, Paper, Stack, Text, rem } from '@mantine/core';
+import type { CSSProperties } from 'react';
+
+type Style = CSSProperties & Record<`--${string}`, string>;
+
+type Spacing = number | 'xs' | 'md';
+
+// A gap or padding as the kit writes it: px as rem, a name as the theme's spacing.
+const spacing = (value: Spacing): string =>
+  typeof value === 'number' ? rem(value) : `var(--mantine-spacing-${value})`;
+
+/** `Card withBorder radius="md" padding={padding}`; `style` adds to the card's own. */
+export const cardAttributes = (padding: Spacing, style: CSSProperties = {}) => ({
+  className: `${Paper.classes.root} mantine-Paper-root ${Card.classes.root} mantine-Card-root`,
+  style: { '--card-padding': spacing(padding), '--paper-radius': 'var(--mantine-radius-md)', ...style } as Style,
+  'data-with-border': 'true',
+  'data-orientation': 'vertical',
+});
+
+interface GroupLook {
+  gap: Spacing;
+  justify?: string;
+  align?: string;
+  style?: CSSProperties;
+}
+
+/** `Group gap={gap} justify={justify} align={align} wrap="nowrap"`; `style` adds to its own. */
+export const groupAttributes = ({ gap, justify = 'flex-start', align = 'center', style = {} }: GroupLook) => ({
+  className: `${Group.classes.root} mantine-Group-root`,
+  style: {
+    '--group-gap': spacing(gap),
+    '--group-align': align,
+    '--group-justify': justify,
+    '--group-wrap': 'nowrap',
+    ...style,
+  } as Style,
+});
+
+/** `Stack gap={gap}`; `style` adds to its own. */
+export const stackAttributes = (gap: Spacing, style: CSSProperties = {}) => ({
+  className: `${Stack.classes.root} mantine-Stack-root`,
+  style: {
+    '--stack-gap': spacing(gap),
+    '--stack-align': 'stretch',
+    '--stack-justify': 'flex-start',
+    ...style,
+  } as Style,
+});
+
+/** The class of a paragraph of `Text` with neither size nor colour set. */
+export const textClass = `mantine-focus-auto ${Text.classes.root} mantine-Text-root`;
+
+/** `Text size="xs"`; `style` adds to its own. */
+export const xsTextAttributes = (style: CSSProperties = {}) => ({
+  className: textClass,
+  style: {
+    '--text-fz': 'var(--mantine-font-size-xs)',
+    '--text-lh': 'var(--mantine-line-height-xs)',
+    ...style,
+  } as Style,
+  'data-size': 'xs',
+});
+
+/** `Text size="xs" c="dimmed"`; `style` adds to its own. */
+export const dimmedXsTextAttributes = (style: CSSProperties = {}) =>
+  xsTextAttributes({ color: 'var(--mantine-color-dimmed)', ...style });
+
+/** The colour `Text c={color}` sets: "dimmed" or a theme colour with its shade, e.g. "teal.4". */
+export const textColor = (color: string): string =>
+  color === 'dimmed' ? 'var(--mantine-color-dimmed)' : `var(--mantine-color-${color.replace('.', '-')})`;
