@@ -1,7 +1,7 @@
 // The classes, data attributes and style variables that the component kit's Card, Group and Text give their
 // elements, for pieces drawn many at once (table rows, calendar cells) as plain elements: each costs a few elements
 // to draw instead of a tree of themed components. Tests compare them with the kit's own markup.
-import { Card, Group, Paper, Stack, Text, rem } from '@mantine/core';
+import { Card, Group, Paper, Stack, Text, UnstyledButton, rem } from '@mantine/core';
 import type { CSSProperties } from 'react';
 
 type Style = CSSProperties & Record<`--${string}`, string>;
@@ -50,23 +50,30 @@ export const stackAttributes = (gap: Spacing, style: CSSProperties = {}) => ({
   } as Style,
 });
 
+/** `UnstyledButton` with `style`. */
+export const unstyledButtonAttributes = (style: CSSProperties = {}) => ({
+  className: `mantine-focus-auto ${UnstyledButton.classes.root} mantine-UnstyledButton-root`,
+  style,
+  type: 'button' as const,
+});
+
 /** The class of a paragraph of `Text` with neither size nor colour set. */
 export const textClass = `mantine-focus-auto ${Text.classes.root} mantine-Text-root`;
 
-/** `Text size="xs"`; `style` adds to its own. */
-export const xsTextAttributes = (style: CSSProperties = {}) => ({
+/** `Text size={size}`; `style` adds to its own. */
+export const sizedTextAttributes = (size: 'xs' | 'sm', style: CSSProperties = {}) => ({
   className: textClass,
   style: {
-    '--text-fz': 'var(--mantine-font-size-xs)',
-    '--text-lh': 'var(--mantine-line-height-xs)',
+    '--text-fz': `var(--mantine-font-size-${size})`,
+    '--text-lh': `var(--mantine-line-height-${size})`,
     ...style,
   } as Style,
-  'data-size': 'xs',
+  'data-size': size,
 });
 
 /** `Text size="xs" c="dimmed"`; `style` adds to its own. */
 export const dimmedXsTextAttributes = (style: CSSProperties = {}) =>
-  xsTextAttributes({ color: 'var(--mantine-color-dimmed)', ...style });
+  sizedTextAttributes('xs', { color: 'var(--mantine-color-dimmed)', ...style });
 
 /** The colour `Text c={color}` sets: "dimmed" or a theme colour with its shade, e.g. "teal.4". */
 export const textColor = (color: string): string =>

@@ -1,10 +1,17 @@
-import { Box, Card, Group, ScrollArea, Stack, Text, Tooltip, UnstyledButton } from '@mantine/core';
+import { Card, ScrollArea, Stack, Text, Tooltip } from '@mantine/core';
 import { useLayoutEffect, useRef } from 'react';
 import type { Note } from '../../data/journal/types';
 import { formatMoney, pnlColor } from '../../data/stats/format';
 import { dayEntryText, listDate } from './dayTexts';
 import type { JournalDay } from './journalDays';
 import { useMeasuredWindow } from './useMeasuredWindow';
+import {
+  dimmedXsTextAttributes,
+  groupAttributes,
+  sizedTextAttributes,
+  textColor,
+  unstyledButtonAttributes,
+} from '../../widgets/kitMarkup';
 
 export interface DayListProps {
   days: readonly JournalDay[];
@@ -16,10 +23,74 @@ export interface DayListProps {
 
 const SHOWN_BACKGROUND = 'var(--mantine-color-dark-5)';
 const ENTRY_GAP = 4;
+const MISTAKE_DOT = {
+  width: 'calc(0.4375rem * var(--mantine-scale))',
+  height: 'calc(0.4375rem * var(--mantine-scale))',
+  background: 'var(--mantine-color-orange-filled)',
+  borderRadius: '50%',
+  flexShrink: 0,
+};
 // An entry whose texts stay on one line each; in a narrow window they wrap and the entry is measured.
 const ENTRY_ESTIMATE = 61;
 // The list fills the window but for 150 pixels.
 const LIST_OFFSET = 150;
+
+interface DayEntryProps {
+  entry: JournalDay;
+  shown: boolean;
+  withMistake: boolean;
+  note?: Note;
+  observe: (row: HTMLElement | null) => (() => void) | undefined;
+  onSelect: (day: string) => void;
+}
+
+/**
+ * One listed day: its date, a dot when it holds a mistake, its trades and note, and its result. Plain elements with
+ * the kit's button, group and text markup, since a list draws a screenful of them at once.
+ */
+export function DayEntry({ entry, shown, withMistake, note, observe, onSelect }: DayEntryProps) {
+  return (
+    <button
+      {...unstyledButtonAttributes({
+        padding: 'var(--mantine-spacing-sm)',
+        borderRadius: 8,
+        background: shown ? SHOWN_BACKGROUND : undefined,
+      })}
+      ref={observe}
+      data-row-key={entry.day}
+      onClick={() => onSelect(entry.day)}
+      aria-current={shown ? 'date' : undefined}
+    >
+      <div {...groupAttributes({ gap: 'xs', justify: 'space-between' })}>
+        <div style={{ minWidth: '0rem' }}>
+          <div {...groupAttributes({ gap: 6 })}>
+            <p {...sizedTextAttributes('sm', { fontWeight: 600, textTransform: 'capitalize' })}>
+              {listDate(entry.day)}
+            </p>
+            {withMistake && (
+              <Tooltip label="Día con error">
+                <div style={MISTAKE_DOT} data-testid="mistake-dot" />
+              </Tooltip>
+            )}
+          </div>
+          <p {...dimmedXsTextAttributes()}>{dayEntryText(entry, note)}</p>
+        </div>
+        {entry.trades.length > 0 && (
+          <p
+            {...sizedTextAttributes('sm', {
+              fontWeight: 700,
+              color: textColor(pnlColor(entry.net)),
+              fontVariantNumeric: 'tabular-nums',
+              flexShrink: 0,
+            })}
+          >
+            {formatMoney(entry.net)}
+          </p>
+        )}
+      </div>
+    </button>
+  );
+}
 
 /** The listed days; only those in view (and a few around them) are rendered, so a long history opens at once. */
 export function DayList({ days, shown, mistakeDays, dayNotes, onSelect }: DayListProps) {
@@ -47,49 +118,15 @@ export function DayList({ days, shown, mistakeDays, dayNotes, onSelect }: DayLis
         )}
         <Stack gap={ENTRY_GAP} style={{ paddingTop: rows.padTop, paddingBottom: rows.padBottom }}>
           {days.slice(rows.start, rows.end).map((entry) => (
-            <UnstyledButton
+            <DayEntry
               key={entry.day}
-              ref={rows.observe}
-              data-row-key={entry.day}
-              p="sm"
-              style={{ borderRadius: 8, background: entry.day === shown ? SHOWN_BACKGROUND : undefined }}
-              onClick={() => onSelect(entry.day)}
-              aria-current={entry.day === shown ? 'date' : undefined}
-            >
-              <Group justify="space-between" wrap="nowrap" gap="xs">
-                <Box miw={0}>
-                  <Group gap={6} wrap="nowrap">
-                    <Text size="sm" fw={600} tt="capitalize">
-                      {listDate(entry.day)}
-                    </Text>
-                    {mistakeDays.has(entry.day) && (
-                      <Tooltip label="Día con error">
-                        <Box
-                          w={7}
-                          h={7}
-                          bg="orange"
-                          style={{ borderRadius: '50%', flexShrink: 0 }}
-                          data-testid="mistake-dot"
-                        />
-                      </Tooltip>
-                    )}
-                  </Group>
-                  <Text size="xs" c="dimmed">
-                    {dayEntryText(entry, dayNotes.get(entry.day))}
-                  </Text>
-                </Box>
-                {entry.trades.length > 0 && (
-                  <Text
-                    size="sm"
-                    fw={700}
-                    c={pnlColor(entry.net)}
-                    style={{ fontVariantNumeric: 'tabular-nums', flexShrink: 0 }}
-                  >
-                    {formatMoney(entry.net)}
-                  </Text>
-                )}
-              </Group>
-            </UnstyledButton>
+              entry={entry}
+              shown={entry.day === shown}
+              withMistake={mistakeDays.has(entry.day)}
+              note={dayNotes.get(entry.day)}
+              observe={rows.observe}
+              onSelect={onSelect}
+            />
           ))}
         </Stack>
       </ScrollArea>

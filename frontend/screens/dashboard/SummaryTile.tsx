@@ -10,10 +10,10 @@ import {
   cardAttributes,
   dimmedXsTextAttributes,
   groupAttributes,
+  sizedTextAttributes,
   stackAttributes,
   textClass,
   textColor,
-  xsTextAttributes,
 } from '../../widgets/kitMarkup';
 
 // The tiles are drawn as plain elements with the kit's card, group and text markup: the summary draws a dozen of
@@ -26,7 +26,7 @@ function TileLabel({ label, help, meanLabel }: { label: string; help: string; me
           {label}
         </span>
         {meanLabel && (
-          <span {...xsTextAttributes({ fontWeight: 400 })}>
+          <span {...sizedTextAttributes('xs', { fontWeight: 400 })}>
             {' · '}
             {meanLabel}
           </span>
