@@ -1,5 +1,5 @@
 import { Table } from '@mantine/core';
-import { useRef } from 'react';
+import { memo, useRef } from 'react';
 import type { Trade } from '../../data/deepcharts/types';
 import { ROW_HEIGHT, TradeRow, type RowTag } from './TradeRow';
 import { pinnedResult } from './pinnedResult';
@@ -26,9 +26,9 @@ export interface TradeTableProps {
 /**
  * The trade list; only the rows in view (and a few around them) are rendered, so long histories scroll smoothly. A
  * narrow list drops its least needed columns; below the width of the ones that always show it scrolls sideways
- * under the pinned result column.
+ * under the pinned result column. Drawn again only when what it lists changes, not when a row opens the drawer.
  */
-export function TradeTable({ trades, accountLabel, noteOf, onOpen, listed }: TradeTableProps) {
+export const TradeTable = memo(function TradeTable({ trades, accountLabel, noteOf, onOpen, listed }: TradeTableProps) {
   const viewport = useRef<HTMLDivElement>(null);
   // The list fills the window but for 150 pixels (its style below).
   const expectedHeight = Math.max(LIST_MIN_HEIGHT, window.innerHeight - 150);
@@ -79,4 +79,4 @@ export function TradeTable({ trades, accountLabel, noteOf, onOpen, listed }: Tra
       </Table>
     </div>
   );
-}
+});

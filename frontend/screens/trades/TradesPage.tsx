@@ -1,5 +1,5 @@
 import { Card, Group, SegmentedControl, Stack, Text, Title } from '@mantine/core';
-import { useCallback, useMemo, useState } from 'react';
+import { memo, useCallback, useMemo, useState } from 'react';
 import { prefNames } from '../../data/db/keys';
 import { usePref } from '../../data/db/prefStore';
 import type { Trade } from '../../data/deepcharts/types';
@@ -19,13 +19,40 @@ const STATUS_CHOICES: Array<{ value: StatusFilter; label: string }> = [
   { value: 'closed', label: 'Cerrados' },
 ];
 
+/** The title with the listed count and the filters; opening a trade leaves it as it is. */
+const TradesHeader = memo(function TradesHeader({
+  count,
+  status,
+  onStatus,
+}: {
+  count: number;
+  status: StatusFilter;
+  onStatus: (status: StatusFilter) => void;
+}) {
+  const assets = usePref(prefNames.tradesAssets);
+  const accounts = usePref(prefNames.tradesAccounts);
+  return (
+    <Group justify="space-between" align="center" wrap="wrap">
+      <Group gap="sm" align="baseline">
+        <Title order={2}>Trades</Title>
+        <Text c="dimmed" data-testid="trade-count">
+          {tradeCountText(count)}
+        </Text>
+      </Group>
+      <AssetAccountFilters assets={assets} accounts={accounts} accountsWidth={260}>
+        <SegmentedControl data={STATUS_CHOICES} value={status} onChange={(value) => onStatus(value as StatusFilter)} />
+      </AssetAccountFilters>
+    </Group>
+  );
+});
+
 /** Every trade rebuilt from DeepCharts, filtered by status, asset and account; a row opens the trade's drawer. */
 export function TradesPage() {
   const { folder, trades, accounts, accountLabel } = useTavlo();
   const { tags, getNote, tagColorOf } = useJournal();
   const roots = useAssetRoots();
-  const [chosenAccounts, setChosenAccounts] = usePref(prefNames.tradesAccounts);
-  const [chosenAssets, setChosenAssets] = usePref(prefNames.tradesAssets);
+  const [chosenAccounts] = usePref(prefNames.tradesAccounts);
+  const [chosenAssets] = usePref(prefNames.tradesAssets);
   const [status, setStatus] = useState<StatusFilter>('all');
   const [selectedId, setSelectedId] = useState<string | null>(null);
 
@@ -55,25 +82,7 @@ export function TradesPage() {
 
   return (
     <Stack gap="md">
-      <Group justify="space-between" align="center" wrap="wrap">
-        <Group gap="sm" align="baseline">
-          <Title order={2}>Trades</Title>
-          <Text c="dimmed" data-testid="trade-count">
-            {tradeCountText(shown.length)}
-          </Text>
-        </Group>
-        <AssetAccountFilters
-          assets={[chosenAssets, setChosenAssets]}
-          accounts={[chosenAccounts, setChosenAccounts]}
-          accountsWidth={260}
-        >
-          <SegmentedControl
-            data={STATUS_CHOICES}
-            value={status}
-            onChange={(value) => setStatus(value as StatusFilter)}
-          />
-        </AssetAccountFilters>
-      </Group>
+      <TradesHeader count={shown.length} status={status} onStatus={setStatus} />
 
       {folder == null ? (
         <Card withBorder>
