@@ -1,6 +1,7 @@
-// The classes, data attributes and style variables that the component kit's Card, Group and Text give their
-// elements, for pieces drawn many at once (table rows, calendar cells) as plain elements: each costs a few elements
-// to draw instead of a tree of themed components. Tests compare them with the kit's own markup.
+// The classes, data attributes and style variables that the component kit's Card, Group, Stack, Text and
+// UnstyledButton give their elements, for pieces drawn many at once (calendar cells, tiles, list entries) as plain
+// elements: each costs a few elements to draw instead of a tree of themed components. Tests compare them with the
+// kit's own markup.
 import { Card, Group, Paper, Stack, Text, UnstyledButton, rem } from '@mantine/core';
 import type { CSSProperties } from 'react';
 

@@ -1,4 +1,5 @@
 import { Fragment } from 'react';
+import { textColor } from '../../widgets/kitMarkup';
 import type { TextPart } from './summaryTiles';
 
 /** Parts side by side with " / " between them, each in its own colour. */
@@ -8,9 +9,7 @@ export function TextParts({ parts }: { parts: readonly TextPart[] }) {
       {parts.map((part, i) => (
         <Fragment key={i}>
           {i > 0 && ' / '}
-          <span style={part.color ? { color: `var(--mantine-color-${part.color.replace('.', '-')})` } : undefined}>
-            {part.text}
-          </span>
+          <span style={part.color ? { color: textColor(part.color) } : undefined}>{part.text}</span>
         </Fragment>
       ))}
     </>
