@@ -72,6 +72,14 @@ describe('notes', () => {
     expect(await loadNotes('trade')).toEqual(new Map([['apex|MNQ|1', later]]));
   });
 
+  it('leaves the stored note whole, its tags included, when a save fails part way', async () => {
+    const [a, b] = [await createTag('a'), await createTag('b')];
+    const stored = note({ content: 'A', tagIds: [a.id, b.id] });
+    await saveNote(stored);
+    await expect(saveNote(note({ content: 'B', updated_at: 2, tagIds: [b.id, 999] }))).rejects.toMatch(/FOREIGN KEY/);
+    expect(await loadNotes('trade')).toEqual(new Map([['apex|MNQ|1', stored]]));
+  });
+
   it('reports a failed save to its caller and still runs the next save of the note', async () => {
     const failing = saveNote(note({ tagIds: [999] }));
     const next = saveNote(note({ content: 'ok', updated_at: 3 }));

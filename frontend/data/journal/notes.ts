@@ -50,7 +50,11 @@ export async function loadNotes(scope: NoteScope): Promise<Map<string, Note>> {
 // of one note never interleave on the pool's connections and the later one wins whole.
 const savesUnderWay = new Map<string, Promise<void>>();
 
-/** Stores the note and replaces its tags; the caller stamps `updated_at`. */
+/**
+ * Stores the note and replaces its tags; the caller stamps `updated_at`. The steps leave no moment without the tags
+ * the note keeps: the new tags are written first, then the ones it dropped are removed, then the note's row, so a
+ * reader that finds the new text finds its tags, and a save that fails part way loses nothing stored before.
+ */
 export function saveNote(note: Note): Promise<void> {
   const key = `${note.scope}\n${note.ref}`;
   const previous = savesUnderWay.get(key) ?? Promise.resolve();
@@ -65,17 +69,23 @@ export function saveNote(note: Note): Promise<void> {
 
 async function writeNote(note: Note): Promise<void> {
   const db = await getDb();
+  const key = [note.scope, note.ref];
+  const tags = JSON.stringify([...new Set(note.tagIds)].map((id) => [id, note.tagValues[id] ?? null]));
+  if (note.tagIds.length > 0) {
+    await db.execute(
+      'INSERT INTO note_tags (scope, ref, tag_id, value) SELECT $1, $2, value ->> 0, value ->> 1 FROM json_each($3) ' +
+        'WHERE true ORDER BY key ON CONFLICT(scope, ref, tag_id) DO UPDATE SET value = excluded.value',
+      [...key, tags],
+    );
+  }
+  await db.execute(
+    'DELETE FROM note_tags WHERE scope = $1 AND ref = $2 AND tag_id NOT IN (SELECT value ->> 0 FROM json_each($3))',
+    [...key, tags],
+  );
   await db.execute(
     'INSERT INTO notes (scope, ref, content, rating, updated_at) VALUES ($1, $2, $3, $4, $5) ' +
       'ON CONFLICT(scope, ref) DO UPDATE SET content = excluded.content, rating = excluded.rating, updated_at = excluded.updated_at',
-    [note.scope, note.ref, note.content, note.rating, note.updated_at],
-  );
-  await db.execute('DELETE FROM note_tags WHERE scope = $1 AND ref = $2', [note.scope, note.ref]);
-  const tags = [...new Set(note.tagIds)].map((id) => [id, note.tagValues[id] ?? null]);
-  if (tags.length === 0) return;
-  await db.execute(
-    'INSERT INTO note_tags (scope, ref, tag_id, value) SELECT $1, $2, value ->> 0, value ->> 1 FROM json_each($3) ORDER BY key',
-    [note.scope, note.ref, JSON.stringify(tags)],
+    [...key, note.content, note.rating, note.updated_at],
   );
 }
 
