@@ -1,8 +1,8 @@
-// The classes, data attributes and style variables that the component kit's Card, Group, Stack, Text and
-// UnstyledButton give their elements, for pieces drawn many at once (calendar cells, tiles, list entries) as plain
-// elements: each costs a few elements to draw instead of a tree of themed components. Tests compare them with the
-// kit's own markup.
-import { Card, Group, Paper, Stack, Text, UnstyledButton, rem } from '@mantine/core';
+// The classes, data attributes and style variables that the component kit's Card, Group, Stack, Table, Text and
+// UnstyledButton give their elements, for pieces drawn many at once (table rows, calendar cells, tiles, list
+// entries) as plain elements: each costs a few elements to draw instead of a tree of themed components. Tests
+// compare them with the kit's own markup.
+import { Card, Group, Paper, Stack, Table, Text, UnstyledButton, rem } from '@mantine/core';
 import type { CSSProperties } from 'react';
 
 type Style = CSSProperties & Record<`--${string}`, string>;
@@ -25,17 +25,24 @@ interface GroupLook {
   gap: Spacing;
   justify?: string;
   align?: string;
+  wrap?: 'wrap' | 'nowrap';
   style?: CSSProperties;
 }
 
-/** `Group gap={gap} justify={justify} align={align} wrap="nowrap"`; `style` adds to its own. */
-export const groupAttributes = ({ gap, justify = 'flex-start', align = 'center', style = {} }: GroupLook) => ({
+/** `Group gap={gap} justify={justify} align={align} wrap={wrap}`, not wrapping unless asked; `style` adds to its own. */
+export const groupAttributes = ({
+  gap,
+  justify = 'flex-start',
+  align = 'center',
+  wrap = 'nowrap',
+  style = {},
+}: GroupLook) => ({
   className: `${Group.classes.root} mantine-Group-root`,
   style: {
     '--group-gap': spacing(gap),
     '--group-align': align,
     '--group-justify': justify,
-    '--group-wrap': 'nowrap',
+    '--group-wrap': wrap,
     ...style,
   } as Style,
 });
@@ -57,6 +64,15 @@ export const unstyledButtonAttributes = (style: CSSProperties = {}) => ({
   style,
   type: 'button' as const,
 });
+
+/** A table row bordered and lit under the pointer, as a table with row borders and `highlightOnHover` has it. */
+export const tableRowAttributes = {
+  className: `${Table.classes.tr} mantine-Table-tr`,
+  'data-with-row-border': 'true',
+  'data-hover': 'true',
+} as const;
+
+export const tableCellClass = `${Table.classes.td} mantine-Table-td`;
 
 /** The class of a paragraph of `Text` with neither size nor colour set. */
 export const textClass = `mantine-focus-auto ${Text.classes.root} mantine-Text-root`;

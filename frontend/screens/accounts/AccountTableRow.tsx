@@ -7,12 +7,18 @@ import { BlurAmountInput } from './BlurAmountInput';
 import { accountKindOptions } from './rules/labels';
 import { RulesModal } from './rules/RulesModal';
 import {
-  actionsGroupAttributes,
-  cellClass,
-  dimmedTextAttributes,
-  nameStackAttributes,
-  rowAttributes,
-} from './rowMarkup';
+  dimmedXsTextAttributes,
+  groupAttributes,
+  stackAttributes,
+  tableCellClass as cellClass,
+  tableRowAttributes as rowAttributes,
+} from '../../widgets/kitMarkup';
+
+// A row is drawn as plain elements with the kit's markup (its fields stay the kit's own): it costs a few elements
+// instead of a tree of themed components.
+const nameStackAttributes = stackAttributes(2);
+const dimmedTextAttributes = dimmedXsTextAttributes();
+const actionsGroupAttributes = groupAttributes({ gap: 'xs' });
 
 interface Props {
   account: Account;

@@ -3,13 +3,13 @@ import { Fragment, memo, type CSSProperties, type ReactNode } from 'react';
 import type { Trade } from '../../data/deepcharts/types';
 import { formatDateTime, formatMoney, formatNumber, pnlColor } from '../../data/stats/format';
 import { ratingColor } from '../../journal/ratingColors';
+import { groupAttributes, textColor } from '../../widgets/kitMarkup';
 import { pinnedResult } from './pinnedResult';
 import {
   badgeAttributes,
   badgeLabelClass,
   cellClass,
   cellStyle,
-  groupAttributes,
   rowAttributes,
   smallTextAttributes,
   type BadgeLook,
@@ -48,10 +48,6 @@ const tagGroupStyle = {
 };
 const noCase = { textTransform: 'none' } as const;
 const tagBadgeStyle = { flexShrink: 0, textTransform: 'none' } as const;
-
-/** `pnlColor`'s "teal.5" or "dimmed" as the colour Mantine's Text gives it. */
-const textColor = (color: string) =>
-  color === 'dimmed' ? 'var(--mantine-color-dimmed)' : `var(--mantine-color-${color.replace('.', '-')})`;
 
 function Cell({
   num = false,
@@ -105,7 +101,7 @@ export const TradeRow = memo(function TradeRow({
   const cells: Record<TradeColumnId, () => ReactNode> = {
     day: () => (
       <Cell num>
-        <div {...groupAttributes(0.375, 'nowrap')}>
+        <div {...groupAttributes({ gap: 6 })}>
           {trade.day}
           {trade.source === 'history' && (
             <Tooltip label={HISTORY_HINT} multiline w={280}>
@@ -144,7 +140,7 @@ export const TradeRow = memo(function TradeRow({
     tags: () => (
       <Cell>
         {/* Tags that do not fit wrap onto a hidden second line, so the cell shows whole badges only. */}
-        <div {...groupAttributes(0.25, 'wrap', tagGroupStyle)}>
+        <div {...groupAttributes({ gap: 4, wrap: 'wrap', style: tagGroupStyle })}>
           {tags.map((tag) => (
             <PlainBadge key={tag.id} look={{ size: 'xs', variant: 'light', color: tag.color, style: tagBadgeStyle }}>
               {tag.label}

@@ -7,12 +7,12 @@ import type { ReactElement } from 'react';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { stubMediaQueries } from '../../testing/jsdomLayout';
 import { themedLook, type Look } from '../../testing/kitLook';
+import { groupAttributes } from '../../widgets/kitMarkup';
 import {
   badgeAttributes,
   badgeLabelClass,
   cellClass,
   cellStyle,
-  groupAttributes,
   rowAttributes,
   smallTextAttributes,
   type BadgeLook,
@@ -79,7 +79,7 @@ describe('plain trade list cells', () => {
 
   it('draw groups and small text as Mantine does', () => {
     const tagGroup = { overflow: 'hidden', maxWidth: 'calc(16.25rem * var(--mantine-scale))' };
-    expect(drawn(inRow(<div {...groupAttributes(0.25, 'wrap', tagGroup)} />))).toEqual(
+    expect(drawn(inRow(<div {...groupAttributes({ gap: 4, wrap: 'wrap', style: tagGroup })} />))).toEqual(
       drawn(inMantineRow(<Group gap={4} maw={260} style={{ overflow: 'hidden' }} />)),
     );
     expect(drawn(inRow(<p {...smallTextAttributes({ whiteSpace: 'normal' }, 2)}>a</p>))).toEqual(

@@ -1,23 +1,12 @@
 // The trade list's cells drawn as plain elements carrying the classes, data attributes and style variables that
-// Mantine's Table, Badge, Group and Text give them: the list looks the same, and a row costs a few elements to draw
-// instead of a tree of themed components.
-import {
-  Badge,
-  getSize,
-  getThemeColor,
-  Group,
-  Text,
-  type BadgeVariant,
-  type MantineSize,
-  type MantineTheme,
-} from '@mantine/core';
+// Mantine's Table, Badge, Group and Text give them (the shared ones in `widgets/kitMarkup.ts`): the list looks the
+// same, and a row costs a few elements to draw instead of a tree of themed components.
+import { Badge, getSize, getThemeColor, type BadgeVariant, type MantineSize, type MantineTheme } from '@mantine/core';
 import type { CSSProperties } from 'react';
-import { tableCellClass, tableRowAttributes } from '../../widgets/tableMarkup';
+import { sizedTextAttributes, tableCellClass, tableRowAttributes } from '../../widgets/kitMarkup';
 
 type Attributes = { className: string; style: CSSProperties } & Record<`data-${string}`, string>;
 
-const groupClass = `${Group.classes.root} mantine-Group-root`;
-const textClass = `mantine-focus-auto ${Text.classes.root} mantine-Text-root`;
 const badgeClass = `${Badge.classes.root} mantine-Badge-root`;
 const dotBadgeClass = `${Badge.classes['root--dot']} ${badgeClass}`;
 
@@ -28,28 +17,11 @@ export { tableRowAttributes as rowAttributes };
 export const cellClass = (num: boolean): string => (num ? `${tableCellClass} num` : tableCellClass);
 export const cellStyle: CSSProperties = { overflow: 'hidden', textOverflow: 'ellipsis' };
 
-/** A row of items `gap` rem apart, vertically centred. */
-export const groupAttributes = (gapRem: number, wrap: 'wrap' | 'nowrap', style?: CSSProperties): Attributes => ({
-  className: groupClass,
-  style: {
-    '--group-gap': `calc(${gapRem}rem * var(--mantine-scale))`,
-    '--group-align': 'center',
-    '--group-justify': 'flex-start',
-    '--group-wrap': wrap,
-    ...style,
-  } as CSSProperties,
-});
-
 /** Small text ("sm"), two lines at most when `lineClamp` is given. */
 export function smallTextAttributes(style: CSSProperties, lineClamp?: number): Attributes {
-  const vars = { '--text-fz': 'var(--mantine-font-size-sm)', '--text-lh': 'var(--mantine-line-height-sm)' };
-  if (lineClamp === undefined) return { className: textClass, style: { ...vars, ...style }, 'data-size': 'sm' };
-  return {
-    className: textClass,
-    style: { ...vars, '--text-line-clamp': String(lineClamp), ...style } as CSSProperties,
-    'data-size': 'sm',
-    'data-line-clamp': 'true',
-  };
+  if (lineClamp === undefined) return sizedTextAttributes('sm', style);
+  const clamped = sizedTextAttributes('sm', { '--text-line-clamp': String(lineClamp), ...style } as CSSProperties);
+  return { ...clamped, 'data-line-clamp': 'true' };
 }
 
 export interface BadgeLook {

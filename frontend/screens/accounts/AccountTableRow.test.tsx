@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-// The accounts table's plain elements must look exactly like the Mantine components they stand for: same classes,
+// The accounts table's plain elements (`AccountTableRow`) must look exactly like the Mantine components they stand for: same classes,
 // data attributes and style declarations, under the app's theme.
 import { Group, Stack, Table, Text } from '@mantine/core';
 import type { ReactElement } from 'react';
@@ -7,12 +7,12 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { themedLook, type Look } from '../../testing/kitLook';
 import { stubMediaQueries } from '../../testing/jsdomLayout';
 import {
-  actionsGroupAttributes,
-  cellClass,
-  dimmedTextAttributes,
-  nameStackAttributes,
-  rowAttributes,
-} from './rowMarkup';
+  dimmedXsTextAttributes,
+  groupAttributes,
+  stackAttributes,
+  tableCellClass as cellClass,
+  tableRowAttributes as rowAttributes,
+} from '../../widgets/kitMarkup';
 
 /** The look of a row drawn in the accounts table, under the app's theme in dark mode. */
 function drawn(row: ReactElement): Look {
@@ -32,15 +32,15 @@ describe('accounts table markup', () => {
       drawn(
         <tr {...rowAttributes} style={{ opacity: 0.5 }}>
           <td className={cellClass}>
-            <div {...nameStackAttributes}>
-              <p {...dimmedTextAttributes}>key</p>
+            <div {...stackAttributes(2)}>
+              <p {...dimmedXsTextAttributes()}>key</p>
             </div>
           </td>
           <td className={cellClass} style={{ textAlign: 'right' }}>
             3
           </td>
           <td className={cellClass}>
-            <div {...actionsGroupAttributes} />
+            <div {...groupAttributes({ gap: 'xs' })} />
           </td>
         </tr>,
       ),
