@@ -113,8 +113,18 @@ test('a folder picked in the chooser gets a dated copy at once; after a restart 
 
 test('a tag goes only after the confirmation says yes', async () => {
   const deleteButton = 'document.querySelector(\'[data-tag="Setup"] button[title="Borrar etiqueta"]\')';
-  const alertText = () => session.request('GET', `/session/${session.id}/alert/text`);
-  const answer = (reply) => session.request('POST', `/session/${session.id}/alert/${reply}`, {});
+  // The confirmation opens from the click's handler; on a busy machine it can show after the click has returned.
+  const alertText = async () => {
+    for (const deadline = Date.now() + 10000; ; await new Promise((r) => setTimeout(r, 50))) {
+      const text = await session.request('GET', `/session/${session.id}/alert/text`).catch(() => null);
+      if (text !== null) return text;
+      if (Date.now() > deadline) throw new Error('no confirmation opened');
+    }
+  };
+  const answer = async (reply) => {
+    await alertText();
+    return session.request('POST', `/session/${session.id}/alert/${reply}`, {});
+  };
   await typeInto(session, await find(session, 'document.querySelector(\'input[placeholder="Nueva etiqueta"]\')'), 'Setup');
   await click(session, await find(session, 'button(document, "Añadir")'));
 
