@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
-import { Component, Suspense, useEffect, useState, type ComponentType, type ReactNode } from 'react';
+import { Component, Suspense, useEffect, useState, type FunctionComponent, type ReactNode } from 'react';
 import { afterEach, expect, it, vi } from 'vitest';
 import { lazyPage } from './lazyPage';
 
@@ -29,7 +29,7 @@ function Loading() {
   return <p>cargando</p>;
 }
 
-function Shell({ Page, tick }: { Page: ComponentType; tick: number }) {
+function Shell({ Page, tick }: { Page: FunctionComponent; tick: number }) {
   return (
     <Boundary>
       <p>{`vuelta ${tick}`}</p>
@@ -42,21 +42,22 @@ function Shell({ Page, tick }: { Page: ComponentType; tick: number }) {
 
 /** A module fetch the test settles by hand. */
 function deferredModule() {
-  let settle!: { resolve: (module: { Counter: ComponentType }) => void; reject: (error: Error) => void };
-  const module = new Promise<{ Counter: ComponentType }>((resolve, reject) => (settle = { resolve, reject }));
+  let settle!: { resolve: (module: { Counter: FunctionComponent }) => void; reject: (error: Error) => void };
+  const module = new Promise<{ Counter: FunctionComponent }>((resolve, reject) => (settle = { resolve, reject }));
   return { load: vi.fn(() => module), settle };
 }
 
 it.each([
-  ['fetched at start, in before the first draw', true, true, 0],
-  ['fetched at start, still on its way at the first draw', true, false, 1],
+  ['fetched ahead, in before the first draw', true, true, 0],
+  ['fetched ahead, still on its way at the first draw', true, false, 1],
   ['fetched when first shown', false, false, 1],
-])('a page %s shows once its code is in, mounted once, and keeps its state', async (_, atStart, inFirst, shown) => {
+])('a page %s shows once its code is in, mounted once, and keeps its state', async (_, ahead, inFirst, shown) => {
   mounts = 0;
   fallbacks = 0;
   const { load, settle } = deferredModule();
-  const Page = lazyPage(load, 'Counter', atStart);
-  expect(load).toHaveBeenCalledTimes(atStart ? 1 : 0);
+  const Page = lazyPage(load, 'Counter');
+  if (ahead) Page.prefetch();
+  expect(load).toHaveBeenCalledTimes(ahead ? 1 : 0);
   if (inFirst) await act(async () => settle.resolve({ Counter }));
 
   const { rerender } = render(<Shell Page={Page} tick={0} />);
@@ -73,10 +74,11 @@ it.each([
   expect(load).toHaveBeenCalledTimes(1);
 });
 
-it.each([true, false])('a failed fetch (at start: %s) shows in the error boundary', async (atStart) => {
+it.each([true, false])('a failed fetch (fetched ahead: %s) shows in the error boundary', async (ahead) => {
   vi.spyOn(console, 'error').mockImplementation(() => undefined);
   const { load, settle } = deferredModule();
-  const Page = lazyPage(load, 'Counter', atStart);
+  const Page = lazyPage(load, 'Counter');
+  if (ahead) Page.prefetch();
   render(<Shell Page={Page} tick={0} />);
   await act(async () => settle.reject(new Error('chunk missing')));
   expect(await screen.findByText('falló: chunk missing')).toBeTruthy();

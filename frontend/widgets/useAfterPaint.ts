@@ -1,4 +1,5 @@
 import { startTransition, useEffect, useState } from 'react';
+import { afterNextPaint } from './afterNextPaint';
 
 /**
  * `value` as it was when the last frame was drawn: a change shows in the next frame without what reads this, which
@@ -6,18 +7,12 @@ import { startTransition, useEffect, useState } from 'react';
  */
 export function useAfterPaint<T>(value: T): T | undefined {
   const [shown, setShown] = useState<{ value: T } | null>(null);
-  useEffect(() => {
-    let queued: number | undefined;
-    const frame = requestAnimationFrame(() => {
-      // A frame callback runs before the frame is drawn; a task queued from it runs once it is.
-      queued = window.setTimeout(() =>
+  useEffect(
+    () =>
+      afterNextPaint(() =>
         startTransition(() => setShown((last) => (last && Object.is(last.value, value) ? last : { value }))),
-      );
-    });
-    return () => {
-      cancelAnimationFrame(frame);
-      window.clearTimeout(queued);
-    };
-  }, [value]);
+      ),
+    [value],
+  );
   return shown?.value;
 }
