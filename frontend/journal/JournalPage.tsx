@@ -1,5 +1,5 @@
 // The journal day by day: the listed days on the left, the shown day's figures, trades and journal on the right.
-import { Grid, Group, Stack, Text, Title } from '@mantine/core';
+import { Group, Stack, Text, Title } from '@mantine/core';
 import { useMemo, useState } from 'react';
 import { prefNames } from '../data/db/keys';
 import { usePref } from '../data/db/prefStore';
@@ -22,6 +22,7 @@ import {
 } from './page/journalDays';
 import { useSelectedDay } from './page/useSelectedDay';
 import { LegacyMistakeNotice } from './widgets/LegacyMistakeNotice';
+import { LayoutGrid } from '../widgets/LayoutGrid';
 
 export function JournalPage() {
   const { trades, accounts } = useTavlo();
@@ -69,18 +70,18 @@ export function JournalPage() {
           accountsWidth={280}
         />
       </Group>
-      <Grid>
-        <Grid.Col span={3}>
+      <LayoutGrid layout="journal">
+        <div>
           <DayList days={days} shown={shown.day} mistakeDays={markedDays} dayNotes={dayNotes} onSelect={setSelected} />
-        </Grid.Col>
-        <Grid.Col span={9}>
+        </div>
+        <div>
           <Stack gap="md">
             <DayCard day={shown} activeTab={tab} onOpenTrade={(trade) => chooseTab(trade.id)} />
             <LegacyMistakeNotice day={shown.day} trades={shown.trades} />
             <DayTabs day={shown} active={tab} onChoose={chooseTab} />
           </Stack>
-        </Grid.Col>
-      </Grid>
+        </div>
+      </LayoutGrid>
     </Stack>
   );
 }

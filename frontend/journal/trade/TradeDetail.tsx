@@ -1,5 +1,5 @@
 // One trade's figures and its journal: mistake, tags, execution rating, note and photos, all kept by the journal.
-import { Box, Divider, Group, SimpleGrid, Stack, Text } from '@mantine/core';
+import { Box, Divider, Group, Stack, Text } from '@mantine/core';
 import type { ReactNode } from 'react';
 import type { Trade } from '../../data/deepcharts/types';
 import { useJournal } from '../../data/journal/useJournal';
@@ -9,6 +9,7 @@ import { captureTitle } from '../gallery/photoFiles';
 import { NoteSection } from '../widgets/NoteSection';
 import { RatingPicker } from '../widgets/RatingPicker';
 import { TagFields } from '../widgets/TagFields';
+import { LayoutGrid } from '../../widgets/LayoutGrid';
 import { TradeMistakeEditor } from '../widgets/TradeMistakeEditor';
 import { detailDates, detailFigures, type DetailFigure } from './detailFigures';
 
@@ -39,11 +40,11 @@ export function TradeDetail({ trade, actions }: TradeDetailProps) {
   return (
     <Stack gap="sm">
       {/* Eight figures in one row only where each has room for a five-digit price; in two rows otherwise. */}
-      <SimpleGrid type="container" cols={{ base: 4, '820px': 8 }} spacing="xs">
+      <LayoutGrid layout="trade-figures">
         {detailFigures(trade).map((figure) => (
           <DetailStat key={figure.label} {...figure} />
         ))}
-      </SimpleGrid>
+      </LayoutGrid>
       <Group justify="space-between" wrap="nowrap">
         <Text size="xs" c="dimmed">
           {detailDates(trade)}

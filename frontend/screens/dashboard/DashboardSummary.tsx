@@ -1,4 +1,4 @@
-import { Grid, SimpleGrid, Stack } from '@mantine/core';
+import { Stack } from '@mantine/core';
 import { useMemo, useRef, useState } from 'react';
 import { useJournal } from '../../data/journal/useJournal';
 import { localDay } from '../../data/format/localDay';
@@ -13,7 +13,6 @@ import { PeriodCard } from '../share/PeriodCard';
 import { ShareButton } from '../share/ShareButton';
 import { ShareDialog } from '../share/ShareDialog';
 import { amountFormatter, effectiveUnit, unitHint } from './amountUnit';
-import { CONTENT_BREAKPOINTS, TILE_COLUMNS } from './contentGrid';
 import { MonthCalendar } from './MonthCalendar';
 import { monthCardData, periodCardData } from './periodCard';
 import { periodBounds } from './periods';
@@ -38,6 +37,7 @@ import { trendHelp, trendSpecs } from './trendSpecs';
 import { trendSnapshots } from './trendSnapshots';
 import { useDayMarkers } from './useDayMarkers';
 import { SummaryPanels } from './SummaryPanels';
+import { LayoutGrid } from '../../widgets/LayoutGrid';
 import { useAfterPaint } from '../../widgets/useAfterPaint';
 import { useWhenInView } from './useWhenInView';
 import { useSummaryPrefs } from './useSummaryPrefs';
@@ -151,7 +151,7 @@ export function DashboardSummary() {
         <ShareButton disabled={kpis.trades === 0} onClick={sharePeriod} />
       </ToolbarPortal>
       <SummaryFilters prefs={prefs} visible={visible} hint={unitHint(prefs.unit, unit)} />
-      <SimpleGrid type="container" cols={TILE_COLUMNS} spacing="sm">
+      <LayoutGrid layout="tiles">
         {tiles.map((tile) =>
           specs ? (
             <TrendTile key={tile.key} tile={tile} spec={specs[tile.key]} help={trendHelp[tile.key]} />
@@ -161,9 +161,9 @@ export function DashboardSummary() {
             <SummaryTile key={tile.key} tile={tile} />
           ),
         )}
-      </SimpleGrid>
-      <Grid gap="md" type="container" breakpoints={CONTENT_BREAKPOINTS}>
-        <Grid.Col span={{ base: 12, lg: 7 }}>
+      </LayoutGrid>
+      <LayoutGrid layout="panels">
+        <div>
           <MonthCalendar
             days={calendarDays}
             month={month}
@@ -173,11 +173,11 @@ export function DashboardSummary() {
             onDay={openDay}
             action={shareMonth}
           />
-        </Grid.Col>
-        <Grid.Col span={{ base: 12, lg: 5 }} ref={chartsRef}>
+        </div>
+        <div ref={chartsRef}>
           <PnlCharts data={charts} />
-        </Grid.Col>
-      </Grid>
+        </div>
+      </LayoutGrid>
       {panels && <SummaryPanels {...panels} />}
       <ShareDialog
         opened={share !== null}

@@ -1,7 +1,6 @@
-import { Grid } from '@mantine/core';
 import { memo } from 'react';
 import type { Trade } from '../../data/deepcharts/types';
-import { CONTENT_BREAKPOINTS } from './contentGrid';
+import { LayoutGrid } from '../../widgets/LayoutGrid';
 import { InsightsPanel } from './insights/InsightsPanel';
 import { NewsImpactPanel } from './tagnews/NewsImpactPanel';
 import { TagPerformance } from './tagnews/TagPerformance';
@@ -17,14 +16,14 @@ export interface SummaryPanelsProps {
 export const SummaryPanels = memo(function SummaryPanels({ trades, dayMaps, fmt }: SummaryPanelsProps) {
   return (
     <>
-      <Grid gap="md" type="container" breakpoints={CONTENT_BREAKPOINTS}>
-        <Grid.Col span={{ base: 12, lg: 7 }}>
+      <LayoutGrid layout="panels">
+        <div>
           <NewsImpactPanel nets={dayMaps.nets} trades={dayMaps.trades} fmt={fmt} />
-        </Grid.Col>
-        <Grid.Col span={{ base: 12, lg: 5 }}>
+        </div>
+        <div>
           <InsightsPanel trades={trades} />
-        </Grid.Col>
-      </Grid>
+        </div>
+      </LayoutGrid>
       <TagPerformance trades={trades} />
     </>
   );

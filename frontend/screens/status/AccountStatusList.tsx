@@ -1,10 +1,11 @@
-import { Group, SimpleGrid, Stack, Switch, Text, Tooltip } from '@mantine/core';
+import { Group, Stack, Switch, Text, Tooltip } from '@mantine/core';
 import type { ReactNode } from 'react';
 import { useAccountStatuses } from '../../data/rules/useAccountStatuses';
 import { setWithoutMistakes } from '../../data/stats/perfectMode';
 import { useWithoutMistakes } from '../../data/stats/useWithoutMistakes';
 import { AccountStatusCard } from './AccountStatusCard';
 import { listHelp, perfectSwitchHelp } from './cardTexts';
+import { LayoutGrid } from '../../widgets/LayoutGrid';
 import { HelpTip } from '../../widgets/HelpTip';
 
 export interface AccountStatusListProps {
@@ -47,11 +48,11 @@ export function AccountStatusList({
           </Tooltip>
         )}
       </Group>
-      <SimpleGrid cols={{ base: 1, lg: 2 }} spacing="md">
+      <LayoutGrid layout="status">
         {statuses.map(({ account, rules, state }) => (
           <AccountStatusCard key={account.key} account={account} rules={rules} state={state} perfect={perfect} />
         ))}
-      </SimpleGrid>
+      </LayoutGrid>
     </Stack>
   );
 }

@@ -1,5 +1,5 @@
 import { itemAt } from '../../../data/list/itemAt';
-import { SimpleGrid, Stack, Text } from '@mantine/core';
+import { Stack, Text } from '@mantine/core';
 import { useEffect, useMemo, useState } from 'react';
 import { prefNames } from '../../../data/db/keys';
 import { usePref } from '../../../data/db/prefStore';
@@ -10,7 +10,7 @@ import type { Tag } from '../../../data/journal/types';
 import type { MistakeMap } from '../../../data/stats/results';
 import { useTavlo, type Account } from '../../../data/tavlo';
 import { useAssetRoots } from '../../filters/useAssetRoots';
-import { FIGURE_COLUMNS } from '../contentGrid';
+import { LayoutGrid } from '../../../widgets/LayoutGrid';
 import { memoLast } from '../memoLast';
 import { visibleAccountsOf } from '../summaryTrades';
 import { CompareCurve } from './CompareCurve';
@@ -95,11 +95,11 @@ export function CompareSamples() {
         onCopy={() => apply(duplicateSample(samples, selected, current))}
         onDelete={samples.length >= 2 ? () => apply(removeSample(samples, selected, current.id)) : undefined}
       />
-      <SimpleGrid type="container" cols={FIGURE_COLUMNS} spacing="sm">
+      <LayoutGrid layout="figures">
         {figures.map((figure) => (
           <FigureCard key={figure.row.label} figure={figure} stats={stats} />
         ))}
-      </SimpleGrid>
+      </LayoutGrid>
       <CompareCurve stats={stats} />
     </Stack>
   );

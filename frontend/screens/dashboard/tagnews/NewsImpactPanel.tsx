@@ -1,4 +1,4 @@
-import { Card, Group, SimpleGrid, Stack, Table, Text } from '@mantine/core';
+import { Card, Group, Stack, Table, Text } from '@mantine/core';
 import { IconNews } from '@tabler/icons-react';
 import { useEffect, useMemo, useState } from 'react';
 import { getHost } from '../../../host/host';
@@ -7,6 +7,7 @@ import type { NewsEvent } from '../../../data/news/types';
 import { pnlColor } from '../../../data/stats/format';
 import { HelpTip } from '../../../widgets/HelpTip';
 import { newsImpact, type DayStats } from './newsImpact';
+import { LayoutGrid } from '../../../widgets/LayoutGrid';
 import { coverageLine, daysLine, weekDaysLabel } from './newsTexts';
 
 const HELP =
@@ -86,7 +87,7 @@ export function NewsImpactPanel({ nets, trades, fmt }: NewsImpactPanelProps) {
       <Text size="xs" c="dimmed" mt={4} data-testid="news-impact-coverage">
         {coverageLine(impact)}
       </Text>
-      <SimpleGrid cols={2} mt="sm">
+      <LayoutGrid layout={2} style={{ marginTop: 'var(--mantine-spacing-sm)' }}>
         <Stack gap={4}>
           <ColumnLabel>Días con noticia</ColumnLabel>
           <StatsCell stats={impact.withNews} fmt={fmt} large />
@@ -95,7 +96,7 @@ export function NewsImpactPanel({ nets, trades, fmt }: NewsImpactPanelProps) {
           <ColumnLabel>Días sin noticia</ColumnLabel>
           <StatsCell stats={impact.withoutNews} fmt={fmt} large />
         </Stack>
-      </SimpleGrid>
+      </LayoutGrid>
       <Table mt="sm" verticalSpacing={4} horizontalSpacing="xs" fz="sm">
         <Table.Thead>
           <Table.Tr>
