@@ -92,6 +92,16 @@ const typeAtEnd = (editor: Editor, text: string) =>
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 describe('NoteEditor', () => {
+  it('opens and closes without a style element coming or going (the web view would restyle the whole page)', async () => {
+    const styles = () => [...document.querySelectorAll('style')];
+    await openEditor();
+    const open = styles();
+    expect(document.querySelector('style[data-tiptap-style]')).toBeNull();
+    fireEvent.click(screen.getByText('cerrar'));
+    await waitFor(() => expect(document.querySelector('.ProseMirror')).toBeNull());
+    expect(styles()).toEqual(open);
+  });
+
   it('opens an empty note with the placeholder and saves nothing until something changes', async () => {
     await openEditor();
     expect(document.querySelector('[data-placeholder="Escribe aquí…"]')).not.toBeNull();

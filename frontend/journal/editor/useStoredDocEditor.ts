@@ -2,6 +2,7 @@
 // `saveDelayMs` after the last change, and at once when it goes with a save still waiting. Its caller renders it under
 // a key per document, so leaving a document unmounts its editor and performs the save still waiting for it.
 import { useEditor, type Editor, type UseEditorOptions } from '@tiptap/react';
+import './editorCore.css';
 import { useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { createSaveQueue } from './saveQueue';
 import { fitToSchema, openStoredDoc, storedDocJson } from './storedDoc';
@@ -30,6 +31,8 @@ export function useStoredDocEditor({ content, onSave, saveDelayMs, ...options }:
   const editor = useEditor({
     ...options,
     content: opened,
+    // Its rules are in editorCore.css, which says why.
+    injectCSS: false,
     // Content this editor's schema rejects opens empty; once the editor exists, it gets what of it can be shown.
     enableContentCheck: true,
     onContentError: () => {
