@@ -46,6 +46,9 @@ export function TradeDrawer({ trade, onClose }: TradeDrawerProps) {
       // set a variable on the body that every element inherits, restyling the whole page on each open and close;
       // scrolling behind the drawer stays blocked either way.
       removeScrollProps={{ removeScrollBar: false }}
+      // It opens at once and slides in by the rules in tavlo.css; it closes with the kit's slide.
+      transitionProps={{ duration: 0, exitDuration: 200 }}
+      classNames={{ content: 'drawer-slide-in', overlay: 'drawer-fade-in' }}
     >
       {trade && <TradeDetail trade={trade} actions={<TradeShareButton trade={trade} />} />}
     </Drawer>

@@ -19,6 +19,19 @@ describe('trade drawer', () => {
 
     await page.locator('.mantine-Drawer-close').click();
     await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
+
+    // Opened again, it is in the page in the click's own frame, sliding in from the right.
+    const slideAtClick = await page.evaluate(() => {
+      document.querySelector('button')!.click();
+      return new Promise((resolve) =>
+        requestAnimationFrame(() => {
+          const content = document.querySelector('.mantine-Drawer-content');
+          resolve(content?.getAnimations().map((animation) => (animation as CSSAnimation).animationName));
+        }),
+      );
+    });
+    expect(slideAtClick).toEqual(['drawer-slide-in']);
+    await drawer.locator('.ProseMirror').waitFor();
     await page.close();
   });
 });
