@@ -46,8 +46,9 @@ export function TradeDrawer({ trade, onClose }: TradeDrawerProps) {
       // set a variable on the body that every element inherits, restyling the whole page on each open and close;
       // scrolling behind the drawer stays blocked either way.
       removeScrollProps={{ removeScrollBar: false }}
-      // It opens at once and slides in by the rules in tavlo.css; it closes with the kit's slide.
-      transitionProps={{ duration: 0, exitDuration: 200 }}
+      // It is in the page with the click and slides in by the rules in tavlo.css. No exit transition either: after one,
+      // the kit's next opening would wait for an effect to mount the drawer, a frame late when a frame comes first.
+      transitionProps={{ duration: 0 }}
       classNames={{ content: 'drawer-slide-in', overlay: 'drawer-fade-in' }}
     >
       {trade && <TradeDetail trade={trade} actions={<TradeShareButton trade={trade} />} />}
